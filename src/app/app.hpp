@@ -1,0 +1,31 @@
+#pragma once
+// The whole app: runtime, shared state and every scene, ready to start.
+// main() runs it; scene tests build one on the null backend and drive it.
+#include <memory>
+#include <string>
+
+#include "engine/runtime/runtime.hpp"
+#include "shell/appState.hpp"
+
+namespace terco {
+
+class App {
+public:
+    explicit App(engine::RuntimeOptions options);
+    ~App();
+
+    // Start-up, ending on the way to `firstScene`.
+    void start(const std::string& firstScene = "mainScene");
+    int run() { return runtime_->run(); }
+
+    engine::Runtime& runtime() { return *runtime_; }
+    AppState& state() { return *state_; }
+
+private:
+    void registerScenes();
+
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<AppState> state_;
+};
+
+}  // namespace terco

@@ -1,0 +1,105 @@
+#include "app/commandLine.hpp"
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+#include "engine/device/deviceSettings.hpp"
+#include "engine/device/localTime.hpp"
+
+namespace terco {
+
+namespace {
+
+bool parseSize(const std::string& text, double& w, double& h) {
+    double a = 0, b = 0;
+    char x = 0;
+    if (std::sscanf(text.c_str(), "%lf%c%lf", &a, &x, &b) != 3 || (x != 'x' && x != 'X') || a <= 0 || b <= 0)
+        return false;
+    w = a;
+    h = b;
+    return true;
+}
+
+bool parseNumber(const std::string& text, double& out) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || value < 0) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+const char* commandLineHelp() {
+    return "usage: terco [flags]\n"
+           "  --headless                 no window: offscreen video, software renderer, no sound device\n"
+           "  --screen WxH               the device's screen in content units (default 1080x1920)\n"
+           "  --insets T,L,B,R           safe-area insets in content units\n"
+           "  --platform NAME            android, ios, mac, win32 or linux\n"
+           "  --locale ID                the device's locale, e.g. pt_BR\n"
+           "  --now \"YYYY-MM-DD HH:MM\"   the local time the clock starts at\n"
+           "  --docs DIR                 the documents folder (settings file)\n"
+           "  --assets DIR               the folder that holds assets/ (default: next to the program)\n"
+           "  --liturgy-url URL          the liturgy service's base address\n"
+           "  --script FILE              scripted input: wait MS, tap X Y, drag X1 Y1 X2 Y2 MS, key NAME,\n"
+           "                             shot FILE.png, quit\n"
+           "  --fast                     with --headless: run frames back to back on the virtual clock\n"
+           "  --quit-after MS            quit after that much app time\n"
+           "  --log FILE                 write the console log there as well\n"
+           "  --scale F                  window pixels per content unit\n"
+           "  --scene NAME               the scene to open after start-up (default mainScene)\n"
+           "  --help                     this text\n";
+}
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+    CommandLine line;
+    engine::RuntimeOptions& o = line.runtime;
+    using Setter = std::function<bool(const std::string&)>;
+    const std::map<std::string, Setter> withValue = {
+        {"--screen", [&](const std::string& v) { return parseSize(v, o.screenWidth, o.screenHeight); }},
+        {"--insets", [&](const std::string& v) {
+             auto insets = engine::parseInsets(v);
+             if (insets) o.insets = *insets;
+             return insets.has_value();
+         }},
+        {"--platform", [&](const std::string& v) { o.platform = v; return !v.empty(); }},
+        {"--locale", [&](const std::string& v) { o.locale = v; return !v.empty(); }},
+        {"--now", [&](const std::string& v) { o.now = v; return engine::parseLocalTime(v).has_value(); }},
+        {"--docs", [&](const std::string& v) { o.docsDir = v; return !v.empty(); }},
+        {"--assets", [&](const std::string& v) { o.assetsRoot = v; return !v.empty(); }},
+        {"--liturgy-url", [&](const std::string& v) { o.liturgyUrl = v; return !v.empty(); }},
+        {"--script", [&](const std::string& v) { o.scriptFile = v; return !v.empty(); }},
+        {"--quit-after", [&](const std::string& v) { return parseNumber(v, o.quitAfterMs); }},
+        {"--log", [&](const std::string& v) { o.logFile = v; return !v.empty(); }},
+        {"--scale", [&](const std::string& v) { return parseNumber(v, o.pixelsPerUnit) && o.pixelsPerUnit > 0; }},
+        {"--scene", [&](const std::string& v) { line.firstScene = v; return !v.empty(); }},
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--headless") {
+            o.backend = engine::Backend::headless;
+        } else if (arg == "--fast") {
+            o.fast = true;
+        } else if (auto found = withValue.find(arg); found != withValue.end()) {
+            if (i + 1 >= args.size()) {
+                line.error = arg + " needs a value";
+                return line;
+            }
+            const std::string& value = args[++i];
+            if (!found->second(value)) {
+                line.error = "cannot use " + arg + " " + value;
+                return line;
+            }
+        } else {
+            line.error = "unknown flag " + arg;
+            return line;
+        }
+    }
+    if (o.fast && o.backend == engine::Backend::window) line.error = "--fast needs --headless";
+    return line;
+}
+
+}  // namespace terco

@@ -1,0 +1,31 @@
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/app.hpp"
+#include "app/commandLine.hpp"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    terco::CommandLine line = terco::parseCommandLine(args);
+    if (line.help) {
+        std::fputs(terco::commandLineHelp(), stdout);
+        return 0;
+    }
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "terco: %s\n%s", line.error.c_str(), terco::commandLineHelp());
+        return 2;
+    }
+    if (line.runtime.assetsRoot == ".") {
+        // The asset tree is generated next to the program.
+        if (char* base = SDL_GetBasePath()) {
+            line.runtime.assetsRoot = base;
+            SDL_free(base);
+        }
+    }
+    terco::App app(line.runtime);
+    app.start(line.firstScene);
+    return app.run();
+}

@@ -1,0 +1,16 @@
+#include "app/sceneRegistry.hpp"
+
+#include "engine/runtime/runtime.hpp"
+#include "home/mainScene.hpp"
+#include "shell/appState.hpp"
+#include "shell/loadingscreen.hpp"
+
+namespace terco {
+
+void registerAppScenes(AppState& state) {
+    engine::SceneManager& scenes = state.runtime.scenes();
+    scenes.registerScene("loadingscreen", [&state] { return std::make_unique<loadingscreen>(state); });
+    scenes.registerScene("mainScene", [&state] { return std::make_unique<mainScene>(state); });
+}
+
+}  // namespace terco

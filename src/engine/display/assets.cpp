@@ -1,0 +1,220 @@
+#include "engine/display/assets.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+
+namespace {
+
+// Pixels per content unit from which a variant is preferred, highest first.
+struct Variant {
+    double fromScale;
+    const char* suffix;
+};
+constexpr std::array<Variant, 4> variantsHighestFirst{{
+    {1.422, "@1536"},
+    {0.694, "@750"},
+    {0.592, "@640"},
+    {0.166, "@320"},
+}};
+
+std::string withSuffix(const std::string& path, const char* suffix) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + suffix;
+    return path.substr(0, dot) + suffix + path.substr(dot);
+}
+
+std::uint32_t bigEndian32(const unsigned char* bytes) {
+    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
+           std::uint32_t{bytes[3]};
+}
+
+// Reads width and height from the PNG header without decoding the picture.
+std::optional<ImageSize> readPngSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+    static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(std::begin(signature), std::end(signature), head.begin())) return std::nullopt;
+    if (std::string(head.begin() + 12, head.begin() + 16) != "IHDR") return std::nullopt;
+    const std::uint32_t w = bigEndian32(&head[16]), h = bigEndian32(&head[20]);
+    // PNG allows up to 2^31-1; anything beyond a huge texture is a broken file.
+    constexpr std::uint32_t largest = 1u << 16;
+    if (w == 0 || h == 0 || w > largest || h > largest) return std::nullopt;
+    return ImageSize{static_cast<int>(w), static_cast<int>(h)};
+}
+
+bool isLit(const SDL_Surface& rgba, int x, int y) {
+    const auto* row = static_cast<const Uint8*>(rgba.pixels) + static_cast<std::ptrdiff_t>(y) * rgba.pitch;
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], rgba.format, &r, &g, &b, &a);
+    constexpr Uint8 blackLimit = 16;
+    return a > 0 && (r > blackLimit || g > blackLimit || b > blackLimit);
+}
+
+// The bounding box of the lit pixels, centred on the picture. A mask with no
+// lit pixel gives an empty window: it hides everything, as a black mask does.
+Mask litWindow(const SDL_Surface& rgba) {
+    int minX = rgba.w, minY = rgba.h, maxX = -1, maxY = -1;
+    for (int y = 0; y < rgba.h; ++y)
+        for (int x = 0; x < rgba.w; ++x) {
+            if (!isLit(rgba, x, y)) continue;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    if (maxX < 0) return Mask{};
+    Mask window;
+    window.width = maxX - minX + 1;
+    window.height = maxY - minY + 1;
+    window.offsetX = (minX + maxX + 1) / 2.0 - rgba.w / 2.0;
+    window.offsetY = (minY + maxY + 1) / 2.0 - rgba.h / 2.0;
+    return window;
+}
+
+nlohmann::json readJsonFile(const std::string& file, Log& log, const std::string& what) {
+    std::ifstream in(file);
+    if (!in) {
+        log.once("assets:missing:" + file, "assets: no " + what + " file " + file);
+        return nlohmann::json::object();
+    }
+    nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        log.once("assets:broken:" + file, "assets: unreadable " + what + " file " + file);
+        return nlohmann::json::object();
+    }
+    return parsed;
+}
+
+int positiveInt(const nlohmann::json& entry, const char* key) {
+    auto found = entry.find(key);
+    if (found == entry.end() || !found->is_number_integer()) return 0;
+    const auto value = found->get<long long>();
+    return (value > 0 && value <= (1 << 16)) ? static_cast<int>(value) : 0;
+}
+
+const char* const lastResortFonts[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+};
+
+bool isFile(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+}  // namespace
+
+Assets::Assets(std::string root, double scaleFactor, Log& log)
+    : root_(std::move(root)), scaleFactor_(scaleFactor), log_(log) {}
+
+std::string Assets::fullPath(const std::string& relative) const {
+    if (root_.empty()) return relative;
+    return root_ + "/" + relative;
+}
+
+bool Assets::exists(const std::string& relative) const { return isFile(fullPath(relative)); }
+
+std::string Assets::variantFor(const std::string& relative) const {
+    for (const Variant& variant : variantsHighestFirst) {
+        if (scaleFactor_ < variant.fromScale) continue;
+        std::string candidate = withSuffix(relative, variant.suffix);
+        if (exists(candidate)) return candidate;
+    }
+    return relative;
+}
+
+std::optional<ImageSize> Assets::imageSize(const std::string& relative) {
+    auto cached = sizes_.find(relative);
+    if (cached != sizes_.end()) return cached->second;
+    std::optional<ImageSize> size = readPngSize(fullPath(relative));
+    if (!size) log_.once("assets:image:" + relative, "assets: missing or unreadable picture " + relative);
+    sizes_.emplace(relative, size);
+    return size;
+}
+
+void Assets::loadSheets() {
+    sheetsLoaded_ = true;
+    const nlohmann::json all = readJsonFile(fullPath("assets/sheets.json"), log_, "sheet layout");
+    for (const auto& [path, entry] : all.items()) {
+        if (!entry.is_object()) continue;
+        ImageSheet sheet;
+        sheet.path = path;
+        sheet.frameWidth = positiveInt(entry, "frameWidth");
+        sheet.frameHeight = positiveInt(entry, "frameHeight");
+        sheet.frames = positiveInt(entry, "frames");
+        sheet.columns = positiveInt(entry, "columns");
+        if (sheet.frameWidth == 0 || sheet.frameHeight == 0 || sheet.frames == 0) {
+            log_.once("assets:sheet-entry:" + path, "assets: sheet layout of " + path + " is incomplete");
+            continue;
+        }
+        if (sheet.columns == 0) sheet.columns = sheet.frames;  // one row unless told otherwise
+        sheets_.emplace(path, sheet);
+    }
+}
+
+std::optional<ImageSheet> Assets::sheet(const std::string& relative) {
+    if (!sheetsLoaded_) loadSheets();
+    auto found = sheets_.find(relative);
+    if (found != sheets_.end()) return found->second;
+    log_.once("assets:sheet:" + relative, "assets: no sheet layout for " + relative);
+    return std::nullopt;
+}
+
+std::optional<Mask> Assets::mask(const std::string& relative) {
+    auto cached = masks_.find(relative);
+    if (cached != masks_.end()) return cached->second;
+    std::optional<Mask> window;
+    if (SDL_Surface* loaded = IMG_Load(fullPath(relative).c_str())) {
+        if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)) {
+            SDL_LockSurface(rgba);
+            window = litWindow(*rgba);
+            SDL_UnlockSurface(rgba);
+            SDL_FreeSurface(rgba);
+        }
+        SDL_FreeSurface(loaded);
+    }
+    if (!window) log_.once("assets:mask:" + relative, "assets: missing or unreadable mask " + relative);
+    masks_.emplace(relative, window);
+    return window;
+}
+
+void Assets::loadFonts() {
+    fontsLoaded_ = true;
+    const nlohmann::json all = readJsonFile(fullPath("assets/fonts/fonts.json"), log_, "font list");
+    for (const auto& [name, file] : all.items())
+        if (file.is_string()) fonts_.emplace(name, fullPath("assets/" + file.get<std::string>()));
+}
+
+std::string Assets::fontFile(const std::string& name) {
+    if (!fontsLoaded_) loadFonts();
+    auto listed = [this](const std::string& face) {
+        auto found = fonts_.find(face);
+        return (found != fonts_.end() && isFile(found->second)) ? found->second : std::string();
+    };
+    if (std::string file = listed(name); !file.empty()) return file;
+    log_.once("assets:font:" + name, "assets: no font file for \"" + name + "\"");
+    if (name != "system")
+        if (std::string file = listed("system"); !file.empty()) return file;
+    for (const char* file : lastResortFonts)
+        if (isFile(file)) {
+            log_.once("assets:font-last-resort", std::string("assets: using the installed font ") + file);
+            return file;
+        }
+    log_.once("assets:no-font", "assets: no font file at all; text is estimated, not drawn");
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,258 @@
+#include "engine/runtime/runtime.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/headlessAudio.hpp"
+#include "engine/audio/sdlAudio.hpp"
+#include "engine/device/headlessDevice.hpp"
+#include "engine/device/sdlDevice.hpp"
+#include "engine/display/ttfTextLayout.hpp"
+#include "engine/net/curlHttp.hpp"
+#include "engine/render/sdlRenderer.hpp"
+#include "engine/runtime/script.hpp"
+#include "engine/runtime/window.hpp"
+#include "engine/storage/folderStorage.hpp"
+#include "engine/storage/prefPath.hpp"
+
+namespace engine {
+
+namespace {
+constexpr double frameMs = 1000.0 / 60.0;
+
+double fitPixelsPerUnit(const RuntimeOptions& options) {
+    if (options.pixelsPerUnit > 0) return options.pixelsPerUnit;
+    if (options.backend != Backend::window) return 0.5;
+    int desktopW = 0, desktopH = 0;
+    Window::desktopSize(desktopW, desktopH);
+    if (desktopW <= 0 || desktopH <= 0) return 0.45;
+    return std::min(0.9 * desktopW / options.screenWidth, 0.9 * desktopH / options.screenHeight);
+}
+
+DeviceSettings deviceSettingsFor(const RuntimeOptions& options, const Runtime& runtime) {
+    DeviceSettings settings;
+    settings.insets = options.insets;
+    settings.locale = options.locale;
+    settings.platform = options.platform;
+    if (!options.now.empty()) settings.startTime = parseLocalTime(options.now);
+    settings.appClockMs = [&runtime] { return runtime.now(); };
+    return settings;
+}
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+    log_.setEcho(options_.logToStdout);
+    if (!options_.logFile.empty() && !log_.setFile(options_.logFile))
+        log_.line("log: cannot open " + options_.logFile);
+    if (!options_.now.empty() && !parseLocalTime(options_.now))
+        log_.line("--now: cannot read \"" + options_.now + "\", using the real clock");
+
+    const bool sdlVideo = options_.backend != Backend::null;
+    if (options_.backend == Backend::headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    Uint32 sdlFlags = SDL_INIT_EVENTS | SDL_INIT_TIMER;
+    if (sdlVideo) sdlFlags |= SDL_INIT_VIDEO;
+    if (options_.backend == Backend::window) sdlFlags |= SDL_INIT_AUDIO | SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER;
+    if (SDL_Init(sdlFlags) != 0) log_.line(std::string("SDL: ") + SDL_GetError());
+    if (TTF_Init() != 0) log_.line(std::string("SDL_ttf: ") + TTF_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    startTicks_ = SDL_GetTicks64();
+
+    Viewport viewport{options_.screenWidth, options_.screenHeight, fitPixelsPerUnit(options_)};
+    assets_ = std::make_unique<Assets>(options_.assetsRoot, viewport.pixelsPerUnit, log_);
+    auto textLayout = std::make_unique<TtfTextLayout>(*assets_, log_);
+    TtfTextLayout& ttf = *textLayout;
+    textLayout_ = std::move(textLayout);
+    display_ = std::make_unique<Display>(*assets_, *textLayout_);
+    scenes_ = std::make_unique<SceneManager>(stage_, transitions_, log_);
+
+    if (sdlVideo) {
+        window_ = std::make_unique<Window>(viewport.pixelWidth(), viewport.pixelHeight(),
+                                           options_.backend == Backend::headless, "Terço", log_);
+        window_->setIcon(assets_->fullPath("assets/icon.png"));
+    }
+    if (window_ && window_->ok())
+        renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), viewport, *assets_, ttf);
+    else
+        renderer_ = std::make_unique<NullRenderer>(viewport);
+
+    if (options_.backend == Backend::window) {
+        audio_ = std::make_unique<SdlAudio>(log_, options_.assetsRoot);
+        device_ = std::make_unique<SdlDevice>(deviceSettingsFor(options_, *this));
+    } else {
+        audio_ = std::make_unique<HeadlessAudio>(log_, options_.assetsRoot, [this] { return nowMs_; });
+        device_ = std::make_unique<HeadlessDevice>(deviceSettingsFor(options_, *this));
+    }
+    storage_ = std::make_unique<FolderStorage>(options_.docsDir.empty() ? defaultDocumentsFolder() : options_.docsDir);
+    http_ = std::make_unique<CurlHttp>();
+
+    // Pending work dies with its target.
+    stage_.addRemovalHook([this](DisplayObject* object) {
+        transitions_.cancelTarget(object);
+        timers_.cancelOwnedBy(object);
+        frames_.removeOwnedBy(object);
+        stage_.removeListenersOwnedBy(object);
+    });
+    scenes_->setDestroyHook([this](Scene* scene) { cancelOwnedBy(scene); });
+}
+
+Runtime::~Runtime() {
+    scenes_.reset();
+    stage_.root().removeSelf();
+    stage_.collectGarbage();
+    renderer_.reset();
+    window_.reset();
+    audio_.reset();
+    http_.reset();
+    textLayout_.reset();
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+void Runtime::cancelOwnedBy(const void* owner) {
+    timers_.cancelOwnedBy(owner);
+    transitions_.cancelOwnedBy(owner);
+    frames_.removeOwnedBy(owner);
+    stage_.removeListenersOwnedBy(owner);
+}
+
+void Runtime::step(double nowMs) {
+    const double dt = frame_ == 0 ? frameMs : nowMs - nowMs_;
+    nowMs_ = nowMs;
+    ++frame_;
+    timers_.update(nowMs_);
+    audio_->update(nowMs_);
+    http_->update();
+    transitions_.update(nowMs_);
+    frames_.run(FrameEvent{nowMs_, dt, frame_});
+    stage_.advanceSprites(dt);
+    stage_.collectGarbage();
+    renderer_->draw(stage_.root(), background_);
+    if (window_) window_->present();
+}
+
+void Runtime::frame() {
+    if (window_) pumpWindowEvents();
+    const double next = options_.backend == Backend::window && !options_.fast
+                            ? static_cast<double>(SDL_GetTicks64() - startTicks_)
+                            : (frame_ + 1) * frameMs;
+    step(std::max(next, nowMs_));
+}
+
+void Runtime::advance(double ms) {
+    const double until = nowMs_ + ms;
+    while (nowMs_ + 1e-9 < until) frame();
+}
+
+void Runtime::touch(TouchPhase phase, double x, double y, int id) {
+    if (phase == TouchPhase::began) {
+        activeTouch_ = TouchEvent{};
+        activeTouch_.xStart = x;
+        activeTouch_.yStart = y;
+        activeTouch_.id = id;
+        touching_ = true;
+    } else if (!touching_) {
+        return;  // a move or end without a beginning (e.g. begun during a scene change)
+    }
+    TouchEvent event = activeTouch_;
+    event.phase = phase;
+    event.x = x;
+    event.y = y;
+    event.time = nowMs_;
+    if (phase == TouchPhase::ended || phase == TouchPhase::cancelled) touching_ = false;
+    // Scenes do not take touches while they are changing.
+    if (scenes_->isChanging() && phase == TouchPhase::began) {
+        touching_ = false;
+        return;
+    }
+    stage_.dispatchTouch(event);
+}
+
+void Runtime::tap(double x, double y) {
+    touch(TouchPhase::began, x, y);
+    frame();
+    touch(TouchPhase::ended, x, y);
+    frame();
+}
+
+void Runtime::key(const std::string& name) {
+    stage_.dispatchKey(KeyEvent{name, KeyPhase::down});
+    stage_.dispatchKey(KeyEvent{name, KeyPhase::up});
+}
+
+bool Runtime::screenshot(const std::string& path) { return renderer_->screenshot(path); }
+
+bool Runtime::quitRequested() const { return device_->quitRequested(); }
+
+void Runtime::pumpWindowEvents() {
+    const Viewport& view = renderer_->viewport();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                device_->quit();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    touch(TouchPhase::began, view.toContentX(event.button.x), view.toContentY(event.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (touching_ && (event.motion.state & SDL_BUTTON_LMASK))
+                    touch(TouchPhase::moved, view.toContentX(event.motion.x), view.toContentY(event.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    touch(TouchPhase::ended, view.toContentX(event.button.x), view.toContentY(event.button.y));
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.repeat) break;
+                if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+                    stage_.dispatchKey(KeyEvent{"back", KeyPhase::down});
+                else
+                    stage_.dispatchKey(KeyEvent{SDL_GetKeyName(event.key.keysym.sym), KeyPhase::down});
+                break;
+            case SDL_KEYUP:
+                if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+                    stage_.dispatchKey(KeyEvent{"back", KeyPhase::up});
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+int Runtime::run() {
+    std::optional<Script> script;
+    if (!options_.scriptFile.empty()) {
+        script = Script::load(options_.scriptFile, *this);
+        if (!script) return 2;
+    }
+    const bool realTime = options_.backend == Backend::window || !options_.fast;
+    while (!quitRequested()) {
+        const std::uint64_t frameStart = SDL_GetTicks64();
+        if (script) {
+            script->tick(*this);
+            if (script->quitRequested()) break;
+        }
+        frame();
+        if (options_.quitAfterMs >= 0 && nowMs_ >= options_.quitAfterMs) break;
+        if (realTime && options_.backend != Backend::window) {
+            const std::uint64_t spent = SDL_GetTicks64() - frameStart;
+            if (spent < 16) SDL_Delay(static_cast<Uint32>(16 - spent));
+        } else if (options_.backend == Backend::window) {
+            // vsync paces most windows; this keeps a window without it near 60 fps
+            const std::uint64_t spent = SDL_GetTicks64() - frameStart;
+            if (spent < 15) SDL_Delay(static_cast<Uint32>(15 - spent));
+        }
+    }
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#pragma once
+// The running app: the clock, the frame loop and every engine facility. One
+// thread; each frame runs, in order: input, timers, audio completions, HTTP
+// replies, transitions, frame listeners, sprites, end-of-frame cleanup, draw.
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio.hpp"
+#include "engine/core/log.hpp"
+#include "engine/device/device.hpp"
+#include "engine/display/assets.hpp"
+#include "engine/display/display.hpp"
+#include "engine/display/stage.hpp"
+#include "engine/motion/frameListeners.hpp"
+#include "engine/motion/timers.hpp"
+#include "engine/motion/transitions.hpp"
+#include "engine/net/http.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/runtime/runtimeOptions.hpp"
+#include "engine/scene/sceneManager.hpp"
+#include "engine/storage/storage.hpp"
+
+namespace engine {
+
+class Window;
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    const RuntimeOptions& options() const { return options_; }
+    Log& log() { return log_; }
+    Timers& timers() { return timers_; }
+    Transitions& transitions() { return transitions_; }
+    FrameListeners& frames() { return frames_; }
+    Stage& stage() { return stage_; }
+    SceneManager& scenes() { return *scenes_; }
+    Assets& assets() { return *assets_; }
+    Display& display() { return *display_; }
+    Audio& audio() { return *audio_; }
+    Device& device() { return *device_; }
+    Storage& storage() { return *storage_; }
+    Http& http() { return *http_; }
+    Renderer& renderer() { return *renderer_; }
+
+    double now() const { return nowMs_; }
+    std::uint64_t frameCount() const { return frame_; }
+    void setBackground(Color color) { background_ = color; }
+
+    // One frame at the next clock reading (virtual: +1/60 s).
+    void frame();
+    // Runs frames until the app clock has moved on by `ms` (virtual clock).
+    void advance(double ms);
+
+    // Input as if from the screen, in content units.
+    void touch(TouchPhase phase, double x, double y, int id = 0);
+    void tap(double x, double y);
+    void key(const std::string& name);
+    bool screenshot(const std::string& path);
+
+    // Cancels everything that belongs to `owner`: timers, transitions, frame,
+    // key and stage-touch listeners.
+    void cancelOwnedBy(const void* owner);
+
+    bool quitRequested() const;
+    // The main loop: until quit (window, or --quit-after), with a script.
+    int run();
+
+private:
+    void pumpWindowEvents();
+    void step(double nowMs);
+
+    RuntimeOptions options_;
+    Log log_;
+    Timers timers_;
+    Transitions transitions_;
+    FrameListeners frames_;
+    Stage stage_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Assets> assets_;
+    std::unique_ptr<TextLayout> textLayout_;
+    std::unique_ptr<Display> display_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<Device> device_;
+    std::unique_ptr<Storage> storage_;
+    std::unique_ptr<Http> http_;
+    std::unique_ptr<Renderer> renderer_;
+    Color background_{0, 0, 0, 1};
+    double nowMs_ = 0;
+    std::uint64_t frame_ = 0;
+    std::uint64_t startTicks_ = 0;
+    TouchEvent activeTouch_;
+    bool touching_ = false;
+};
+
+}  // namespace engine

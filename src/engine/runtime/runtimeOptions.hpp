@@ -1,0 +1,34 @@
+#pragma once
+// How the app is run: what the command line (or a test) asks for.
+#include <optional>
+#include <string>
+
+#include "engine/device/device.hpp"
+
+namespace engine {
+
+enum class Backend {
+    window,    // a real window, the monotonic clock
+    headless,  // SDL's offscreen video, software renderer, dummy audio; virtual clock
+    null,      // no SDL video or audio at all (scene tests); virtual clock
+};
+
+struct RuntimeOptions {
+    Backend backend = Backend::window;
+    bool fast = false;  // virtual clock: run frames back to back
+    double screenWidth = 1080, screenHeight = 1920;  // content units
+    Insets insets;
+    std::string platform;  // empty: ask the platform
+    std::string locale;    // empty: ask the platform
+    std::string now;       // "YYYY-MM-DD HH:MM"; empty: the real clock
+    std::string docsDir;   // empty: the platform's preference folder
+    std::string assetsRoot = ".";
+    std::string liturgyUrl;
+    std::string scriptFile;
+    std::string logFile;
+    double quitAfterMs = -1;
+    double pixelsPerUnit = 0;  // 0: fit the window to the desktop
+    bool logToStdout = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// The state every scene shares, one object per running app. Members keep the
+// names the rest of the code base uses for them. A test builds a fresh
+// AppState and gets fresh state: nothing here is static.
+#include <array>
+#include <string>
+
+#include "engine/audio/audio.hpp"
+#include "shell/dbTerco.hpp"
+#include "shell/idiomaTerco.hpp"
+#include "shell/screenFrame.hpp"
+#include "shell/settingsRecord.hpp"
+
+namespace engine {
+class Runtime;
+class Group;
+}  // namespace engine
+
+namespace terco {
+
+struct AppState {
+    explicit AppState(engine::Runtime& runtime);
+
+    engine::Runtime& runtime;
+
+    SettingsRecord TercoSettings;
+    idiomaTerco idioma;
+    dbTerco dbObj;
+
+    std::array<int, 7> vDiaMisterio{3, 1, 2, 3, 4, 2, 1};  // Sunday first
+    std::array<int, 4> vMisterioDia{2, 3, 4, 5};
+    std::array<int, 6> positionJaculatoria{11, 25, 39, 53, 67, 81};
+
+    bool stMusica = true;
+    bool stJaculatoria = false;
+    bool stVibraCall = true;
+    bool stNarrador = true;
+    int idMusica = 1;
+    int tpRosario = 1;
+    int currentVersion = 135;
+
+    engine::SoundId backgroundMusic = 0;
+    int backgroundMusicChannel = 0;  // 0: no music playing
+
+    engine::Group* parentGroup = nullptr;
+    ScreenFrame scr_crtl;
+    bool enableScreen = true;
+
+    // Saves TercoSettings whole; the result is for tests and the log.
+    bool save() { return dbObj.saveTable(TercoSettings); }
+};
+
+}  // namespace terco

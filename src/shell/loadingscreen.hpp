@@ -1,0 +1,22 @@
+#pragma once
+// The stop between the home screen and a prayer scene, both ways: it shows
+// the loading picture, waits 500 ms once it is in, and goes on to the scene
+// named in its "scene" parameter. Entered without one, it stays.
+#include "engine/scene/scene.hpp"
+
+namespace terco {
+
+struct AppState;
+
+class loadingscreen : public engine::Scene {
+public:
+    explicit loadingscreen(AppState& state) : state_(state) {}
+    void create(engine::SceneEvent& event) override;
+    void show(engine::SceneEvent& event) override;
+    void hide(engine::SceneEvent& event) override;
+
+private:
+    AppState& state_;
+};
+
+}  // namespace terco

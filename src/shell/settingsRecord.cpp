@@ -1,0 +1,43 @@
+#include "shell/settingsRecord.hpp"
+
+#include <cmath>
+#include <limits>
+
+namespace terco {
+
+SettingsRecord::SettingsRecord(nlohmann::json value)
+    : json_(value.is_object() ? std::move(value) : nlohmann::json::object()) {}
+
+bool SettingsRecord::has(const std::string& key) const { return json_.contains(key); }
+
+std::optional<int> SettingsRecord::getInt(const std::string& key) const {
+    auto found = json_.find(key);
+    if (found == json_.end()) return std::nullopt;
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    if (found->is_number_integer()) {
+        if (found->is_number_unsigned()) {
+            auto value = found->get<std::uint64_t>();
+            if (value > static_cast<std::uint64_t>(highest)) return std::nullopt;
+            return static_cast<int>(value);
+        }
+        auto value = found->get<std::int64_t>();
+        if (value < lowest || value > highest) return std::nullopt;
+        return static_cast<int>(value);
+    }
+    if (found->is_number_float()) {
+        double value = found->get<double>();
+        if (!std::isfinite(value) || value != std::floor(value) || value < lowest || value > highest)
+            return std::nullopt;
+        return static_cast<int>(value);
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> SettingsRecord::getBool(const std::string& key) const {
+    auto found = json_.find(key);
+    if (found == json_.end() || !found->is_boolean()) return std::nullopt;
+    return found->get<bool>();
+}
+
+}  // namespace terco

@@ -1,0 +1,40 @@
+#include "shell/startUp.hpp"
+
+#include "engine/runtime/runtime.hpp"
+#include "shell/appState.hpp"
+#include "shell/settingsPreparation.hpp"
+
+namespace terco {
+
+std::string backgroundTrackPath(int idMusica) {
+    return "assets/audio/fundo_musical_" + std::to_string(idMusica == 0 ? 0 : 1) + ".mp3";
+}
+
+void startUp(AppState& state, const std::string& firstScene) {
+    engine::Runtime& runtime = state.runtime;
+    engine::Device& device = runtime.device();
+
+    device.setStatusBarHidden(true);
+    // The screen must neither dim nor lock while someone prays.
+    device.setIdleTimer(false);
+
+    const engine::LocalTime today = device.localTime();
+    prepareTercoSettings(state, state.dbObj.loadTable(), today.weekday);
+
+    state.backgroundMusicChannel = 0;
+    state.backgroundMusic = runtime.audio().loadStream(backgroundTrackPath(state.idMusica));
+    runtime.audio().setVolume(1, 0.1);
+
+    runtime.setBackground(engine::Color::rgb255(77, 127, 159));
+
+    state.scr_crtl =
+        computeScreenFrame(runtime.options().screenWidth, runtime.options().screenHeight, device.insets());
+    state.enableScreen = true;
+
+    engine::SceneChange change;
+    change.time = 400;
+    change.params = {{"scene", firstScene}};
+    runtime.scenes().gotoScene("loadingscreen", change);
+}
+
+}  // namespace terco

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "engine/storage/memoryStorage.hpp"
+#include "shell/appState.hpp"
+#include "shell/dbTerco.hpp"
+#include "shell/settingsPreparation.hpp"
+#include "support/testApp.hpp"
+
+namespace terco {
+namespace {
+
+using testing::TempFolder;
+
+struct PreparedApp {
+    TempFolder docs;
+    std::unique_ptr<App> app;
+    AppState& state() { return app->state(); }
+    SettingsRecord& record() { return app->state().TercoSettings; }
+};
+
+// Loads `file` (or no file) and prepares the record as start-up does.
+std::unique_ptr<PreparedApp> prepare(const std::optional<std::string>& file, int weekday = 5,
+                                     const std::string& locale = "pt_BR") {
+    auto p = std::make_unique<PreparedApp>();
+    if (file) p->docs.write("TercoSettings.json", *file);
+    testing::TestAppOptions options;
+    options.locale = locale;
+    p->app = testing::makeApp(p->docs, options);
+    prepareTercoSettings(p->state(), p->state().dbObj.loadTable(), weekday);
+    return p;
+}
+
+TEST(SettingsPreparation, AFirstStartGivesTheFreshRecordAndWritesNothing) {
+    auto p = prepare(std::nullopt, /*Thursday*/ 5, "it_IT");
+    SettingsRecord& r = p->record();
+    EXPECT_EQ(r.getInt("INDEX"), 0);
+    EXPECT_EQ(r.getInt("INDEX_ROSARIO"), 0);
+    EXPECT_EQ(r.getInt("VERSION"), 0);
+    EXPECT_EQ(r.getBool("JACULATORIA"), false);
+    EXPECT_EQ(r.getInt("IDMUSICA"), 1);
+    EXPECT_EQ(r.getInt("TIPO_ROSARIO"), 1);
+    EXPECT_EQ(r.getBool("LADAINHA"), false);
+    EXPECT_EQ(r.getInt("TIPO_TERCO"), 1);
+    EXPECT_EQ(r.getBool("NARRADOR"), true);
+    EXPECT_EQ(r.getBool("VIBRAR"), true);
+    EXPECT_EQ(r.getBool("MUSICA"), true);
+    EXPECT_EQ(r.getInt("IDIOMA"), 4);
+    EXPECT_EQ(r.getInt("MISTERIO"), 4);  // Thursday: Luminous
+    EXPECT_FALSE(p->state().stNarrador);  // Italian is not narrated
+    EXPECT_EQ(p->state().idioma.getIdioma(), 4);
+    EXPECT_FALSE(p->docs.exists("TercoSettings.json"));
+}
+
+TEST(SettingsPreparation, TheWeekdayDecidesTheSetUnlessTheFullRosaryIsOn) {
+    const int expected[] = {3, 1, 2, 3, 4, 2, 1};  // Sunday .. Saturday
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        auto p = prepare(std::string(R"({"MISTERIO": 2, "TIPO_ROSARIO": 1})"), weekday);
+        EXPECT_EQ(p->record().getInt("MISTERIO"), expected[weekday - 1]) << weekday;
+    }
+    auto full = prepare(std::string(R"({"MISTERIO": 2, "TIPO_ROSARIO": 4})"), 5);
+    EXPECT_EQ(full->record().getInt("MISTERIO"), 2);
+    EXPECT_EQ(full->state().tpRosario, 4);
+}
+
+TEST(SettingsPreparation, AnOlderFileIsFilledInAndKeepsWhatItHad) {
+    auto p = prepare(std::string(R"({"INDEX": 17, "IDIOMA": 3, "NARRADOR": true, "MUSICA": false,
+                                     "IDMUSICA": 0, "JACULATORIA": true, "FAVOURITE": "kept"})"));
+    SettingsRecord& r = p->record();
+    EXPECT_EQ(r.getInt("TIPO_TERCO"), 1);
+    EXPECT_EQ(r.getBool("LADAINHA"), false);
+    EXPECT_EQ(r.getInt("VERSION"), 0);
+    EXPECT_EQ(r.getInt("INDEX"), 17);
+    EXPECT_EQ(r.getBool("NARRADOR"), true);  // the choice is kept ...
+    EXPECT_FALSE(p->state().stNarrador);     // ... but English is not narrated
+    EXPECT_FALSE(p->state().stMusica);
+    EXPECT_EQ(p->state().idMusica, 0);
+    EXPECT_TRUE(p->state().stJaculatoria);
+    ASSERT_TRUE(p->state().save());
+    auto saved = nlohmann::json::parse(p->docs.read("TercoSettings.json"));
+    EXPECT_EQ(saved["FAVOURITE"], "kept");
+    EXPECT_EQ(saved["TIPO_TERCO"], 1);
+}
+
+TEST(SettingsPreparation, BadFilesAndBadValuesNeverReachTheTables) {
+    const struct {
+        const char* file;
+        int index, misterio, idioma, tipoTerco, idMusica, tpRosario;
+    } cases[] = {
+        {"", 0, 4, 1, 1, 1, 1},
+        {"not json at all {", 0, 4, 1, 1, 1, 1},
+        {"[1, 2, 3]", 0, 4, 1, 1, 1, 1},
+        {"\"a string\"", 0, 4, 1, 1, 1, 1},
+        {R"({"IDIOMA": 0, "INDEX": -5})", 0, 4, 1, 1, 1, 1},
+        {R"({"IDIOMA": 7, "INDEX": 1000000000000})", 0, 4, 1, 1, 1, 1},
+        {R"({"TIPO_TERCO": "x", "IDMUSICA": 3, "TIPO_ROSARIO": 2})", -1, 4, 1, 1, 1, 1},
+        {R"({"TIPO_ROSARIO": 4, "MISTERIO": 9})", -1, 4, 1, 1, 1, 4},
+        {R"({"TIPO_ROSARIO": 4, "MISTERIO": "2", "INDEX": 3.5})", 0, 4, 1, 1, 1, 4},
+        {R"({"IDIOMA": 2.0, "TIPO_TERCO": 3, "INDEX": 12})", 12, 4, 2, 3, 1, 1},
+        {R"({"NARRADOR": "yes", "VIBRAR": 1, "MUSICA": null})", -1, 4, 1, 1, 1, 1},
+    };
+    for (const auto& c : cases) {
+        auto p = prepare(std::string(c.file));
+        SettingsRecord& r = p->record();
+        SCOPED_TRACE(c.file);
+        if (c.index >= 0) EXPECT_EQ(r.intOr("INDEX", -1), c.index);
+        else EXPECT_FALSE(r.has("INDEX"));
+        EXPECT_EQ(r.getInt("MISTERIO"), c.misterio);
+        EXPECT_EQ(r.getInt("IDIOMA"), c.idioma);
+        EXPECT_EQ(r.getInt("TIPO_TERCO"), c.tipoTerco);
+        EXPECT_EQ(r.getInt("IDMUSICA"), c.idMusica);
+        EXPECT_EQ(p->state().tpRosario, c.tpRosario);
+        EXPECT_TRUE(r.getBool("NARRADOR").has_value());
+        EXPECT_TRUE(r.getBool("VIBRAR").has_value());
+        EXPECT_TRUE(r.getBool("MUSICA").has_value());
+    }
+}
+
+TEST(SettingsPreparation, DeeplyNestedOrHugeFilesCountAsNoFile) {
+    auto nested = prepare(std::string(100000, '[') + std::string(100000, ']'));
+    EXPECT_EQ(nested->record().getInt("INDEX"), 0);
+    std::string huge = R"({"INDEX": 5, "PAD": ")" + std::string(17 * 1024 * 1024, 'x') + "\"}";
+    auto big = prepare(huge);
+    EXPECT_EQ(big->record().getInt("INDEX"), 0);
+}
+
+TEST(DbTerco, AFailedSaveReportsFalseAndKeepsTheOldFile) {
+    engine::Log log;
+    log.setEcho(false);
+    engine::MemoryStorage storage;
+    dbTerco db(storage, log);
+    SettingsRecord record;
+    record.set("INDEX", 3);
+    ASSERT_TRUE(db.saveTable(record));
+    storage.failWrites(true);
+    record.set("INDEX", 4);
+    EXPECT_FALSE(db.saveTable(record));
+    EXPECT_EQ(db.loadTable()->at("INDEX"), 3);
+    EXPECT_TRUE(log.contains("save TercoSettings.json failed"));
+    EXPECT_TRUE(log.contains("save TercoSettings.json ok"));
+}
+
+}  // namespace
+}  // namespace terco
