@@ -1,0 +1,191 @@
+#include "content/dataTerco.hpp"
+
+#include <algorithm>
+
+#include "content/languageTable.hpp"
+#include "content/misterioTable.hpp"
+
+namespace terco {
+
+using content::PrayerStep;
+
+dataTerco::dataTerco(const TercoContext& context, dataTercoOptions options)
+    : context_(context), options_(std::move(options)) {}
+
+dataTerco::~dataTerco() {
+    alive_.reset();
+    context_.timers.cancelOwnedBy(this);
+    if (narration_) context_.audio.dispose(narration_);
+}
+
+void dataTerco::iniciar(int tipoTerco) {
+    indexTerco_ = 0;
+    indexReinicio_ = 0;
+    setMisterio();
+    const std::optional<int> stored = context_.TercoSettings.getInt("INDEX");
+
+    content::SequenceOptions options;
+    options.language = language();
+    options.dia = dia_;
+    options.jaculatorias = context_.stJaculatoria;
+    options.ladainha = ladainhaOn();
+    terco_ = content::buildSequence(tipoTerco, options);
+
+    auto announcement = std::find_if(terco_.begin(), terco_.end(),
+                                     [](const PrayerStep& step) { return step.stMisterio; });
+    if (announcement != terco_.end())
+        indexReinicio_ = static_cast<int>(announcement - terco_.begin()) + 1;
+
+    // A position left by a longer chaplet kind, a damaged file, or a chaplet
+    // whose every step was already prayed all start from the beginning: the
+    // last case would otherwise end the chaplet before its scene is built.
+    const int index = stored.value_or(0);
+    if (index < 0 || index >= size()) {
+        indexTerco_ = 0;
+        if (stored) context_.TercoSettings.set("INDEX", 0);
+    } else {
+        indexTerco_ = index;
+    }
+}
+
+void dataTerco::setNarradorFinished(NarradorFinished handler) { onNarradorFinished_ = std::move(handler); }
+
+std::string dataTerco::getTerco() {
+    if (indexTerco_ < size()) {
+        ++indexTerco_;
+        return terco_[indexTerco_ - 1].text;
+    }
+    if (options_.onFim) options_.onFim();
+    return "Fim";
+}
+
+std::string dataTerco::getTercoText() const {
+    const PrayerStep* step = current();
+    return step ? step->text : std::string();
+}
+
+void dataTerco::setIndexTerco(int index) { indexTerco_ = std::clamp(index, 0, size()); }
+
+const PrayerStep* dataTerco::stepAt(int position) const {
+    if (position < 1 || position > size()) return nullptr;
+    return &terco_[position - 1];
+}
+
+const PrayerStep* dataTerco::current() const { return stepAt(indexTerco_); }
+
+int dataTerco::language() const { return content::validLanguage(context_.idioma.getIdioma()); }
+
+bool dataTerco::ladainhaOn() const { return context_.TercoSettings.boolOr("LADAINHA", false); }
+
+std::optional<int> dataTerco::getIndexConta() const {
+    const PrayerStep* step = current();
+    return step ? step->indexConta : std::nullopt;
+}
+
+int dataTerco::getIndexContaAtual() const {
+    int last = 0;
+    for (int position = 1; position < std::min(indexTerco_, size() + 1); ++position)
+        if (terco_[position - 1].indexConta) last = *terco_[position - 1].indexConta;
+    return last;
+}
+
+bool dataTerco::getStatus() const {
+    const PrayerStep* step = current();
+    return step && step->isNode;
+}
+
+std::optional<int> dataTerco::getTipoConta() const {
+    const PrayerStep* step = current();
+    return step ? step->tpConta : std::nullopt;
+}
+
+bool dataTerco::getGloria() const {
+    const PrayerStep* step = current();
+    return step && step->isGloria;
+}
+
+bool dataTerco::stMisterio() const {
+    const PrayerStep* step = current();
+    return step && step->stMisterio;
+}
+
+int dataTerco::getMisterioAtual() const {
+    const PrayerStep* step = current();
+    return step ? step->misterio.value_or(0) : 0;
+}
+
+bool dataTerco::getFimBlocoAveMaria() const {
+    const PrayerStep* step = current();
+    return step && step->stFimBlocoAveMaria.value_or(false);
+}
+
+int dataTerco::getMisterio() const { return content::misterioTable(language()).slot(dia_).id; }
+
+void dataTerco::setMisterio() {
+    int misterio = context_.TercoSettings.intOr("MISTERIO", 1);
+    if (misterio < 1 || misterio > 4) misterio = 1;
+    dia_ = context_.vMisterioDia[misterio - 1];
+}
+
+void dataTerco::setReinicioRosario() { setIndexTerco(indexReinicio_ - 1); }
+
+bool dataTerco::isLadainha() const {
+    const PrayerStep* step = current();
+    return ladainhaOn() && step && step->isLadainha;
+}
+
+int dataTerco::getPosLadainha() const {
+    const PrayerStep* step = current();
+    if (!ladainhaOn() || !step) return 0;
+    return step->posLadainha.value_or(0);
+}
+
+int dataTerco::countLadainha() const { return content::countLadainha(language()); }
+
+bool dataTerco::isAudio() const {
+    const PrayerStep* step = current();
+    return context_.stNarrador && step && step->audio.has_value();
+}
+
+void dataTerco::audioPlay() {
+    if (!isAudio()) return;
+    context_.audio.stop(narrationChannel);
+    // Each call sets its own timer; each plays whatever step is current when
+    // it fires, so a quick step forwards speaks the step the user is on.
+    std::weak_ptr<bool> alive = alive_;
+    context_.timers.after(
+        narrationDelayMs,
+        [this, alive] {
+            if (alive.lock()) playCurrentNarration();
+        },
+        this);
+}
+
+void dataTerco::playCurrentNarration() {
+    const PrayerStep* step = current();
+    if (!step || !step->audio) return;
+    if (narration_) context_.audio.dispose(narration_);
+    narration_ = context_.audio.loadSound(*step->audio);
+    if (!narration_) return;
+    engine::PlayOptions play;
+    play.channel = narrationChannel;
+    const engine::SoundId sound = narration_;
+    std::weak_ptr<bool> alive = alive_;
+    play.onComplete = [this, alive, sound](bool completed) {
+        if (alive.lock() && onNarradorFinished_) onNarradorFinished_(completed, sound);
+    };
+    context_.audio.play(sound, play);
+}
+
+std::optional<content::LeituraMisterio> dataTerco::getLeituraMisterio(int which) const {
+    const PrayerStep* step = current();
+    if (which < 1 || which > 2 || !step || !step->misterio) return std::nullopt;
+    const int misterio = *step->misterio;
+    if (misterio < 1 || misterio > 5) return std::nullopt;
+    const int index = content::misterioTable(language()).slot(dia_).entries[misterio - 1].index;
+    const content::PassagensMisterio* passagens = content::passagensFor(language(), index);
+    if (!passagens) return std::nullopt;
+    return (*passagens)[which - 1];
+}
+
+}  // namespace terco

@@ -1,0 +1,90 @@
+#pragma once
+// The step list of the chaplet being prayed and the position in it. A prayer
+// scene owns one instance, builds the list once with iniciar and walks it;
+// full-rosary mode rebuilds it for each next mystery set.
+//
+// The position indexTerco is 1-based: after a build it holds the stored
+// INDEX, so the first getTerco moves onto step INDEX + 1. Queries about the
+// current step give their "absent" answer while indexTerco lies on no step.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "content/chapletSequence.hpp"
+#include "content/scripture.hpp"
+#include "content/tercoContext.hpp"
+
+namespace terco {
+
+// Called with whether the narration ran to its end, and its sound.
+using NarradorFinished = std::function<void(bool completed, engine::SoundId sound)>;
+
+struct dataTercoOptions {
+    std::function<void()> onFim;  // the scene asked to move past the last step
+};
+
+class dataTerco {
+public:
+    static constexpr int narrationChannel = 2;
+    static constexpr double narrationDelayMs = 250;
+
+    explicit dataTerco(const TercoContext& context, dataTercoOptions options = {});
+    ~dataTerco();
+    dataTerco(const dataTerco&) = delete;
+    dataTerco& operator=(const dataTerco&) = delete;
+
+    // Kinds outside 1..4 build the rosary.
+    void iniciar(int tipoTerco = content::rosarioNossaSenhora);
+    void setNarradorFinished(NarradorFinished handler);
+
+    std::string getTerco();
+    std::string getTercoText() const;
+    int getIndexAtual() const { return indexTerco_; }
+    int indexTerco() const { return indexTerco_; }
+    // The scenes step back through this; clamped to 0..the list's length.
+    void setIndexTerco(int index);
+    int size() const { return static_cast<int>(terco_.size()); }
+    int indexReinicio() const { return indexReinicio_; }
+    int dia() const { return dia_; }
+
+    std::optional<int> getIndexConta() const;
+    int getIndexContaAtual() const;
+    bool getStatus() const;
+    std::optional<int> getTipoConta() const;
+    bool getGloria() const;
+    bool stMisterio() const;
+    int getMisterioAtual() const;
+    bool getFimBlocoAveMaria() const;
+    int getMisterio() const;
+    void setMisterio();
+    void setReinicioRosario();
+    bool isLadainha() const;
+    int getPosLadainha() const;
+    int countLadainha() const;
+    bool isAudio() const;
+    void audioPlay();
+    std::optional<content::LeituraMisterio> getLeituraMisterio(int which) const;
+
+    const content::Sequence& terco() const { return terco_; }
+
+private:
+    const content::PrayerStep* current() const;
+    const content::PrayerStep* stepAt(int position) const;
+    int language() const;
+    bool ladainhaOn() const;
+    void playCurrentNarration();
+
+    TercoContext context_;
+    dataTercoOptions options_;
+    NarradorFinished onNarradorFinished_;
+    content::Sequence terco_;
+    int indexTerco_ = 0;
+    int indexReinicio_ = 0;
+    int dia_ = 2;
+    engine::SoundId narration_ = 0;
+    // Completions can arrive after this object is gone; they check this first.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace terco

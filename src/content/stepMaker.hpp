@@ -1,0 +1,39 @@
+#pragma once
+// Shared by the sequence builders: a step from a text and the Portuguese
+// narration path, the path kept only when the list is built in Portuguese.
+#include <string>
+
+#include "content/prayerStep.hpp"
+
+namespace terco::content {
+
+class StepMaker {
+public:
+    explicit StepMaker(int language) : narrated_(language == 1) {}
+
+    PrayerStep operator()(const std::string& text, const std::string& audioPt = {}) const {
+        PrayerStep step;
+        step.text = text;
+        if (narrated_ && !audioPt.empty()) step.audio = audioPt;
+        return step;
+    }
+
+    PrayerStep bead(const std::string& text, const std::string& audioPt, int indexConta,
+                    int tpConta) const {
+        PrayerStep step = (*this)(text, audioPt);
+        step.isNode = true;
+        step.indexConta = indexConta;
+        step.tpConta = tpConta;
+        return step;
+    }
+
+private:
+    bool narrated_;
+};
+
+// "1. " before the first Hail Mary of a decade, and so on.
+inline std::string numbered(int number, const std::string& text) {
+    return std::to_string(number) + ". " + text;
+}
+
+}  // namespace terco::content

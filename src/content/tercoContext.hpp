@@ -1,0 +1,24 @@
+#pragma once
+// The part of the app's shared state that dataTerco reads and writes. The
+// prayer scene builds it from AppState (the members carry the same names);
+// tests build it from local values and a fake audio player.
+#include <array>
+
+#include "engine/audio/audio.hpp"
+#include "engine/motion/timers.hpp"
+#include "shell/idiomaTerco.hpp"
+#include "shell/settingsRecord.hpp"
+
+namespace terco {
+
+struct TercoContext {
+    SettingsRecord& TercoSettings;  // INDEX, MISTERIO, LADAINHA read; INDEX written
+    const bool& stJaculatoria;
+    const bool& stNarrador;
+    const idiomaTerco& idioma;
+    const std::array<int, 4>& vMisterioDia;
+    engine::Audio& audio;    // narration on channel 2
+    engine::Timers& timers;  // the delay before a narration starts
+};
+
+}  // namespace terco

@@ -1,0 +1,106 @@
+#pragma once
+// Audio on SDL_mixer: 44.1 kHz stereo, one mixer channel per numbered
+// channel. Sounds are decoded whole (Mix_LoadWAV); streams are read from disk
+// while they play (Mix_LoadMUS). SDL_mixer plays one stream at a time: the
+// stream of the first channel to play one takes the music slot, and a stream
+// played on another channel meanwhile is decoded whole for that play.
+//
+// The mixer reports finished channels on its own thread; those reports are
+// only queued there, and update() turns them into completions on the main
+// loop.
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/audio/audio.hpp"
+#include "engine/audio/completionQueue.hpp"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace engine {
+
+class Log;
+class MixerFinishedEvents;
+
+class SdlAudio : public Audio {
+public:
+    // Opens the audio device. When that fails the object stays usable and
+    // silent: isOpen() is false and every load gives 0.
+    explicit SdlAudio(Log& log, std::string assetFolder = {});
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    bool isOpen() const { return open_; }
+
+    SoundId loadSound(const std::string& path) override;
+    SoundId loadStream(const std::string& path) override;
+    void dispose(SoundId sound) override;
+
+    int play(SoundId sound, const PlayOptions& options) override;
+    void stop(int channel) override;
+    void pause(int channel) override;
+    void resume(int channel) override;
+    void rewind(int channel) override;
+    void setVolume(int channel, double volume) override;
+    double volume(int channel) const override;
+    bool isPlaying(int channel) const override;
+    bool isPaused(int channel) const override;
+    double durationMs(SoundId sound) const override;
+
+    void update(double nowMs) override;
+
+private:
+    struct Sound {
+        std::string path;
+        Mix_Chunk* chunk = nullptr;
+        Mix_Music* music = nullptr;
+    };
+    struct Play {
+        SoundId sound = 0;
+        bool onMusicSlot = false;
+        Mix_Chunk* chunk = nullptr;       // what the mixer channel plays
+        Mix_Chunk* ownedChunk = nullptr;  // a stream decoded for this play only
+        int loops = 0;
+        bool paused = false;
+        CompletionQueue::Handler onComplete;
+    };
+    struct Channel {
+        double volume = 1;
+        std::optional<Play> play;
+    };
+
+    void openDevice();
+    void closeDevice();
+    std::string resolve(const std::string& path) const;
+    bool valid(int channel) const { return channel >= 1 && channel <= channelCount; }
+    Channel& at(int channel) { return channels_[static_cast<std::size_t>(channel - 1)]; }
+    const Channel& at(int channel) const { return channels_[static_cast<std::size_t>(channel - 1)]; }
+    int firstFreeChannel() const;
+    bool musicSlotBusy() const;
+    bool startOnMusicSlot(int channel, Mix_Music* music, const PlayOptions& options);
+    bool startOnMixerChannel(int channel, Mix_Chunk* chunk, int loops, int fadeInMs);
+    // Ends the channel's play: halts the mixer (when it still plays), drops
+    // the mixer's report of that halt and queues the completion.
+    void endPlay(int channel, bool completed);
+    void haltMixer(const Play& play, int channel);
+    void applyVolume(int channel);
+    template <typename Action>
+    void forChannels(int channel, Action action);
+
+    Log& log_;
+    std::string assetFolder_;
+    bool open_ = false;
+    bool ownsFinishedHooks_ = false;
+    std::unique_ptr<MixerFinishedEvents> finished_;
+    SoundId nextId_ = 1;
+    std::map<SoundId, Sound> sounds_;
+    std::array<Channel, channelCount> channels_{};
+    double masterVolume_ = 1;
+    CompletionQueue completions_;
+};
+
+}  // namespace engine

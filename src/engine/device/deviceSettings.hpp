@@ -1,0 +1,27 @@
+#pragma once
+// What the command line tells the device: the values it reports instead of
+// asking the platform. Empty strings and absent values mean "ask".
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/device/device.hpp"
+#include "engine/device/localTime.hpp"
+
+namespace engine {
+
+struct DeviceSettings {
+    Insets insets;                      // --insets T,L,B,R
+    std::string locale;                 // --locale ID
+    std::string platform;               // --platform NAME
+    std::optional<LocalTime> startTime; // --now "YYYY-MM-DD HH:MM"
+    // App milliseconds. The local clock runs from startTime by this clock;
+    // vibrations are stamped with it. Without one, both read 0 elapsed.
+    std::function<double()> appClockMs;
+};
+
+// "T,L,B,R" in content units; nothing when malformed or negative.
+std::optional<Insets> parseInsets(std::string_view text);
+
+}  // namespace engine

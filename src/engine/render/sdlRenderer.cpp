@@ -1,0 +1,491 @@
+#include "engine/render/sdlRenderer.hpp"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "engine/core/log.hpp"
+#include "engine/display/assets.hpp"
+#include "engine/display/group.hpp"
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
+#include "engine/display/sprite.hpp"
+#include "engine/display/text.hpp"
+#include "engine/display/ttfTextLayout.hpp"
+
+namespace engine {
+
+namespace {
+
+// Pictures not drawn for this long give their texture back (30 s at 60 fps);
+// texts sooner, as they are cheap to render again and change often.
+constexpr std::uint64_t keepUnusedPictureFrames = 1800;
+constexpr std::uint64_t keepUnusedTextFrames = 600;
+constexpr std::uint64_t sweepEveryFrames = 120;
+constexpr int largestTextPixelSize = 512;
+// While a text's on-screen size animates, its glyphs are rendered again only
+// when the size is this far off or has settled, not on every frame.
+constexpr double textSizeTolerance = 0.1;
+
+using Vertex = SdlRenderer::Vertex;
+
+Uint8 channel(double fraction) {
+    if (!(fraction > 0)) return 0;
+    return static_cast<Uint8>(std::lround(std::min(fraction, 1.0) * 255));
+}
+
+SDL_Color colorOf(const Color& color, double alpha) {
+    return SDL_Color{channel(color.r), channel(color.g), channel(color.b), channel(color.a * alpha)};
+}
+
+// Pixels per own unit along the more stretched axis.
+double largestScale(const Affine& m) {
+    return std::sqrt(std::max(m.a * m.a + m.b * m.b, m.c * m.c + m.d * m.d));
+}
+
+Vertex vertexAt(const Affine& toPixels, Point p, double u, double v, SDL_Color color) {
+    const Point q = toPixels.apply(p);
+    return Vertex{q.x, q.y, u, v, double(color.r), double(color.g), double(color.b), double(color.a)};
+}
+
+Vertex between(const Vertex& a, const Vertex& b, double t) {
+    auto mix = [t](double from, double to) { return from + (to - from) * t; };
+    return Vertex{mix(a.x, b.x), mix(a.y, b.y), mix(a.u, b.u), mix(a.v, b.v),
+                  mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
+}
+
+// How far inside one edge of the window a pixel lies (negative: outside).
+double insideEdge(const Affine& pixelsToGroup, const Rect& window, int edge, const Vertex& vertex) {
+    const Point q = pixelsToGroup.apply({vertex.x, vertex.y});
+    switch (edge) {
+        case 0: return q.x - window.x;
+        case 1: return window.x + window.w - q.x;
+        case 2: return q.y - window.y;
+        default: return window.y + window.h - q.y;
+    }
+}
+
+SDL_Vertex toSdl(const Vertex& v) {
+    auto byte = [](double value) { return static_cast<Uint8>(std::clamp(std::lround(value), 0L, 255L)); };
+    return SDL_Vertex{{static_cast<float>(v.x), static_cast<float>(v.y)},
+                      {byte(v.r), byte(v.g), byte(v.b), byte(v.a)},
+                      {static_cast<float>(v.u), static_cast<float>(v.v)}};
+}
+
+// "assets/x@640.png" -> "assets/x.png": the picture whose pixels source
+// rectangles are measured in.
+std::string basePictureOf(const std::string& path) {
+    const std::size_t dot = path.find_last_of('.');
+    const std::size_t at = path.find_last_of('@');
+    if (at == std::string::npos || dot == std::string::npos || at > dot || at + 1 == dot) return path;
+    for (std::size_t i = at + 1; i < dot; ++i)
+        if (!std::isdigit(static_cast<unsigned char>(path[i]))) return path;
+    return path.substr(0, at) + path.substr(dot);
+}
+
+// Arc segments for a radius of `pixels` window pixels: enough that the
+// polygon stays within a fraction of a pixel of the true curve.
+int segmentsFor(double pixels, int fewest, int most) {
+    const int wanted = static_cast<int>(std::ceil(std::sqrt(std::max(pixels, 0.0)) * 6));
+    return std::clamp(wanted, fewest, most);
+}
+
+// The outline of a box with rounded corners, grown outwards by `grow`; the
+// number of points depends only on radius and segments, so outlines grown by
+// different amounts pair point by point into a stroke ring.
+void roundedOutline(Rect box, double radius, int segmentsPerCorner, double grow, std::vector<Point>& out) {
+    out.clear();
+    if (radius <= 0) {
+        const double inset = std::max(grow, -std::min(box.w, box.h) / 2);
+        out.push_back({box.x - inset, box.y - inset});
+        out.push_back({box.x + box.w + inset, box.y - inset});
+        out.push_back({box.x + box.w + inset, box.y + box.h + inset});
+        out.push_back({box.x - inset, box.y + box.h + inset});
+        return;
+    }
+    const double r = std::max(radius + grow, 0.0);
+    const Point centres[4] = {{box.x + radius, box.y + radius},
+                              {box.x + box.w - radius, box.y + radius},
+                              {box.x + box.w - radius, box.y + box.h - radius},
+                              {box.x + radius, box.y + box.h - radius}};
+    // y points down: 180..270 degrees is the top-left quarter, and so on clockwise.
+    for (int corner = 0; corner < 4; ++corner) {
+        const double from = M_PI * (1 + corner * 0.5);
+        for (int i = 0; i <= segmentsPerCorner; ++i) {
+            const double angle = from + (M_PI / 2) * i / segmentsPerCorner;
+            out.push_back({centres[corner].x + r * std::cos(angle), centres[corner].y + r * std::sin(angle)});
+        }
+    }
+}
+
+void circleOutline(Point centre, double radius, int segments, std::vector<Point>& out) {
+    out.clear();
+    for (int i = 0; i < segments; ++i) {
+        const double angle = 2 * M_PI * i / segments;
+        out.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
+    }
+}
+
+Rect textureCoordinates(int textureW, int textureH, double scaleX, double scaleY, Rect source) {
+    if (source.w <= 0 || source.h <= 0 || textureW <= 0 || textureH <= 0) return Rect{0, 0, 1, 1};
+    return Rect{source.x * scaleX / textureW, source.y * scaleY / textureH, source.w * scaleX / textureW,
+                source.h * scaleY / textureH};
+}
+
+bool sameObject(const std::weak_ptr<void>& a, const std::weak_ptr<void>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Viewport viewport, Assets& assets, TtfTextLayout& text, Log* log)
+    : renderer_(renderer), viewport_(viewport), assets_(assets), text_(text), log_(log) {
+    SDL_RendererInfo info;
+    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    const double ppu = viewport_.pixelsPerUnit;
+    contentToPixels_ = Affine{ppu, 0, 0, ppu, viewport_.toPixelX(0), viewport_.toPixelY(0)};
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [path, entry] : textures_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (auto& [object, entry] : texts_)
+        for (LineTexture& line : entry.lines)
+            if (line.texture) SDL_DestroyTexture(line.texture);
+}
+
+void SdlRenderer::draw(const Group& root, Color background) {
+    lastRoot_ = &root;
+    lastBackground_ = background;
+    render(root, background);
+    ++frame_;
+    if (frame_ % sweepEveryFrames == 0) dropUnused();
+}
+
+void SdlRenderer::render(const Group& root, Color background) {
+    if (!renderer_) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, channel(background.r), channel(background.g), channel(background.b), 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    clips_.clear();
+    batchTexture_ = nullptr;
+    drawObject(root, contentToPixels_, 1);
+    flush();
+}
+
+bool SdlRenderer::screenshot(const std::string& path) {
+    if (!renderer_) return false;
+    if (!software_) {
+        if (!lastRoot_) return false;
+        render(*lastRoot_, lastBackground_);
+    }
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    if (!shot) return false;
+    const bool saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
+                       IMG_SavePNG(shot, path.c_str()) == 0;
+    SDL_FreeSurface(shot);
+    if (!saved && log_) log_->line("screenshot: cannot write " + path + ": " + SDL_GetError());
+    return saved;
+}
+
+void SdlRenderer::drawObject(const DisplayObject& object, const Affine& parentToPixels, double parentAlpha) {
+    if (!object.isVisible || object.isRemoved()) return;
+    const double alpha = parentAlpha * std::clamp(object.alpha, 0.0, 1.0);
+    if (!(alpha > 0)) return;
+    const Affine toPixels = parentToPixels * object.localTransform();
+    // A collapsed (scale 0) or broken (NaN) transform shows nothing.
+    const double det = toPixels.determinant();
+    if (det == 0 || !std::isfinite(det) || !std::isfinite(toPixels.tx) || !std::isfinite(toPixels.ty)) return;
+    switch (object.kind()) {
+        case Kind::group: drawChildren(static_cast<const Group&>(object), toPixels, alpha); break;
+        case Kind::image: drawImage(static_cast<const ImageObject&>(object), toPixels, alpha); break;
+        case Kind::sprite: drawSprite(static_cast<const SpriteObject&>(object), toPixels, alpha); break;
+        case Kind::rect: drawRect(static_cast<const RectShape&>(object), toPixels, alpha); break;
+        case Kind::circle: drawCircle(static_cast<const CircleShape&>(object), toPixels, alpha); break;
+        case Kind::text: drawText(static_cast<const TextObject&>(object), toPixels, alpha); break;
+        case Kind::polygon: break;  // no polygon objects are drawn yet
+    }
+}
+
+void SdlRenderer::drawChildren(const Group& group, const Affine& toPixels, double alpha) {
+    const std::optional<Rect> window = group.maskRect();
+    if (window) {
+        if (!(window->w > 0 && window->h > 0)) return;
+        clips_.push_back(ClipWindow{toPixels.inverse(), *window});
+    }
+    for (const auto& child : group.children()) drawObject(*child, toPixels, alpha);
+    if (window) clips_.pop_back();
+}
+
+void SdlRenderer::drawImage(const ImageObject& image, const Affine& toPixels, double alpha) {
+    if (image.path.empty()) return;
+    const Texture& picture = texture(image.path);
+    if (!picture.texture) return;
+    const Rect uv = textureCoordinates(picture.width, picture.height, picture.sourceScaleX, picture.sourceScaleY,
+                                       image.source);
+    texturedQuad(picture.texture, toPixels, image.localBounds(), uv, colorOf(image.fill, alpha));
+}
+
+void SdlRenderer::drawSprite(const SpriteObject& sprite, const Affine& toPixels, double alpha) {
+    const ImageSheet& sheet = sprite.sheet();
+    if (sheet.path.empty() || sheet.frameWidth <= 0 || sheet.frameHeight <= 0) return;
+    const Texture& picture = texture(sheet.path);
+    if (!picture.texture) return;
+    const Rect uv = textureCoordinates(picture.width, picture.height, picture.sourceScaleX, picture.sourceScaleY,
+                                       sheet.frameRect(sprite.sheetFrame()));
+    texturedQuad(picture.texture, toPixels, sprite.localBounds(), uv, colorOf(sprite.fill, alpha));
+}
+
+void SdlRenderer::drawRect(const RectShape& rect, const Affine& toPixels, double alpha) {
+    const Rect box = rect.localBounds();
+    const double radius = std::clamp(rect.cornerRadius, 0.0, std::min(std::abs(box.w), std::abs(box.h)) / 2);
+    const int segments = segmentsFor(radius * largestScale(toPixels), 8, 96) / 4;
+    const SDL_Color fill = colorOf(rect.fill, alpha);
+    if (fill.a > 0) {
+        roundedOutline(box, radius, segments, 0, outlineA_);
+        outlineFill(outlineA_, toPixels, fill);
+    }
+    const SDL_Color stroke = colorOf(rect.stroke, alpha);
+    if (rect.strokeWidth > 0 && stroke.a > 0) {
+        roundedOutline(box, radius, segments, -rect.strokeWidth / 2, outlineA_);
+        roundedOutline(box, radius, segments, rect.strokeWidth / 2, outlineB_);
+        outlineRing(outlineA_, outlineB_, toPixels, stroke);
+    }
+}
+
+void SdlRenderer::drawCircle(const CircleShape& circle, const Affine& toPixels, double alpha) {
+    const Rect box = circle.localBounds();
+    const double radius = std::abs(circle.radius);
+    const Point centre{box.x + box.w / 2, box.y + box.h / 2};
+    const double outer = radius + std::max(circle.strokeWidth, 0.0) / 2;
+    const int segments = segmentsFor(outer * largestScale(toPixels), 12, 160);
+    const SDL_Color fill = colorOf(circle.fill, alpha);
+    if (fill.a > 0) {
+        circleOutline(centre, radius, segments, outlineA_);
+        outlineFill(outlineA_, toPixels, fill);
+    }
+    const SDL_Color stroke = colorOf(circle.stroke, alpha);
+    if (circle.strokeWidth > 0 && stroke.a > 0) {
+        circleOutline(centre, std::max(radius - circle.strokeWidth / 2, 0.0), segments, outlineA_);
+        circleOutline(centre, outer, segments, outlineB_);
+        outlineRing(outlineA_, outlineB_, toPixels, stroke);
+    }
+}
+
+void SdlRenderer::drawText(const TextObject& text, const Affine& toPixels, double alpha) {
+    const SDL_Color color = colorOf(text.fill, alpha);
+    const TextLayoutResult& layout = text.lines();
+    if (color.a == 0 || layout.lines.empty() || !(text.size() > 0)) return;
+    // Glyphs are rendered at their size on screen, for crisp text at any scale.
+    const double wanted = std::round(text.size() * largestScale(toPixels));
+    const int pixelSize = static_cast<int>(std::clamp(wanted, 1.0, double(largestTextPixelSize)));
+    const RenderedText* rendered = renderedText(text, pixelSize);
+    if (!rendered || rendered->pixelSize <= 0) return;
+    const Rect box = text.localBounds();
+    const double unitsPerPixel = text.size() / rendered->pixelSize;
+    const std::size_t count = std::min(rendered->lines.size(), layout.lines.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const LineTexture& line = rendered->lines[i];
+        if (!line.texture) continue;
+        double w = line.width * unitsPerPixel;
+        const double h = line.height * unitsPerPixel;
+        // Hinting at small pixel sizes can widen a line a little; it never
+        // leaves the box the layout gave it.
+        if (layout.width > 0) w = std::min(w, layout.width);
+        double x = box.x;
+        if (text.align == TextAlign::center) x += (box.w - w) / 2;
+        if (text.align == TextAlign::right) x += box.w - w;
+        texturedQuad(line.texture, toPixels, Rect{x, box.y + static_cast<double>(i) * layout.lineHeight, w, h},
+                     Rect{0, 0, 1, 1}, color);
+    }
+}
+
+void SdlRenderer::texturedQuad(SDL_Texture* texture, const Affine& toPixels, Rect box, Rect uv, SDL_Color color) {
+    const double u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.w, v1 = uv.y + uv.h;
+    const Vertex corners[4] = {
+        vertexAt(toPixels, {box.x, box.y}, u0, v0, color),
+        vertexAt(toPixels, {box.x + box.w, box.y}, u1, v0, color),
+        vertexAt(toPixels, {box.x + box.w, box.y + box.h}, u1, v1, color),
+        vertexAt(toPixels, {box.x, box.y + box.h}, u0, v1, color),
+    };
+    convexPolygon(texture, corners, 4);
+}
+
+void SdlRenderer::outlineFill(const std::vector<Point>& outline, const Affine& toPixels, SDL_Color color) {
+    polygon_.clear();
+    for (Point p : outline) polygon_.push_back(vertexAt(toPixels, p, 0, 0, color));
+    convexPolygon(nullptr, polygon_.data(), polygon_.size());
+}
+
+void SdlRenderer::outlineRing(const std::vector<Point>& inner, const std::vector<Point>& outer,
+                              const Affine& toPixels, SDL_Color color) {
+    const std::size_t n = std::min(inner.size(), outer.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t next = (i + 1) % n;
+        const Vertex band[4] = {vertexAt(toPixels, inner[i], 0, 0, color), vertexAt(toPixels, outer[i], 0, 0, color),
+                                vertexAt(toPixels, outer[next], 0, 0, color),
+                                vertexAt(toPixels, inner[next], 0, 0, color)};
+        convexPolygon(nullptr, band, 4);
+    }
+}
+
+void SdlRenderer::convexPolygon(SDL_Texture* texture, const Vertex* points, std::size_t count) {
+    if (count < 3) return;
+    double minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+    for (std::size_t i = 1; i < count; ++i) {
+        minX = std::min(minX, points[i].x);
+        maxX = std::max(maxX, points[i].x);
+        minY = std::min(minY, points[i].y);
+        maxY = std::max(maxY, points[i].y);
+    }
+    if (maxX < 0 || maxY < 0 || minX > viewport_.pixelWidth() || minY > viewport_.pixelHeight()) return;
+    if (!clips_.empty()) {
+        if (!clipToWindows(points, count)) return;
+        points = clipIn_.data();
+        count = clipIn_.size();
+    }
+    useTexture(texture);
+    const int first = static_cast<int>(batchVertices_.size());
+    for (std::size_t i = 0; i < count; ++i) batchVertices_.push_back(toSdl(points[i]));
+    for (int i = 1; i + 1 < static_cast<int>(count); ++i) {
+        batchIndices_.push_back(first);
+        batchIndices_.push_back(first + i);
+        batchIndices_.push_back(first + i + 1);
+    }
+}
+
+// Sutherland-Hodgman against each window's four edges in turn. The edges are
+// straight lines in the window's own space, so clipping there keeps working
+// when the masked group is rotated or scaled.
+bool SdlRenderer::clipToWindows(const Vertex* points, std::size_t count) {
+    clipIn_.assign(points, points + count);
+    for (const ClipWindow& clip : clips_) {
+        for (int edge = 0; edge < 4; ++edge) {
+            clipOut_.clear();
+            const std::size_t n = clipIn_.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                const Vertex& a = clipIn_[i];
+                const Vertex& b = clipIn_[(i + 1) % n];
+                const double da = insideEdge(clip.pixelsToGroup, clip.window, edge, a);
+                const double db = insideEdge(clip.pixelsToGroup, clip.window, edge, b);
+                if (da >= 0) clipOut_.push_back(a);
+                if ((da >= 0) != (db >= 0)) clipOut_.push_back(between(a, b, da / (da - db)));
+            }
+            std::swap(clipIn_, clipOut_);
+            if (clipIn_.size() < 3) return false;
+        }
+    }
+    return true;
+}
+
+void SdlRenderer::useTexture(SDL_Texture* texture) {
+    if (texture == batchTexture_) return;
+    flush();
+    batchTexture_ = texture;
+}
+
+void SdlRenderer::flush() {
+    if (!batchIndices_.empty())
+        SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                           batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+    batchVertices_.clear();
+    batchIndices_.clear();
+}
+
+SdlRenderer::Texture& SdlRenderer::texture(const std::string& path) {
+    auto found = textures_.find(path);
+    if (found == textures_.end()) {
+        Texture entry;
+        entry.texture = IMG_LoadTexture(renderer_, assets_.fullPath(path).c_str());
+        if (entry.texture) {
+            SDL_QueryTexture(entry.texture, nullptr, nullptr, &entry.width, &entry.height);
+            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+            const std::string base = basePictureOf(path);
+            if (base != path)
+                if (auto size = assets_.imageSize(base)) {
+                    entry.sourceScaleX = double(entry.width) / size->width;
+                    entry.sourceScaleY = double(entry.height) / size->height;
+                }
+        } else if (log_) {
+            log_->once("render:picture:" + path, "render: cannot load picture " + path + ": " + IMG_GetError());
+        }
+        found = textures_.emplace(path, entry).first;
+    }
+    found->second.lastUsed = frame_;
+    return found->second;
+}
+
+SdlRenderer::RenderedText* SdlRenderer::renderedText(const TextObject& text, int pixelSize) {
+    auto [found, fresh] = texts_.try_emplace(&text);
+    RenderedText& entry = found->second;
+    const bool current = !fresh && sameObject(entry.life, text.lifeToken()) && entry.revision == text.revision();
+    if (!current) {
+        entry.life = text.lifeToken();
+        entry.revision = text.revision();
+        renderLines(entry, text, pixelSize);
+    } else if (pixelSize != entry.pixelSize) {
+        const bool farOff = std::abs(pixelSize - entry.pixelSize) > textSizeTolerance * pixelSize;
+        const bool settled = pixelSize == entry.lastWantedPixelSize;
+        if (farOff || settled) renderLines(entry, text, pixelSize);
+    }
+    entry.lastWantedPixelSize = pixelSize;
+    entry.lastUsed = frame_;
+    return &entry;
+}
+
+void SdlRenderer::renderLines(RenderedText& entry, const TextObject& text, int pixelSize) {
+    for (LineTexture& line : entry.lines)
+        if (line.texture) SDL_DestroyTexture(line.texture);
+    entry.lines.clear();
+    entry.pixelSize = pixelSize;
+    TTF_Font* font = text_.font(text.font(), pixelSize);
+    if (!font) return;  // no font file at all: the layout was estimated, nothing to draw
+    // White glyphs, tinted by the vertex colour, so a colour change costs nothing.
+    const SDL_Color white{255, 255, 255, 255};
+    for (const TextLine& line : text.lines().lines) {
+        LineTexture drawn;
+        if (!line.text.empty())
+            if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.text.c_str(), white)) {
+                drawn.texture = SDL_CreateTextureFromSurface(renderer_, glyphs);
+                drawn.width = glyphs->w;
+                drawn.height = glyphs->h;
+                SDL_FreeSurface(glyphs);
+                if (drawn.texture) {
+                    SDL_SetTextureBlendMode(drawn.texture, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(drawn.texture, SDL_ScaleModeLinear);
+                }
+            }
+        entry.lines.push_back(drawn);
+    }
+}
+
+void SdlRenderer::dropUnused() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        Texture& entry = it->second;
+        if (entry.texture && entry.lastUsed + keepUnusedPictureFrames < frame_) {
+            SDL_DestroyTexture(entry.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        RenderedText& entry = it->second;
+        if (entry.life.expired() || entry.lastUsed + keepUnusedTextFrames < frame_) {
+            for (LineTexture& line : entry.lines)
+                if (line.texture) SDL_DestroyTexture(line.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

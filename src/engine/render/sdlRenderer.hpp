@@ -1,0 +1,134 @@
+#pragma once
+// Draws the display tree through an SDL_Renderer. Every object becomes
+// triangles in window pixels (SDL_RenderGeometry), so rotation and scale
+// compose down the tree; mask windows clip those triangles before they reach
+// SDL, which keeps clipping right under rotation. The letterbox is our own
+// transform: content x/y map to pixels through the Viewport, and everything
+// outside the 1080 x 1920 area stays drawable.
+//
+// The SDL_Renderer is borrowed (the window owns it) and must outlive this
+// object; textures made here are freed here. draw() does not present.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/display/transform.hpp"
+#include "engine/render/renderer.hpp"
+
+namespace engine {
+
+class Assets;
+class Log;
+class DisplayObject;
+class ImageObject;
+class SpriteObject;
+class RectShape;
+class CircleShape;
+class TextObject;
+class TtfTextLayout;
+
+class SdlRenderer : public Renderer {
+public:
+    // log: where unreadable picture files are reported (once each); optional.
+    SdlRenderer(SDL_Renderer* renderer, Viewport viewport, Assets& assets, TtfTextLayout& text,
+                Log* log = nullptr);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void draw(const Group& root, Color background) override;
+    // The software renderer keeps the presented frame; a GPU renderer's frame
+    // is gone after presenting, so there the last tree is drawn once more.
+    bool screenshot(const std::string& path) override;
+    const Viewport& viewport() const override { return viewport_; }
+
+    // A vertex in window pixels, with texture coordinates (0..1) and colour
+    // (0..255), kept in doubles while clipping interpolates it.
+    struct Vertex {
+        double x, y, u, v;
+        double r, g, b, a;
+    };
+
+private:
+    struct Texture {
+        SDL_Texture* texture = nullptr;  // null: the file is missing or unreadable
+        int width = 0, height = 0;
+        // File pixels per base-picture pixel: source rects are in the base
+        // picture's pixels, the file may be a larger or smaller variant.
+        double sourceScaleX = 1, sourceScaleY = 1;
+        std::uint64_t lastUsed = 0;
+    };
+    struct LineTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+    struct RenderedText {
+        std::weak_ptr<void> life;  // tells a reused address from the object
+        unsigned revision = 0;
+        int pixelSize = 0;
+        int lastWantedPixelSize = 0;
+        std::vector<LineTexture> lines;
+        std::uint64_t lastUsed = 0;
+    };
+    // A mask window: the rectangle in its group's space, and the way there
+    // from window pixels.
+    struct ClipWindow {
+        Affine pixelsToGroup;
+        Rect window;
+    };
+
+    void render(const Group& root, Color background);
+    void drawObject(const DisplayObject& object, const Affine& parentToPixels, double parentAlpha);
+    void drawChildren(const Group& group, const Affine& toPixels, double alpha);
+    void drawImage(const ImageObject& image, const Affine& toPixels, double alpha);
+    void drawSprite(const SpriteObject& sprite, const Affine& toPixels, double alpha);
+    void drawRect(const RectShape& rect, const Affine& toPixels, double alpha);
+    void drawCircle(const CircleShape& circle, const Affine& toPixels, double alpha);
+    void drawText(const TextObject& text, const Affine& toPixels, double alpha);
+
+    // Geometry, in the object's own units mapped through toPixels.
+    void texturedQuad(SDL_Texture* texture, const Affine& toPixels, Rect box, Rect uv, SDL_Color color);
+    void outlineFill(const std::vector<Point>& outline, const Affine& toPixels, SDL_Color color);
+    void outlineRing(const std::vector<Point>& inner, const std::vector<Point>& outer, const Affine& toPixels,
+                     SDL_Color color);
+    // A convex polygon in window pixels: culled, clipped by the mask windows
+    // in force, and added to the current batch.
+    void convexPolygon(SDL_Texture* texture, const Vertex* points, std::size_t count);
+    bool clipToWindows(const Vertex* points, std::size_t count);
+    void useTexture(SDL_Texture* texture);
+    void flush();
+
+    Texture& texture(const std::string& path);
+    RenderedText* renderedText(const TextObject& text, int pixelSize);
+    void renderLines(RenderedText& entry, const TextObject& text, int pixelSize);
+    void dropUnused();
+
+    SDL_Renderer* renderer_;
+    Viewport viewport_;
+    Assets& assets_;
+    TtfTextLayout& text_;
+    Log* log_;
+    bool software_ = false;
+    Affine contentToPixels_;
+
+    std::map<std::string, Texture> textures_;
+    std::map<const TextObject*, RenderedText> texts_;
+    std::vector<ClipWindow> clips_;
+    std::uint64_t frame_ = 0;
+
+    // Reused every frame, so drawing allocates nothing once warmed up.
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
+    std::vector<Vertex> polygon_, clipIn_, clipOut_;
+    std::vector<Point> outlineA_, outlineB_;
+
+    const Group* lastRoot_ = nullptr;
+    Color lastBackground_;
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "engine/storage/storage.hpp"
+
+namespace engine {
+
+bool isPlainFileName(std::string_view name) {
+    if (name.empty() || name == ".") return false;
+    if (name.find("..") != std::string_view::npos) return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || c == '\0') return false;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/dataTerco.hpp"
+#include "content/languageTable.hpp"
+#include "tercoWorld.hpp"
+
+namespace terco {
+namespace {
+
+using test::TercoWorld;
+
+class DataTerco : public testing::Test {
+protected:
+    // Builds the chaplet with INDEX stored as `index` and moves onto step
+    // index + 1, as a scene does when it opens.
+    dataTerco& open(int tipo = 1, int index = 0) {
+        world.settings.set("INDEX", index);
+        data = std::make_unique<dataTerco>(world.context(), dataTercoOptions{[this] { ++fins; }});
+        data->iniciar(tipo);
+        data->getTerco();
+        return *data;
+    }
+    void advanceTo(int position) {
+        while (data->getIndexAtual() < position) data->getTerco();
+    }
+
+    TercoWorld world;
+    std::unique_ptr<dataTerco> data;
+    int fins = 0;
+};
+
+TEST_F(DataTerco, OpensOnTheStepAfterTheStoredIndex) {
+    struct Case { int tipo; int index; int opensOn; };
+    for (const Case& c : {Case{1, 0, 1}, Case{1, 11, 12}, Case{2, 63, 64}, Case{4, 208, 209}}) {
+        open(c.tipo, c.index);
+        EXPECT_EQ(data->getIndexAtual(), c.opensOn) << "kind " << c.tipo << " INDEX " << c.index;
+        EXPECT_EQ(data->getTercoText(), data->terco()[c.opensOn - 1].text);
+        EXPECT_EQ(world.settings.getInt("INDEX"), c.index) << "a valid INDEX is kept";
+    }
+    open(1, 11);
+    EXPECT_TRUE(data->stMisterio());
+    EXPECT_EQ(data->getMisterioAtual(), 1);
+}
+
+// A position the list cannot hold starts the chaplet afresh; a position equal
+// to the list's length (every step prayed) does too, instead of ending the
+// chaplet before its scene is built.
+TEST_F(DataTerco, StoredIndexBeyondTheListStartsAfresh) {
+    struct Case { int tipo; int index; };
+    for (const Case& c : {Case{1, 150}, Case{2, 100}, Case{3, 100}, Case{1, 84}, Case{4, 209}, Case{1, -5}}) {
+        open(c.tipo, c.index);
+        EXPECT_EQ(data->getIndexAtual(), 1) << "kind " << c.tipo << " INDEX " << c.index;
+        EXPECT_EQ(world.settings.getInt("INDEX"), 0);
+        EXPECT_EQ(fins, 0);
+    }
+}
+
+TEST_F(DataTerco, MovingPastTheLastStepEndsWithoutMoving) {
+    open(2, 63);
+    EXPECT_EQ(data->getTerco(), "Fim");
+    EXPECT_EQ(data->getTerco(), "Fim");
+    EXPECT_EQ(fins, 2);
+    EXPECT_EQ(data->getIndexAtual(), 64);
+}
+
+TEST_F(DataTerco, LastBeadBeforeTheCurrentStep) {
+    open();
+    advanceTo(7);
+    EXPECT_EQ(data->getIndexContaAtual(), 1);
+    EXPECT_EQ(data->getIndexConta(), 2);
+    advanceTo(26);
+    EXPECT_TRUE(data->stMisterio());
+    EXPECT_EQ(data->getIndexContaAtual(), 15);
+    EXPECT_FALSE(data->getIndexConta());
+    open(1, 0);
+    EXPECT_EQ(data->getIndexContaAtual(), 0);
+}
+
+TEST_F(DataTerco, StepQueriesFollowTheCurrentStep) {
+    world.stJaculatoria = true;
+    open();
+    advanceTo(6);
+    EXPECT_TRUE(data->getStatus());
+    EXPECT_EQ(data->getTipoConta(), 1);
+    advanceTo(10);
+    EXPECT_TRUE(data->getGloria());
+    EXPECT_FALSE(data->getTipoConta());
+    advanceTo(12);
+    EXPECT_EQ(data->getMisterioAtual(), 1) << "the opening ejaculations count as mystery 1";
+    EXPECT_EQ(data->indexReinicio(), 15);
+    advanceTo(99);
+    EXPECT_TRUE(data->getFimBlocoAveMaria());
+    advanceTo(100);
+    EXPECT_FALSE(data->getFimBlocoAveMaria());
+    EXPECT_EQ(data->getMisterioAtual(), 0);
+    EXPECT_EQ(data->size(), 102);
+}
+
+TEST_F(DataTerco, LitanyPositionsWhileTheLitanyIsOn) {
+    world.settings.set("LADAINHA", true);
+    open();
+    const int lines = data->countLadainha();
+    EXPECT_EQ(lines, content::countLadainha(1));
+    EXPECT_EQ(data->size(), 84 + lines);
+    advanceTo(81);
+    EXPECT_FALSE(data->isLadainha());
+    advanceTo(82);
+    EXPECT_TRUE(data->isLadainha());
+    EXPECT_EQ(data->getPosLadainha(), 1);
+    advanceTo(81 + lines);
+    EXPECT_EQ(data->getPosLadainha(), lines);
+    advanceTo(82 + lines);
+    EXPECT_FALSE(data->isLadainha());
+    EXPECT_EQ(data->getPosLadainha(), 0);
+    EXPECT_EQ(data->getMisterioAtual(), 0);
+
+    advanceTo(82);
+    world.settings.set("LADAINHA", false);  // switched off after the build
+    data->setIndexTerco(82);
+    EXPECT_FALSE(data->isLadainha());
+    EXPECT_EQ(data->getPosLadainha(), 0);
+}
+
+TEST_F(DataTerco, CountsLitanyLinesWithoutTheLitanyInTheList) {
+    open();
+    EXPECT_EQ(data->size(), 84);
+    EXPECT_EQ(data->countLadainha(), content::countLadainha(1));
+    EXPECT_GT(data->countLadainha(), 60);
+}
+
+TEST_F(DataTerco, PassagesOfTheCurrentMystery) {
+    world.settings.set("MISTERIO", 1);
+    open(1, 11);
+    auto first = data->getLeituraMisterio(1);
+    auto second = data->getLeituraMisterio(2);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->livro, "Lc");
+    EXPECT_EQ(first->capitulo, 1);
+    EXPECT_EQ(first->verFrom, 26);
+    EXPECT_EQ(first->verTo, "38");
+    EXPECT_EQ(second->verFrom, 35);
+    EXPECT_FALSE(second->verTo);
+    EXPECT_FALSE(data->getLeituraMisterio(3));
+    EXPECT_FALSE(data->getLeituraMisterio(0));
+
+    open(1, 5);  // the Our Father of the opening block has no mystery
+    EXPECT_FALSE(data->getLeituraMisterio(1));
+
+    world.settings.set("MISTERIO", 4);
+    open(1, 67);  // fifth announcement of the Luminous set
+    ASSERT_TRUE(data->stMisterio());
+    EXPECT_EQ(data->getMisterio(), 4);
+    auto eucaristia = data->getLeituraMisterio(1);
+    ASSERT_TRUE(eucaristia);
+    EXPECT_EQ(eucaristia->livro, "Lc");
+    EXPECT_EQ(eucaristia->capitulo, 22);
+    EXPECT_EQ(eucaristia->verFrom, 14);
+    EXPECT_EQ(data->getLeituraMisterio(2)->verTo, "20");
+}
+
+TEST_F(DataTerco, NoPassagesOutsidePortuguese) {
+    for (int language : {2, 3, 4}) {
+        world.idioma.set(language);
+        open(1, 11);
+        ASSERT_TRUE(data->stMisterio());
+        EXPECT_FALSE(data->getLeituraMisterio(1)) << "language " << language;
+    }
+}
+
+TEST_F(DataTerco, DamagedMysterySetReadsAsJoyful) {
+    for (int bad : {0, 5, -2}) {
+        world.settings.set("MISTERIO", bad);
+        open(1, 11);
+        EXPECT_EQ(data->getMisterio(), 1);
+        EXPECT_EQ(data->getTercoText(), content::textsPt().misterios[0][0]);
+    }
+}
+
+// Full-rosary mode: at the end of the last decade the scene moves to the next
+// set and rebuilds; the next step is the new set's first announcement.
+TEST_F(DataTerco, FullRosaryRestartsAtTheFirstAnnouncement) {
+    for (bool jaculatorias : {false, true}) {
+        world.stJaculatoria = jaculatorias;
+        world.settings.set("MISTERIO", 1);
+        open();
+        advanceTo(jaculatorias ? 99 : 81);
+        ASSERT_TRUE(data->getFimBlocoAveMaria());
+        world.settings.set("MISTERIO", 4);
+        data->setMisterio();
+        data->setReinicioRosario();
+        world.settings.set("INDEX", data->getIndexAtual());
+        data->iniciar();
+        EXPECT_EQ(data->getIndexAtual(), jaculatorias ? 14 : 11);
+        data->getTerco();
+        EXPECT_TRUE(data->stMisterio());
+        EXPECT_EQ(data->getMisterio(), 4);
+        EXPECT_EQ(data->getTercoText(), content::textsPt().misterios[3][0]);
+    }
+}
+
+TEST_F(DataTerco, SteppingBackIsClampedToTheList) {
+    open(2, 10);
+    data->setIndexTerco(data->getIndexAtual() - 1);
+    EXPECT_EQ(data->getIndexAtual(), 10);
+    data->setIndexTerco(-4);
+    EXPECT_EQ(data->getIndexAtual(), 0);
+    EXPECT_EQ(data->getTercoText(), "");
+    EXPECT_FALSE(data->getStatus());
+    data->setIndexTerco(500);
+    EXPECT_EQ(data->getIndexAtual(), 64);
+}
+
+class Narration : public DataTerco {
+protected:
+    void SetUp() override {
+        open(1, 4);  // the Creed
+        data->setNarradorFinished([this](bool completed, engine::SoundId) { finished.push_back(completed); });
+    }
+    std::vector<bool> finished;
+};
+
+TEST_F(Narration, StopsAtOnceAndPlaysTheCurrentStepAfterTheDelay) {
+    ASSERT_TRUE(data->isAudio());
+    data->audioPlay();
+    EXPECT_EQ(world.audio.stops, std::vector<int>{2});
+    world.timers.update(249);
+    EXPECT_TRUE(world.audio.plays.empty());
+    data->getTerco();  // the user moves on before the timer fires
+    world.timers.update(250);
+    ASSERT_EQ(world.audio.plays.size(), 1u);
+    EXPECT_EQ(world.audio.plays[0].path, "assets/audio/pai_nosso.mp3");
+    EXPECT_EQ(world.audio.plays[0].channel, 2);
+    world.audio.finish(2);
+    EXPECT_EQ(finished, std::vector<bool>{true});
+}
+
+TEST_F(Narration, EachCallPlaysOnceAndFreesThePreviousRecording) {
+    data->audioPlay();
+    world.timers.update(250);
+    data->getTerco();
+    data->audioPlay();  // stops the Creed: its handler hears "not completed"
+    EXPECT_EQ(finished, std::vector<bool>{false});
+    world.timers.update(500);
+    ASSERT_EQ(world.audio.plays.size(), 2u);
+    EXPECT_EQ(world.audio.plays[1].path, "assets/audio/pai_nosso.mp3");
+    EXPECT_EQ(world.audio.loadedCount(), 1u);
+}
+
+TEST_F(Narration, SilentWithoutNarratorOrOutsidePortuguese) {
+    world.stNarrador = false;
+    EXPECT_FALSE(data->isAudio());
+    data->audioPlay();
+    world.timers.update(1000);
+    EXPECT_TRUE(world.audio.stops.empty());
+    EXPECT_TRUE(world.audio.plays.empty());
+
+    world.stNarrador = true;
+    world.idioma.set(3);
+    open(1, 4);
+    EXPECT_FALSE(data->isAudio());
+    data->audioPlay();
+    world.timers.update(2000);
+    EXPECT_TRUE(world.audio.plays.empty());
+    open(1, 0);  // the start prompt has no narration in any language
+    world.idioma.set(1);
+    open(1, 0);
+    EXPECT_FALSE(data->isAudio());
+}
+
+TEST_F(Narration, NothingActsAfterTheObjectIsGone) {
+    data->audioPlay();
+    data.reset();
+    world.timers.update(1000);
+    EXPECT_TRUE(world.audio.plays.empty());
+    EXPECT_EQ(world.timers.pendingCount(), 0u);
+
+    open(1, 4);
+    data->setNarradorFinished([this](bool completed, engine::SoundId) { finished.push_back(completed); });
+    data->audioPlay();
+    world.timers.update(1250);
+    ASSERT_EQ(world.audio.plays.size(), 1u);
+    data.reset();  // frees its recording; the handler is not called any more
+    EXPECT_TRUE(finished.empty());
+    EXPECT_EQ(world.audio.loadedCount(), 0u);
+}
+
+}  // namespace
+}  // namespace terco

@@ -1,0 +1,433 @@
+#include "engine/render/sdlRenderer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "engine/core/log.hpp"
+#include "engine/display/assets.hpp"
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
+#include "engine/display/sprite.hpp"
+#include "engine/display/stage.hpp"
+#include "engine/display/text.hpp"
+#include "engine/display/ttfTextLayout.hpp"
+#include "renderFixtures.hpp"
+
+namespace engine {
+namespace {
+
+using testing::describe;
+using testing::Frame;
+using testing::sameColour;
+
+const Color backdrop = Color::rgb255(77, 127, 159);
+const SDL_Color backdrop255{77, 127, 159, 255};
+const SDL_Color red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, yellow{255, 255, 0, 255};
+
+class SdlRendererTest : public ::testing::Test {
+protected:
+    SdlRendererTest() { log.setEcho(false); }
+
+    void open(double screenW, double screenH, double pixelsPerUnit) {
+        viewport = Viewport{screenW, screenH, pixelsPerUnit};
+        window = std::make_unique<testing::OffscreenWindow>(viewport.pixelWidth(), viewport.pixelHeight());
+        ASSERT_NE(window->renderer(), nullptr) << SDL_GetError();
+        assets = std::make_unique<Assets>(folder.root(), pixelsPerUnit, log);
+        text = std::make_unique<TtfTextLayout>(*assets, log);
+        renderer = std::make_unique<SdlRenderer>(window->renderer(), viewport, *assets, *text, &log);
+        stage = std::make_unique<Stage>();
+    }
+
+    Group& root() { return stage->root(); }
+
+    Frame drawn(Color background = backdrop) {
+        renderer->draw(root(), background);
+        return window->grab();
+    }
+
+    // The colour drawn at a content point.
+    static SDL_Color at(const Frame& frame, const Viewport& view, double x, double y) {
+        return frame.at(static_cast<int>(std::floor(view.toPixelX(x))), static_cast<int>(std::floor(view.toPixelY(y))));
+    }
+    SDL_Color at(const Frame& frame, double x, double y) const { return at(frame, viewport, x, y); }
+
+    RectShape* addRect(Group& parent, double x, double y, double w, double h, Color fill) {
+        auto* rect = parent.add<RectShape>(w, h);
+        rect->x = x;
+        rect->y = y;
+        rect->fill = fill;
+        return rect;
+    }
+
+    // Left half red, right half blue.
+    void writeHalves(const std::string& path) {
+        folder.writePng(path, 40, 20, [](int x, int) { return x < 20 ? red : blue; });
+    }
+
+    testing::ScratchFolder folder;
+    Log log;
+    Viewport viewport;
+    std::unique_ptr<testing::OffscreenWindow> window;
+    std::unique_ptr<Assets> assets;
+    std::unique_ptr<TtfTextLayout> text;
+    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<Stage> stage;
+};
+
+#define EXPECT_COLOUR(actual, expected) \
+    EXPECT_TRUE(sameColour(actual, expected)) << describe(actual) << " instead of " << describe(expected)
+
+TEST_F(SdlRendererTest, LetterboxShowsTheBackgroundInTheBarsAndKeepsThemDrawable) {
+    ASSERT_NO_FATAL_FAILURE(open(1080, 2400, 0.25));  // 270 x 600 pixels; the content area is rows 60..539
+    ASSERT_EQ(viewport.pixelWidth(), 270);
+    ASSERT_EQ(viewport.pixelHeight(), 600);
+    addRect(root(), 540, 960, 1080, 1920, Color{1, 0, 0, 1});
+    // Above the content area, inside the top bar: y -200..-100 is pixel rows 10..35.
+    addRect(root(), 100, -150, 200, 100, Color{0, 1, 0, 1});
+    const Frame frame = drawn();
+
+    for (int column : {0, 135, 269}) {
+        for (int row : {0, 58, 541, 599}) EXPECT_COLOUR(frame.at(column, row), backdrop255) << column << "," << row;
+        for (int row : {61, 300, 538}) EXPECT_COLOUR(frame.at(column, row), red) << column << "," << row;
+    }
+    EXPECT_COLOUR(frame.at(25, 22), green);
+    EXPECT_COLOUR(frame.at(60, 22), backdrop255);
+}
+
+TEST_F(SdlRendererTest, RotatedPictureLandsWhereItsTransformSays) {
+    ASSERT_NO_FATAL_FAILURE(open(1080, 1920, 0.5));
+    writeHalves("assets/halves.png");
+    auto* turned = root().add<Group>();
+    turned->x = 540;
+    turned->y = 960;
+    turned->rotation = 90;  // clockwise: the picture's left half now points up
+    turned->add<ImageObject>("assets/halves.png", 200, 100);
+    const Frame frame = drawn();
+
+    EXPECT_COLOUR(at(frame, 540, 900), red);
+    EXPECT_COLOUR(at(frame, 520, 880), red);
+    EXPECT_COLOUR(at(frame, 540, 1020), blue);
+    EXPECT_COLOUR(at(frame, 630, 960), backdrop255);  // 100 wide once turned: 540 +- 50
+    EXPECT_COLOUR(at(frame, 540, 1080), backdrop255);
+}
+
+TEST_F(SdlRendererTest, NestedRotationAndScaleCompose) {
+    ASSERT_NO_FATAL_FAILURE(open(1080, 1920, 0.5));
+    writeHalves("assets/halves.png");
+    auto* outer = root().add<Group>();
+    outer->x = 400;
+    outer->y = 700;
+    outer->rotation = 30;
+    outer->xScale = outer->yScale = 2;
+    auto* inner = outer->add<Group>();
+    inner->x = 60;
+    inner->rotation = 60;
+    auto* picture = inner->add<ImageObject>("assets/halves.png", 100, 50);
+    picture->xScale = -1;  // mirrored: red on the right of its own box
+    const Frame frame = drawn();
+
+    // Own box -50..50 x -25..25; mirrored, the file's left (red) half is at +x.
+    EXPECT_COLOUR(at(frame, picture->localToContent({-25, 0}).x, picture->localToContent({-25, 0}).y), red);
+    EXPECT_COLOUR(at(frame, picture->localToContent({25, 0}).x, picture->localToContent({25, 0}).y), blue);
+    const Point outside = picture->localToContent({0, 40});
+    EXPECT_COLOUR(at(frame, outside.x, outside.y), backdrop255);
+    // By hand: 90 degrees and scale 2 in total, centred at outer + R30 * (120, 0).
+    const double cx = 400 + 120 * std::cos(M_PI / 6), cy = 700 + 120 * std::sin(M_PI / 6);
+    EXPECT_COLOUR(at(frame, cx, cy + 50), red);  // mirrored then turned: red points down
+    EXPECT_COLOUR(at(frame, cx, cy - 50), blue);
+    EXPECT_COLOUR(at(frame, cx + 70, cy), backdrop255);
+}
+
+struct MaskCase {
+    double rotation, maskX, offsetX;
+    SDL_Color at600x960, at660x960, at630x1050, at540x1120;
+};
+
+class MaskedGroupTest : public SdlRendererTest, public ::testing::WithParamInterface<MaskCase> {};
+
+TEST_P(MaskedGroupTest, WindowClipsChildrenAlsoWhenTheGroupTurns) {
+    const MaskCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(open(1080, 1920, 0.5));
+    auto* masked = root().add<Group>();
+    masked->x = 540;
+    masked->y = 960;
+    masked->rotation = c.rotation;
+    masked->setMask(Mask{200, 200, c.offsetX, 0});
+    masked->maskX = c.maskX;
+    addRect(*masked, 0, 0, 600, 600, Color{0, 1, 0, 1});
+    const Frame frame = drawn();
+
+    EXPECT_COLOUR(at(frame, 600, 960), c.at600x960);
+    EXPECT_COLOUR(at(frame, 660, 960), c.at660x960);
+    EXPECT_COLOUR(at(frame, 630, 1050), c.at630x1050);
+    EXPECT_COLOUR(at(frame, 540, 1120), c.at540x1120);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, MaskedGroupTest,
+    ::testing::Values(
+        // Window -100..100 square.
+        MaskCase{0, 0, 0, green, backdrop255, green, backdrop255},
+        // Turned 45 degrees: a diamond reaching 141 along the axes, 100 along the diagonals.
+        MaskCase{45, 0, 0, green, green, backdrop255, backdrop255},
+        // Moved by the mask position and the picture's own offset: x 70..270.
+        MaskCase{0, 150, 20, backdrop255, green, green, backdrop255}));
+
+TEST_F(SdlRendererTest, NestedMasksClipAgainstEachInTurn) {
+    ASSERT_NO_FATAL_FAILURE(open(1080, 1920, 0.5));
+    auto* outer = root().add<Group>();
+    outer->x = 540;
+    outer->y = 960;
+    outer->setMask(Mask{200, 200, 0, 0});  // x -100..100
+    auto* inner = outer->add<Group>();
+    inner->setMask(Mask{200, 200, 0, 0});
+    inner->maskX = 100;  // x 0..200
+    addRect(*inner, 0, 0, 600, 600, Color{0, 1, 0, 1});
+    const Frame frame = drawn();
+
+    EXPECT_COLOUR(at(frame, 590, 960), green);
+    EXPECT_COLOUR(at(frame, 490, 960), backdrop255);
+    EXPECT_COLOUR(at(frame, 690, 960), backdrop255);
+    EXPECT_COLOUR(at(frame, 590, 1080), backdrop255);
+}
+
+TEST_F(SdlRendererTest, ClippedPictureKeepsItsTextureInPlace) {
+    ASSERT_NO_FATAL_FAILURE(open(1080, 1920, 0.5));
+    writeHalves("assets/halves.png");
+    for (double rotation : {0.0, 90.0}) {
+        stage = std::make_unique<Stage>();
+        auto* masked = root().add<Group>();
+        masked->x = 540;
+        masked->y = 960;
+        masked->rotation = rotation;
+        masked->setMask(Mask{100, 100, 0, 0});
+        masked->maskX = 50;  // only the picture's right, blue half shows
+        masked->add<ImageObject>("assets/halves.png", 200, 100);
+        const Frame frame = drawn();
+        const Affine toContent = masked->localToContent();
+        for (double x : {10.0, 50.0, 90.0}) {
+            const Point p = toContent.apply({x, 0});
+            EXPECT_COLOUR(at(frame, p.x, p.y), blue) << "rotation " << rotation << " x " << x;
+        }
+        const Point hidden = toContent.apply({-50, 0});
+        EXPECT_COLOUR(at(frame, hidden.x, hidden.y), backdrop255) << "rotation " << rotation;
+    }
+}
+
+struct AlphaCase {
+    double groupAlpha, childAlpha, fillAlpha;
+    bool groupVisible;
+    int expectedRed;
+};
+
+class AlphaTest : public SdlRendererTest, public ::testing::WithParamInterface<AlphaCase> {};
+
+TEST_P(AlphaTest, AlphaMultipliesDownTheTree) {
+    const AlphaCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(open(1080, 1920, 0.5));
+    auto* group = root().add<Group>();
+    group->alpha = c.groupAlpha;
+    group->isVisible = c.groupVisible;
+    addRect(*group, 540, 960, 400, 400, Color{1, 0, 0, c.fillAlpha})->alpha = c.childAlpha;
+    const Frame frame = drawn(Color{0, 0, 0, 1});
+
+    const SDL_Color seen = at(frame, 540, 960);
+    EXPECT_NEAR(seen.r, c.expectedRed, 2);
+    EXPECT_EQ(seen.g, 0);
+    EXPECT_EQ(seen.b, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AlphaTest,
+                         ::testing::Values(AlphaCase{1, 1, 1, true, 255}, AlphaCase{0.5, 1, 1, true, 128},
+                                           AlphaCase{0.5, 0.5, 1, true, 64}, AlphaCase{1, 1, 0.5, true, 128},
+                                           AlphaCase{1, 1, 1, false, 0}, AlphaCase{0, 1, 1, true, 0}));
+
+TEST_F(SdlRendererTest, RoundedCornersAndStrokes) {
+    ASSERT_NO_FATAL_FAILURE(open(1080, 1920, 0.5));
+    auto* card = addRect(root(), 540, 960, 400, 400, Color{0, 1, 0, 1});
+    card->cornerRadius = 100;
+    card->stroke = Color{0, 0, 1, 1};
+    card->strokeWidth = 20;  // centred on the edge: 190..210 from the centre
+    auto* dot = root().add<CircleShape>(100);
+    dot->x = 200;
+    dot->y = 300;
+    dot->fill = Color{1, 0, 0, 1};
+    const Frame frame = drawn();
+
+    EXPECT_COLOUR(at(frame, 540, 960), green);
+    EXPECT_COLOUR(at(frame, 540 + 200, 960), blue);
+    EXPECT_COLOUR(at(frame, 540 + 180, 960), green);
+    EXPECT_COLOUR(at(frame, 540 + 220, 960), backdrop255);
+    // The corner is cut away: the box's corner point lies outside the arc.
+    EXPECT_COLOUR(at(frame, 540 + 195, 960 + 195), backdrop255);
+    EXPECT_COLOUR(at(frame, 200, 300), red);
+    EXPECT_COLOUR(at(frame, 200 + 90, 300), red);
+    EXPECT_COLOUR(at(frame, 200 + 75, 300 + 75), backdrop255);  // 106 from the centre
+}
+
+TEST_F(SdlRendererTest, SpriteShowsItsSheetFrameInAnyVariant) {
+    ASSERT_NO_FATAL_FAILURE(open(1080, 1920, 0.5));
+    // The base sheet is 2 frames of 20 x 20; its variant has twice the pixels.
+    folder.writePng("assets/beads.png", 40, 20, [](int x, int) { return x < 20 ? red : blue; });
+    folder.writePng("assets/beads@640.png", 80, 40, [](int x, int) { return x < 40 ? green : yellow; });
+    const struct {
+        const char* path;
+        int frame;
+        SDL_Color expected;
+    } cases[] = {{"assets/beads.png", 1, red}, {"assets/beads.png", 2, blue}, {"assets/beads@640.png", 2, yellow}};
+    for (const auto& c : cases) {
+        stage = std::make_unique<Stage>();
+        ImageSheet sheet{c.path, 20, 20, 2, 2};
+        auto* sprite = root().add<SpriteObject>(sheet, std::vector<SpriteSequence>{});
+        sprite->setFrame(c.frame);
+        sprite->x = 540;
+        sprite->y = 960;
+        sprite->setWidth(200);
+        sprite->setHeight(200);
+        const Frame frame = drawn();
+        for (Point p : {Point{460, 880}, Point{540, 960}, Point{620, 1040}})
+            EXPECT_COLOUR(at(frame, p.x, p.y), c.expected) << c.path << " frame " << c.frame;
+        EXPECT_COLOUR(at(frame, 660, 960), backdrop255);
+    }
+}
+
+TEST_F(SdlRendererTest, BadObjectsDrawNothingAndTheRestStillDraws) {
+    ASSERT_NO_FATAL_FAILURE(open(1080, 1920, 0.5));
+    folder.write("assets/notapicture.png", "this is not a PNG");
+    root().add<ImageObject>("assets/missing.png", 300, 300)->x = 540;
+    root().add<ImageObject>("assets/notapicture.png", 300, 300)->x = 540;
+    root().add<ImageObject>("", 300, 300)->x = 540;
+    auto* broken = addRect(root(), 540, 960, 300, 300, Color{1, 0, 0, 1});
+    broken->xScale = std::numeric_limits<double>::quiet_NaN();
+    addRect(root(), 540, 960, 300, 300, Color{1, 0, 0, 1})->yScale = 0;
+    auto* closed = root().add<Group>();
+    closed->setMask(Mask{0, 0, 0, 0});  // an all-black mask hides everything
+    addRect(*closed, 540, 960, 300, 300, Color{1, 0, 0, 1});
+    ImageSheet noFile{"", 20, 20, 2, 2};
+    root().add<SpriteObject>(noFile, std::vector<SpriteSequence>{});
+    addRect(root(), 900, 300, 100, 100, Color{0, 1, 0, 1});
+    const Frame frame = drawn();
+
+    EXPECT_COLOUR(at(frame, 540, 960), backdrop255);
+    EXPECT_COLOUR(at(frame, 900, 300), green);
+    EXPECT_TRUE(log.contains("assets/notapicture.png"));
+}
+
+TEST_F(SdlRendererTest, ScreenshotWritesTheWholeWindowAsPng) {
+    ASSERT_NO_FATAL_FAILURE(open(1080, 2400, 0.25));
+    addRect(root(), 540, 960, 1080, 1920, Color{1, 0, 0, 1});
+    renderer->draw(root(), backdrop);
+    const std::string file = folder.file("shot.png");
+    ASSERT_TRUE(renderer->screenshot(file));
+
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, 270);
+    EXPECT_EQ(rgba->h, 600);
+    auto pixel = [rgba](int x, int y) {
+        const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return SDL_Color{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_COLOUR(pixel(10, 10), backdrop255);
+    EXPECT_COLOUR(pixel(135, 300), red);
+    EXPECT_EQ(pixel(10, 10).a, 255);
+    SDL_FreeSurface(rgba);
+
+    EXPECT_FALSE(renderer->screenshot(folder.file("no/such/folder/shot.png")));
+}
+
+// Text: lit pixels (white or tinted glyphs on black) within a content box.
+struct LitSpan {
+    int minX = 1 << 30, maxX = -1, minY = 1 << 30, maxY = -1, count = 0;
+};
+
+LitSpan litPixels(const Frame& frame) {
+    LitSpan span;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x) {
+            const SDL_Color c = frame.at(x, y);
+            if (c.r + c.g + c.b < 200) continue;
+            span.minX = std::min(span.minX, x);
+            span.maxX = std::max(span.maxX, x);
+            span.minY = std::min(span.minY, y);
+            span.maxY = std::max(span.maxY, y);
+            ++span.count;
+        }
+    return span;
+}
+
+class TextDrawingTest : public SdlRendererTest {
+protected:
+    void SetUp() override {
+        open(1080, 1920, 0.5);
+        if (!text->font("system", 40)) GTEST_SKIP() << "no font installed";
+    }
+    TextObject* addText(const std::string& words, double wrap, TextAlign align, Color colour = Color{1, 1, 1, 1}) {
+        auto* label = root().add<TextObject>(*text, words, "system", 60, wrap, align);
+        label->x = 540;
+        label->y = 960;
+        label->fill = colour;
+        return label;
+    }
+};
+
+TEST_F(TextDrawingTest, LinesSitInTheirBoxAtTheirAlignment) {
+    // The box is 800 wide around x 540: pixels 70..470.
+    const struct {
+        TextAlign align;
+        Color colour;
+    } cases[] = {{TextAlign::left, {1, 1, 1, 1}}, {TextAlign::center, {1, 1, 0, 1}}, {TextAlign::right, {0, 1, 1, 1}}};
+    for (const auto& c : cases) {
+        stage = std::make_unique<Stage>();
+        TextObject* label = addText("Ave Maria, cheia de graça", 800, c.align, c.colour);
+        const Frame frame = drawn(Color{0, 0, 0, 1});
+        const LitSpan lit = litPixels(frame);
+        ASSERT_GT(lit.count, 50);
+        const double top = viewport.toPixelY(960 - label->height() / 2);
+        const double bottom = viewport.toPixelY(960 + label->height() / 2);
+        EXPECT_GE(lit.minY, top - 1);
+        EXPECT_LE(lit.maxY, bottom + 1);
+        EXPECT_GE(lit.minX, 70 - 1);
+        EXPECT_LE(lit.maxX, 470 + 1);
+        const double lineWidthPx = label->lines().lines[0].width * viewport.pixelsPerUnit;
+        if (c.align == TextAlign::left) EXPECT_NEAR(lit.minX, 70, 6);
+        if (c.align == TextAlign::right) EXPECT_NEAR(lit.maxX, 470, 6);
+        if (c.align == TextAlign::center) EXPECT_NEAR((lit.minX + lit.maxX) / 2.0, 270, 6);
+        EXPECT_NEAR(lit.maxX - lit.minX, lineWidthPx, 8);
+        // Tinted by the fill colour: channels the tint leaves out stay dark.
+        bool fullTintSeen = false;
+        for (int y = lit.minY; y <= lit.maxY; ++y)
+            for (int x = lit.minX; x <= lit.maxX; ++x) {
+                const SDL_Color p = frame.at(x, y);
+                if (c.colour.r == 0) ASSERT_LE(p.r, 10);
+                if (c.colour.b == 0) ASSERT_LE(p.b, 10);
+                if (p.r >= 245 * c.colour.r && p.g >= 245 * c.colour.g && p.b >= 245 * c.colour.b)
+                    fullTintSeen = true;
+            }
+        EXPECT_TRUE(fullTintSeen);
+    }
+}
+
+TEST_F(TextDrawingTest, ChangedTextAndScaleAreDrawnAnew) {
+    TextObject* label = addText("I", 0, TextAlign::center);
+    const LitSpan narrow = litPixels(drawn(Color{0, 0, 0, 1}));
+    label->setText("WWWW");
+    const LitSpan wide = litPixels(drawn(Color{0, 0, 0, 1}));
+    EXPECT_GT(wide.maxX - wide.minX, 4 * (narrow.maxX - narrow.minX));
+
+    label->xScale = label->yScale = 2;
+    drawn(Color{0, 0, 0, 1});
+    const LitSpan doubled = litPixels(drawn(Color{0, 0, 0, 1}));
+    const double ratio = double(doubled.maxX - doubled.minX) / (wide.maxX - wide.minX);
+    EXPECT_NEAR(ratio, 2.0, 0.15);
+    EXPECT_NEAR(double(doubled.maxY - doubled.minY) / (wide.maxY - wide.minY), 2.0, 0.2);
+}
+
+}  // namespace
+}  // namespace engine

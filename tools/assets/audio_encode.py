@@ -1,0 +1,114 @@
+"""The command-line audio tools the generators chain together (espeak-ng,
+fluidsynth, sox, lame), each wrapped so that a failure names the tool and
+its message, and outputs appear only once complete.
+
+sox always runs with -R: without it sox dithers from a random seed and no two
+builds give the same bytes.
+"""
+import os
+import subprocess
+import wave
+
+SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
+
+
+class ToolError(RuntimeError):
+    pass
+
+
+def run_tool(command):
+    try:
+        result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    except OSError as error:
+        raise ToolError(f"{command[0]}: cannot run ({error})") from error
+    if result.returncode != 0:
+        message = (result.stderr or result.stdout).strip()
+        raise ToolError(f"{command[0]} exited {result.returncode}: {message[-600:]}")
+    return result
+
+
+def speak_ssml(ssml_path, wav_path):
+    # Calm, slightly slow reading with a short gap between words: measured to
+    # give a Hail Mary of about 20 s, close to how it is prayed aloud.
+    run_tool(["espeak-ng", "-v", "pt-br", "-s", "135", "-p", "40", "-g", "2", "-m", "-f", ssml_path, "-w", wav_path])
+
+
+def trim_and_pad_speech(wav_in, wav_out):
+    """Cuts espeak's trailing silence, then leaves a short lead-in and a rest
+    after the last word so that consecutive prayers do not run together."""
+    run_tool([
+        "sox", "-R", wav_in, wav_out,
+        "reverse", "silence", "1", "0.05", "-55d", "reverse",
+        "pad", "0.25", "0.6",
+        "gain", "-n", "-1",
+    ])
+
+
+def render_midi(midi_path, wav_path, sample_rate=44100, settings=None):
+    """settings: fluidsynth options such as {"synth.reverb.room-size": 0.8}."""
+    options = []
+    for key, value in sorted((settings or {}).items()):
+        options += ["-o", f"{key}={value}"]
+    # The default gain of 0.2 is too quiet for the level stage that follows.
+    run_tool(["fluidsynth", "-ni", "-q", "-g", "0.5", "-r", str(sample_rate), *options,
+              "-F", wav_path, SOUNDFONT, midi_path])
+
+
+def cut_loop(wav_in, wav_out, start_seconds, length_seconds, sample_rate=44100):
+    """Keeps length_seconds from start_seconds, counted in samples so the cut
+    is exact."""
+    start = round(start_seconds * sample_rate)
+    length = round(length_seconds * sample_rate)
+    run_tool(["sox", "-R", wav_in, wav_out, "trim", f"{start}s", f"{length}s"])
+
+
+def normalise_loudness(wav_in, wav_out, target_rms_db):
+    """Scales the track so its RMS level is target_rms_db dBFS, limited so the
+    peak stays below -1 dBFS."""
+    stats = run_tool(["sox", "-R", wav_in, "-n", "stats"]).stderr
+    rms_db = _stat(stats, "RMS lev dB")
+    peak_db = _stat(stats, "Pk lev dB")
+    gain = min(target_rms_db - rms_db, -1.0 - peak_db)
+    run_tool(["sox", "-R", wav_in, wav_out, "gain", f"{gain:.2f}"])
+    return gain
+
+
+def _stat(stats_text, label):
+    for line in stats_text.splitlines():
+        if line.startswith(label):
+            value = line[len(label):].split()[0]
+            return float(value)
+    raise ToolError(f"sox stats gave no '{label}'")
+
+
+def encode_mp3(wav_path, mp3_path, kbps, mono):
+    """Writes mp3_path atomically so an interrupted build never leaves a
+    truncated file that the incremental check would take for done."""
+    tmp = mp3_path + ".part"
+    command = ["lame", "--quiet", "-b", str(kbps), "--cbr"]
+    if mono:
+        command += ["-m", "m"]
+    run_tool(command + [wav_path, tmp])
+    os.replace(tmp, mp3_path)
+
+
+def decode_mp3(mp3_path, wav_path):
+    # Debian's sox has no MP3 reader; lame decodes and honours its own
+    # gapless header, as the app's decoder does.
+    run_tool(["lame", "--quiet", "--decode", mp3_path, wav_path])
+
+
+def read_wav(path):
+    """Returns (sample rate, channel count, list of int16 samples, interleaved)."""
+    with wave.open(path, "rb") as w:
+        if w.getsampwidth() != 2:
+            raise ToolError(f"{path}: expected 16-bit samples")
+        frames = w.readframes(w.getnframes())
+        rate, channels = w.getframerate(), w.getnchannels()
+    samples = memoryview(frames).cast("h").tolist()
+    return rate, channels, samples
+
+
+def wav_seconds(path):
+    with wave.open(path, "rb") as w:
+        return w.getnframes() / w.getframerate()

@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Renders the background music: every art/music/fundo_musical_N.json score
+becomes assets/audio/fundo_musical_N.mp3 under the asset root (--out).
+
+The app loops each track without end, so the score body is rendered twice
+and only the second copy is kept: its opening already carries the reverb
+tail of the first copy's last notes, exactly what it will follow when
+looped.
+"""
+import argparse
+import concurrent.futures
+import glob
+import os
+import sys
+import tempfile
+
+import audio_encode
+import audio_seam
+from audio_midi import MidiFile
+from audio_score import Score, ScoreError
+from audio_stamp import RecipeStamps, digest_of, digest_of_files
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ART = os.path.join(HERE, "..", "..", "art", "music")
+SAMPLE_RATE = 44100
+MUSIC_KBPS = 128
+# One loudness for every track, so switching the music in the settings does
+# not change the volume the user set. Peaks stay under -1 dBFS regardless.
+TARGET_RMS_DB = -20.0
+SHORTEST_SECONDS, LONGEST_SECONDS = 60.0, 180.0
+
+
+def looped_midi(score):
+    midi = MidiFile(score.microseconds_per_beat)
+    channels = {}
+    for part in score.parts:
+        notes = part.notes + [(start + score.body_ticks, length, pitch, velocity)
+                              for start, length, pitch, velocity in part.notes]
+        channels.setdefault(part.channel, (part, []))[1].extend(notes)
+    for channel, (part, notes) in sorted(channels.items()):
+        midi.add_track(channel, part.program, notes, volume=part.volume, reverb=part.reverb, pan=part.pan)
+    return midi.to_bytes()
+
+
+def render_track(score_path, target):
+    """Returns a line of measured figures for the build log."""
+    score = Score(score_path)
+    with tempfile.TemporaryDirectory(prefix="music-") as work:
+        midi_path = os.path.join(work, "score.mid")
+        with open(midi_path, "wb") as f:
+            f.write(looped_midi(score))
+        raw, loop, level = (os.path.join(work, n) for n in ("raw.wav", "loop.wav", "level.wav"))
+        audio_encode.render_midi(midi_path, raw, SAMPLE_RATE, score.synth_settings)
+        audio_encode.cut_loop(raw, loop, score.body_seconds, score.body_seconds, SAMPLE_RATE)
+        gain = audio_encode.normalise_loudness(loop, level, TARGET_RMS_DB)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        # A track that fails its checks must not replace a good one.
+        staged = target + ".checking.mp3"
+        try:
+            audio_encode.encode_mp3(level, staged, MUSIC_KBPS, mono=False)
+            figures = check_track(staged, work, score.body_seconds, gain)
+            os.replace(staged, target)
+        finally:
+            if os.path.exists(staged):
+                os.remove(staged)
+        return figures
+
+
+def check_track(mp3_path, work, expected_seconds, gain):
+    decoded = os.path.join(work, "decoded.wav")
+    audio_encode.decode_mp3(mp3_path, decoded)
+    rate, channels, samples = audio_encode.read_wav(decoded)
+    seconds = len(samples) / channels / rate
+    if not SHORTEST_SECONDS <= seconds <= LONGEST_SECONDS:
+        raise audio_encode.ToolError(f"{seconds:.1f} s long, outside {SHORTEST_SECONDS:.0f}-{LONGEST_SECONDS:.0f} s")
+    if abs(seconds - expected_seconds) > 0.05:
+        raise audio_encode.ToolError(f"decodes to {seconds:.3f} s instead of {expected_seconds:.3f} s: the loop would drift")
+    seam = audio_seam.measure_seam(samples, channels, rate)
+    if seam.faulty():
+        raise audio_encode.ToolError("bad loop point: " + seam.describe())
+    return f"{seconds:.2f} s, gain {gain:+.1f} dB, {seam.describe()}"
+
+
+def code_digest():
+    names = ("gen_music.py", "audio_encode.py", "audio_midi.py", "audio_score.py", "audio_seam.py")
+    return digest_of_files([os.path.join(HERE, n) for n in names])
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    args, _ = parser.parse_known_args(argv)
+    out = os.path.abspath(args.out)
+    scores = sorted(glob.glob(os.path.join(ART, "fundo_musical_*.json")))
+    if not scores:
+        print("gen_music: no score in art/music", file=sys.stderr)
+        return 1
+    stamps = RecipeStamps(out, "music")
+    code = code_digest()
+    failures = []
+
+    def build(score_path):
+        relative = "assets/audio/" + os.path.splitext(os.path.basename(score_path))[0] + ".mp3"
+        with open(score_path, "rb") as f:
+            recipe = digest_of(code, f.read(), audio_encode.SOUNDFONT)
+        if stamps.up_to_date(relative, recipe):
+            return f"gen_music: {relative} up to date"
+        figures = render_track(score_path, os.path.join(out, relative))
+        stamps.record(relative, recipe)
+        return f"gen_music: {relative}: {figures}"
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, min(args.jobs, len(scores)))) as pool:
+        futures = {pool.submit(build, s): s for s in scores}
+        for future in concurrent.futures.as_completed(futures):
+            try:
+                print(future.result())
+            except (ScoreError, audio_encode.ToolError, OSError, KeyError, ValueError) as error:
+                failures.append(f"{os.path.basename(futures[future])}: {error}")
+    for failure in failures:
+        print(f"gen_music: FAILED {failure}", file=sys.stderr)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,71 @@
+"""Every picture this generator makes, with its size.
+
+Sizes are in pixels, 1 pixel = 1 content unit: the app draws images at
+their own size. Each module's docstring explains how its sizes follow from
+the physics shapes and placements of the prayer scenes.
+"""
+from . import beads, chain, controls, crucifix, decor, mysteries, parchment, rosaries, toys
+from .picture import Picture, sheet
+
+
+def pictures():
+    out = [sheet("assets/contas.png", beads.FRAME, beads.FRAME, beads.COLUMNS, beads.frames)]
+    for variant, suffix in [("nsa", ""), ("msr", "_msr"), ("cns", "_cns"), ("lib", "_lib")]:
+        out.append(Picture(f"assets/crucifixo{suffix}.png", crucifix.WIDTH, crucifix.HEIGHT,
+                           lambda v=variant: crucifix.crucifix_body(v)))
+    out.append(Picture("assets/cruzBrilho.png", crucifix.GLOW_SIZE, crucifix.GLOW_SIZE, crucifix.glow_body))
+    for name, (w, h) in crucifix.EMBLEM_SIZES.items():
+        out.append(Picture(f"assets/{name}.png", w, h, crucifix.EMBLEMS[name]))
+    out += [
+        Picture("assets/corrente1.png", chain.LINK_FACE_WIDTH, chain.LINK_LENGTH, chain.link_face),
+        Picture("assets/corrente2.png", chain.LINK_EDGE_WIDTH, chain.LINK_LENGTH, chain.link_edge),
+        Picture("assets/salve.png", chain.MEDAL, chain.MEDAL, chain.medal),
+        Picture("assets/message.png", chain.BOARD_W, chain.BOARD_H, chain.message_board),
+        Picture("assets/base.png", chain.FLOOR_W, chain.FLOOR_H, chain.floor),
+        Picture("assets/baseLR.png", chain.WALL_W, chain.WALL_H, chain.wall),
+    ]
+    k = controls
+    out += [
+        Picture("assets/fixPoint.png", k.STEP, k.STEP, lambda: k.step_button(False)),
+        Picture("assets/fixPoint_on.png", k.STEP, k.STEP, lambda: k.step_button(True)),
+        Picture("assets/touch.png", k.TOUCH, k.TOUCH, k.touch_hint),
+        Picture("assets/iconMediaPlay.png", k.ICON, k.ICON, lambda: k.media_icon("play")),
+        Picture("assets/iconMediaPause.png", k.ICON, k.ICON, lambda: k.media_icon("pause")),
+        Picture("assets/btnVoltar_off.png", k.BACK, k.BACK, lambda: k.back_button(False)),
+        Picture("assets/btnVoltar_on.png", k.BACK, k.BACK, lambda: k.back_button(True)),
+        Picture("assets/baseNextPrior.png", k.PANEL_W, k.PANEL_H, k.panel_base),
+        Picture("assets/baseNextPrior_mask.png", k.PANEL_W + 8, k.PANEL_H + 8, k.panel_mask),
+        Picture("assets/btnNextPrior.png", k.HANDLE_W, k.HANDLE_H, k.panel_handle),
+        Picture("assets/btnNext_off.png", k.BUTTON_W, k.BUTTON_H, lambda: k.arrow_button("next", False)),
+        Picture("assets/btnNext_on.png", k.BUTTON_W, k.BUTTON_H, lambda: k.arrow_button("next", True)),
+        Picture("assets/btnPrior_off.png", k.BUTTON_W, k.BUTTON_H, lambda: k.arrow_button("prior", False)),
+        Picture("assets/btnPrior_on.png", k.BUTTON_W, k.BUTTON_H, lambda: k.arrow_button("prior", True)),
+        Picture("assets/botton_rose.png", toys.SIZE, toys.SIZE, toys.rose),
+        Picture("assets/botton_coroa.png", toys.SIZE, toys.SIZE, toys.crown),
+    ]
+    p = parchment
+    out += [
+        Picture("assets/pergaminhoBase.png", p.PAPER_W, p.PAPER_H, p.paper),
+        Picture("assets/pergaminhoTopo.png", p.ROLLER_W, p.ROLLER_H, p.top_roller),
+        Picture("assets/pergaminhoBottom.png", p.ROLLER_W, p.ROLLER_H, p.bottom_roller),
+        Picture("assets/pergaminhoEngrena.png", p.TEXTURE_W, p.TEXTURE_H, p.roller_texture),
+        Picture("assets/pergaminhoEngrenaMask.png", p.TEXTURE_W + 8, p.TEXTURE_WINDOW_H + 8,
+                lambda: p.mask(p.TEXTURE_W, p.TEXTURE_WINDOW_H)),
+        Picture("assets/pergaminhoMask.png", p.PAPER_W + 8, p.PAPER_H + 8, lambda: p.mask(p.PAPER_W, p.PAPER_H)),
+        Picture("assets/pergaminhoVersiculoBase.png", p.VERSE_W, p.VERSE_H, p.verse_base),
+        Picture("assets/pergaminhoVersiculoTop.png", p.VERSE_TOP_W, p.VERSE_TOP_H, p.verse_top),
+        Picture("assets/pergaminhoVersiculoMask.png", p.VERSE_W + 8, p.VERSE_H + 8,
+                lambda: p.mask(p.VERSE_W, p.VERSE_H)),
+    ]
+    for kind in ("nsa", "msr", "cns", "lib"):
+        out.append(Picture(f"assets/background_{kind}.png", decor.BG_W, decor.BG_H,
+                           lambda k=kind: decor.background(k)))
+    out += [
+        Picture("assets/tile01.png", decor.TILE, decor.TILE, decor.tile),
+        Picture("assets/flores_topo.png", decor.GARLAND_W, decor.GARLAND_H, decor.garland),
+    ]
+    out.append(mysteries.picture())
+    for kind, suffix in [("nsa", ""), ("msr", "_msr"), ("cns", "_cns"), ("lib", "_lib")]:
+        out.append(Picture(f"assets/terco{suffix}.png", rosaries.WIDTH, rosaries.HEIGHT,
+                           lambda k=kind: rosaries.picture_body(k)))
+    return out
