@@ -79,7 +79,12 @@ b2Joint* PhysicsCore::liveJoint(SlotId id) const {
     return joint && !joints_[id.index].isRemoving ? joint : nullptr;
 }
 
-Body PhysicsCore::bodyOf(const b2Body* body) {
+b2Body* PhysicsCore::resolve(const Body& handle) const {
+    const auto owner = handle.core_.lock();
+    return owner.get() == this ? liveBody(handle.id_) : nullptr;
+}
+
+Body PhysicsCore::bodyOf(b2Body* body) {
     const std::uintptr_t tag = body ? body->GetUserData().pointer : 0;
     if (tag == 0 || tag > bodies_.size()) return {};
     const auto index = static_cast<std::uint32_t>(tag - 1);

@@ -37,7 +37,9 @@ public:
     // Bodies and joints that handles may use: existing and not being removed.
     b2Body* liveBody(SlotId id) const;
     b2Joint* liveJoint(SlotId id) const;
-    Body bodyOf(const b2Body* body);
+    Body bodyOf(b2Body* body);
+    // The live body a handle names, if the handle belongs to this world.
+    b2Body* resolve(const Body& body) const;
 
     void bind(SlotId body, Ref<DisplayObject> object);
     void requestBodyRemoval(SlotId id);

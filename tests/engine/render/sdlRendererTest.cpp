@@ -396,17 +396,25 @@ TEST_F(TextDrawingTest, LinesSitInTheirBoxAtTheirAlignment) {
         EXPECT_GE(lit.minX, 70 - 1);
         EXPECT_LE(lit.maxX, 470 + 1);
         const double lineWidthPx = label->lines().lines[0].width * viewport.pixelsPerUnit;
-        if (c.align == TextAlign::left) EXPECT_NEAR(lit.minX, 70, 6);
-        if (c.align == TextAlign::right) EXPECT_NEAR(lit.maxX, 470, 6);
-        if (c.align == TextAlign::center) EXPECT_NEAR((lit.minX + lit.maxX) / 2.0, 270, 6);
+        if (c.align == TextAlign::left) {
+            EXPECT_NEAR(lit.minX, 70, 6);
+        } else if (c.align == TextAlign::right) {
+            EXPECT_NEAR(lit.maxX, 470, 6);
+        } else {
+            EXPECT_NEAR((lit.minX + lit.maxX) / 2.0, 270, 6);
+        }
         EXPECT_NEAR(lit.maxX - lit.minX, lineWidthPx, 8);
         // Tinted by the fill colour: channels the tint leaves out stay dark.
         bool fullTintSeen = false;
         for (int y = lit.minY; y <= lit.maxY; ++y)
             for (int x = lit.minX; x <= lit.maxX; ++x) {
                 const SDL_Color p = frame.at(x, y);
-                if (c.colour.r == 0) ASSERT_LE(p.r, 10);
-                if (c.colour.b == 0) ASSERT_LE(p.b, 10);
+                if (c.colour.r == 0) {
+                    ASSERT_LE(p.r, 10);
+                }
+                if (c.colour.b == 0) {
+                    ASSERT_LE(p.b, 10);
+                }
                 if (p.r >= 245 * c.colour.r && p.g >= 245 * c.colour.g && p.b >= 245 * c.colour.b)
                     fullTintSeen = true;
             }

@@ -71,7 +71,8 @@ TEST_P(TtfTextWrapTest, WrapsGreedilyOnSpacesWithinTheWidthAndLosesNothing) {
         EXPECT_LE(line.width, c.wrap) << line.text;
         EXPECT_NEAR(line.width, widthOf(line.text, c.size), 1e-9) << line.text;
         EXPECT_TRUE(isWholeUtf8(line.text)) << line.text;
-        joined += (i ? " " : "") + line.text;
+        if (i > 0) joined += ' ';
+        joined += line.text;
         if (i + 1 < result.lines.size()) {
             const std::string& next = result.lines[i + 1].text;
             const std::string firstWord = next.substr(0, next.find(' '));

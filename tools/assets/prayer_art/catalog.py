@@ -4,7 +4,7 @@ Sizes are in pixels, 1 pixel = 1 content unit: the app draws images at
 their own size. Each module's docstring explains how its sizes follow from
 the physics shapes and placements of the prayer scenes.
 """
-from . import beads, chain, controls, crucifix, decor, mysteries, parchment, rosaries, toys
+from . import beads, chain, controls, cross_emblems, crucifix, decor, mysteries, parchment, rosaries, toys
 from .picture import Picture, sheet
 
 
@@ -13,9 +13,9 @@ def pictures():
     for variant, suffix in [("nsa", ""), ("msr", "_msr"), ("cns", "_cns"), ("lib", "_lib")]:
         out.append(Picture(f"assets/crucifixo{suffix}.png", crucifix.WIDTH, crucifix.HEIGHT,
                            lambda v=variant: crucifix.crucifix_body(v)))
-    out.append(Picture("assets/cruzBrilho.png", crucifix.GLOW_SIZE, crucifix.GLOW_SIZE, crucifix.glow_body))
-    for name, (w, h) in crucifix.EMBLEM_SIZES.items():
-        out.append(Picture(f"assets/{name}.png", w, h, crucifix.EMBLEMS[name]))
+    out.append(Picture("assets/cruzBrilho.png", cross_emblems.GLOW_SIZE, cross_emblems.GLOW_SIZE, cross_emblems.glow_body))
+    for name, (w, h) in cross_emblems.EMBLEM_SIZES.items():
+        out.append(Picture(f"assets/{name}.png", w, h, cross_emblems.EMBLEMS[name]))
     out += [
         Picture("assets/corrente1.png", chain.LINK_FACE_WIDTH, chain.LINK_LENGTH, chain.link_face),
         Picture("assets/corrente2.png", chain.LINK_EDGE_WIDTH, chain.LINK_LENGTH, chain.link_edge),

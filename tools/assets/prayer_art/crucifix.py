@@ -1,4 +1,4 @@
-"""Crucifixes, the glow that flashes over them and the four emblems.
+"""The four crucifixes, one per chaplet kind.
 
 A crucifix image is 360 x 510 and is drawn around its centre (180, 255):
 the physics polygons of the crucifix body run from x -179 to 170 and from
@@ -7,7 +7,7 @@ beam x -24..19, crossbar y -95..-53) and the bail at the top reaches the
 image's top edge, where the first chain link is welded 8 units inside it.
 All four share that outline, since all four use the same body.
 """
-import math
+import collections
 
 from . import common as c
 
@@ -15,8 +15,10 @@ WIDTH, HEIGHT = 360, 510
 CX = -2.5          # the beams' centre line
 BAR_Y = -74        # the crossbar's centre line
 
+Palette = collections.namedtuple(
+    "Palette", "beam_light beam_mid beam_dark edge body_light body_mid body_dark")
+
 VARIANTS = {
-    # name: (beam light, beam mid, beam dark, edge, corpus light, corpus mid, corpus dark)
     "nsa": (c.WOOD_LIGHT, c.WOOD, c.WOOD_DARK, c.GOLD, c.GOLD_LIGHT, c.GOLD, c.GOLD_DARK),
     "msr": ("#6a7890", "#3a4658", "#161c28", c.SILVER, c.SILVER_LIGHT, c.SILVER, c.SILVER_DARK),
     "cns": ("#5b86d8", "#1f3f8f", "#0b1c4a", c.GOLD, c.GOLD_LIGHT, c.GOLD, c.GOLD_DARK),
@@ -55,64 +57,93 @@ def corpus_paths():
 
 
 def crucifix_body(variant):
-    beam_light, beam_mid, beam_dark, edge, body_light, body_mid, body_dark = VARIANTS[variant]
-    arm, arm_right, torso, legs, cloth = corpus_paths()
-    defs = (c.linear("beamV", [(0, beam_dark), (0.25, beam_light), (0.6, beam_mid), (1, beam_dark)], 0, 0, 1, 0)
-            + c.linear("beamH", [(0, beam_dark), (0.3, beam_light), (0.65, beam_mid), (1, beam_dark)], 0, 0, 0, 1)
-            + c.linear("skin", [(0, body_dark), (0.35, body_light), (0.7, body_mid), (1, body_dark)], 0, 0, 1, 0)
-            + c.linear("skinH", [(0, body_light), (0.6, body_mid), (1, body_dark)], 0, 0, 0, 1)
-            + c.radial("bud", [(0, beam_light), (0.6, beam_mid), (1, beam_dark)], cx=0.4, cy=0.4, r=0.7)
+    colours = Palette(*VARIANTS[variant])
+    return (f"<defs>{crucifix_defs(colours)}</defs><g transform=\"translate({WIDTH / 2},{HEIGHT / 2})\">"
+            f"{cross(colours.edge)}{bail(colours.edge)}{variant_mark(variant)}{plaque()}"
+            f"{corpus(colours, variant)}</g>")
+
+
+def crucifix_defs(k):
+    return (c.linear("beamV", [(0, k.beam_dark), (0.25, k.beam_light), (0.6, k.beam_mid), (1, k.beam_dark)],
+                     0, 0, 1, 0)
+            + c.linear("beamH", [(0, k.beam_dark), (0.3, k.beam_light), (0.65, k.beam_mid), (1, k.beam_dark)],
+                       0, 0, 0, 1)
+            + c.linear("skin", [(0, k.body_dark), (0.35, k.body_light), (0.7, k.body_mid), (1, k.body_dark)],
+                       0, 0, 1, 0)
+            + c.linear("skinH", [(0, k.body_light), (0.6, k.body_mid), (1, k.body_dark)], 0, 0, 0, 1)
+            + c.radial("bud", [(0, k.beam_light), (0.6, k.beam_mid), (1, k.beam_dark)], cx=0.4, cy=0.4, r=0.7)
             + c.radial("halo", [(0, c.GOLD_LIGHT, 0.9), (0.7, c.GOLD, 0.6), (1, c.GOLD, 0)])
             + c.drop_shadow("lift", 3, 4, 3, 0.55)
             + c.drop_shadow("cast", 4, 6, 5, 0.4))
+
+
+def cross(edge):
+    """The beams: every piece is stroked first and filled after, so that
+    only the outer half of the stroke shows, as one outline."""
     pieces = cross_pieces()
-    cross = (f'<g filter="url(#cast)">'
-             f'<g fill="{edge}" stroke="{edge}" stroke-width="7" stroke-linejoin="round">{pieces}</g>'
-             f'<g fill="url(#bud)">{pieces}</g>'
-             f'<rect x="-24" y="-222" width="43" height="432" fill="url(#beamV)"/>'
-             f'<rect x="-160" y="-95" width="313" height="42" fill="url(#beamH)"/>'
-             f'<rect x="-160" y="-86" width="313" height="24" fill="none" stroke="{edge}" '
-             f'stroke-width="1.6" opacity="0.55"/>'
-             f'<rect x="-15" y="-222" width="25" height="432" fill="none" stroke="{edge}" '
-             f'stroke-width="1.6" opacity="0.55"/></g>')
-    bail = (f'<circle cx="{CX}" cy="-246" r="6.5" fill="none" stroke="{edge}" stroke-width="4"/>'
+    return (f'<g filter="url(#cast)">'
+            f'<g fill="{edge}" stroke="{edge}" stroke-width="7" stroke-linejoin="round">{pieces}</g>'
+            f'<g fill="url(#bud)">{pieces}</g>'
+            f'<rect x="-24" y="-222" width="43" height="432" fill="url(#beamV)"/>'
+            f'<rect x="-160" y="-95" width="313" height="42" fill="url(#beamH)"/>'
+            f'<rect x="-160" y="-86" width="313" height="24" fill="none" stroke="{edge}" '
+            f'stroke-width="1.6" opacity="0.55"/>'
+            f'<rect x="-15" y="-222" width="25" height="432" fill="none" stroke="{edge}" '
+            f'stroke-width="1.6" opacity="0.55"/></g>')
+
+
+def bail(edge):
+    """The ring at the top that the first link holds."""
+    return (f'<circle cx="{CX}" cy="-246" r="6.5" fill="none" stroke="{edge}" stroke-width="4"/>'
             f'<circle cx="{CX}" cy="-246" r="6.5" fill="none" stroke="#fff" stroke-width="1" opacity="0.5"/>')
-    plaque = (f'<rect x="-26" y="-178" width="47" height="20" rx="3" fill="{c.PARCHMENT_LIGHT}" '
-              f'stroke="{c.GOLD_DARK}" stroke-width="1.5"/>'
-              f'<text x="{CX}" y="-163.5" font-family="DejaVu Serif" font-weight="bold" font-size="13" '
-              f'text-anchor="middle" fill="#6b1a10">INRI</text>')
-    head = (f'<circle cx="-7" cy="-122" r="23" fill="url(#halo)"/>'
+
+
+def plaque():
+    return (f'<rect x="-26" y="-178" width="47" height="20" rx="3" fill="{c.PARCHMENT_LIGHT}" '
+            f'stroke="{c.GOLD_DARK}" stroke-width="1.5"/>'
+            f'<text x="{CX}" y="-163.5" font-family="DejaVu Serif" font-weight="bold" font-size="13" '
+            f'text-anchor="middle" fill="#6b1a10">INRI</text>')
+
+
+def head(k):
+    """Bowed to his right, crowned with thorns, in a halo."""
+    return (f'<circle cx="-7" cy="-122" r="23" fill="url(#halo)"/>'
             f'<circle cx="-7" cy="-122" r="21" fill="none" stroke="{c.GOLD}" stroke-width="2"/>'
             f'<path d="M-19,-124 C-22,-110 -22,-100 -17,-92 L-10,-98 C-14,-106 -14,-114 -12,-120 Z '
-            f'M7,-122 C10,-112 10,-104 6,-96 L1,-101 C3,-108 3,-114 1,-120 Z" fill="{body_dark}"/>'
-            f'<ellipse cx="-6" cy="-119" rx="14" ry="16" fill="{body_dark}" transform="rotate(-15 -6 -119)"/>'
+            f'M7,-122 C10,-112 10,-104 6,-96 L1,-101 C3,-108 3,-114 1,-120 Z" fill="{k.body_dark}"/>'
+            f'<ellipse cx="-6" cy="-119" rx="14" ry="16" fill="{k.body_dark}" transform="rotate(-15 -6 -119)"/>'
             f'<ellipse cx="-4" cy="-117" rx="9.5" ry="12.5" fill="url(#skin)" transform="rotate(-15 -4 -117)"/>'
             f'<path d="M-14,-112 C-13,-100 -5,-96 3,-104 C4,-108 3,-111 2,-112 C-1,-110 -9,-110.5 -14,-112 Z" '
-            f'fill="{body_dark}"/>'
-            f'<path d="M-10,-117.5 L-5.5,-117 M-1,-119 L3,-119.8" stroke="{body_dark}" stroke-width="1.2" '
+            f'fill="{k.body_dark}"/>'
+            f'<path d="M-10,-117.5 L-5.5,-117 M-1,-119 L3,-119.8" stroke="{k.body_dark}" stroke-width="1.2" '
             f'opacity="0.8"/>'
-            f'<ellipse cx="-6" cy="-127" rx="14" ry="5" fill="none" stroke="{beam_dark}" stroke-width="2.4" '
+            f'<ellipse cx="-6" cy="-127" rx="14" ry="5" fill="none" stroke="{k.beam_dark}" stroke-width="2.4" '
             f'stroke-dasharray="2.5 2" transform="rotate(-15 -6 -127)"/>')
-    details = (f'<path d="M-12,-78 C-6,-72 2,-72 8,-78 M-11,-66 C-5,-61 1,-61 7,-66 M-10,-54 C-4,-50 1,-50 6,-54" '
-               f'stroke="{body_dark}" stroke-width="1.3" fill="none" opacity="0.6"/>'
-               f'<path d="M-2,28 C-2,60 -1,90 -1,100 C-1,120 -1,160 -1,184" stroke="{body_dark}" stroke-width="1.4" '
-               f'fill="none" opacity="0.7"/>'
-               f'<path d="M-14,100 C-10,104 -6,104 -4,100 M10,100 C6,104 2,104 -1,100" stroke="{body_dark}" '
-               f'stroke-width="1.2" fill="none" opacity="0.6"/>'
-               f'<circle cx="-156" cy="-86" r="3" fill="{beam_dark}"/>'
-               f'<circle cx="151" cy="-86" r="3" fill="{beam_dark}"/>'
-               f'<circle cx="-2" cy="188" r="3" fill="{beam_dark}"/>')
-    corpus = (f'<g filter="url(#lift)">'
-              f'<path d="{arm}" fill="url(#skinH)"/><path d="{arm_right}" fill="url(#skinH)"/>'
-              f'<ellipse cx="-156" cy="-86" rx="8" ry="6.5" fill="{body_mid}"/>'
-              f'<ellipse cx="151" cy="-86" rx="8" ry="6.5" fill="{body_mid}"/>'
-              f'<path d="{legs}" fill="url(#skin)"/><path d="{torso}" fill="url(#skin)"/>'
-              f'<path d="{cloth}" fill="{c.IVORY if variant != "lib" else "#f3ead6"}" '
-              f'stroke="{c.IVORY_DARK}" stroke-width="1.2"/>'
-              f'{head}{details}</g>')
-    extra = variant_mark(variant)
-    return (f"<defs>{defs}</defs><g transform=\"translate({WIDTH / 2},{HEIGHT / 2})\">"
-            f"{cross}{bail}{extra}{plaque}{corpus}</g>")
+
+
+def corpus_details(k):
+    """Ribs, the line between the legs, knees and the three nails."""
+    return (f'<path d="M-12,-78 C-6,-72 2,-72 8,-78 M-11,-66 C-5,-61 1,-61 7,-66 M-10,-54 C-4,-50 1,-50 6,-54" '
+            f'stroke="{k.body_dark}" stroke-width="1.3" fill="none" opacity="0.6"/>'
+            f'<path d="M-2,28 C-2,60 -1,90 -1,100 C-1,120 -1,160 -1,184" stroke="{k.body_dark}" stroke-width="1.4" '
+            f'fill="none" opacity="0.7"/>'
+            f'<path d="M-14,100 C-10,104 -6,104 -4,100 M10,100 C6,104 2,104 -1,100" stroke="{k.body_dark}" '
+            f'stroke-width="1.2" fill="none" opacity="0.6"/>'
+            f'<circle cx="-156" cy="-86" r="3" fill="{k.beam_dark}"/>'
+            f'<circle cx="151" cy="-86" r="3" fill="{k.beam_dark}"/>'
+            f'<circle cx="-2" cy="188" r="3" fill="{k.beam_dark}"/>')
+
+
+def corpus(k, variant):
+    arm, arm_right, torso, legs, cloth = corpus_paths()
+    return (f'<g filter="url(#lift)">'
+            f'<path d="{arm}" fill="url(#skinH)"/><path d="{arm_right}" fill="url(#skinH)"/>'
+            f'<ellipse cx="-156" cy="-86" rx="8" ry="6.5" fill="{k.body_mid}"/>'
+            f'<ellipse cx="151" cy="-86" rx="8" ry="6.5" fill="{k.body_mid}"/>'
+            f'<path d="{legs}" fill="url(#skin)"/><path d="{torso}" fill="url(#skin)"/>'
+            f'<path d="{cloth}" fill="{c.IVORY if variant != "lib" else "#f3ead6"}" '
+            f'stroke="{c.IVORY_DARK}" stroke-width="1.2"/>'
+            f'{head(k)}{corpus_details(k)}</g>')
 
 
 def variant_mark(variant):
@@ -130,103 +161,3 @@ def variant_mark(variant):
         return (f'<circle cx="{CX}" cy="{BAR_Y}" r="34" fill="none" stroke="{c.SILVER}" stroke-width="3" '
                 f'opacity="0.8"/>')
     return f'<circle cx="{CX}" cy="{BAR_Y}" r="34" fill="none" stroke="{c.GOLD}" stroke-width="3" opacity="0.8"/>'
-
-
-# The glow turns by 90 degrees either way while it fades, so its rays are
-# what shows the turn; it is 300 x 300 so that it covers the crossing.
-GLOW_SIZE = 300
-
-
-def glow_body():
-    s = GLOW_SIZE / 2
-    defs = (c.radial("core", [(0, "#ffffff", 1), (0.25, "#fff6c8", 0.85), (0.6, c.GOLD_LIGHT, 0.3),
-                              (1, c.GOLD_LIGHT, 0)])
-            + c.radial("ray", [(0, "#ffffff", 0.95), (0.5, "#fff1b0", 0.5), (1, "#fff1b0", 0)],
-                       cx=s, cy=s, r=s, user=True)
-            + c.blur("soft", 1.5, 0.1))
-    return (f"<defs>{defs}</defs>"
-            f'<circle cx="{s}" cy="{s}" r="{s}" fill="url(#core)"/>'
-            f'<g filter="url(#soft)">'
-            + c.rays(s, s, 8, s - 4, 8, 4.5, "url(#ray)")
-            + c.rays(s, s, 8, s * 0.7, 8, 3, "url(#ray)", rotation=22.5)
-            + "</g>")
-
-
-EMBLEM_SIZES = {
-    "cruzCoracao": (130, 140),
-    "cruzMisericordioso": (170, 220),
-    "cruzCoroinha": (150, 150),
-    "cruzLibertacao": (150, 150),
-}
-
-
-def emblem_heart():
-    w, h = EMBLEM_SIZES["cruzCoracao"]
-    cx, cy = w / 2, h / 2 + 12
-    defs = (c.radial("h", [(0, "#ff8a8a"), (0.45, "#d41c2c"), (1, "#5e0610")], cx=0.4, cy=0.35, r=0.7)
-            + c.radial("aura", [(0, c.GOLD_LIGHT, 0.9), (0.6, c.GOLD_LIGHT, 0.35), (1, c.GOLD_LIGHT, 0)])
-            + c.linear("fl", [(0, "#fff5b0"), (0.5, "#ffb830"), (1, "#e2561a")], 0, 0, 0, 1))
-    roses = "".join(f'<circle cx="{cx + dx}" cy="{cy + dy}" r="5" fill="#fff" stroke="#e8c9c9" stroke-width="1"/>'
-                    for dx, dy in [(-30, 14), (-18, 28), (0, 34), (18, 28), (30, 14)])
-    return (f"<defs>{defs}</defs>"
-            f'<circle cx="{cx}" cy="{cy - 8}" r="{w / 2 - 2}" fill="url(#aura)"/>'
-            f'<path d="{c.flame_path(cx, cy - 26, 26, 44)}" fill="url(#fl)"/>'
-            f'<path d="M{cx},{cy - 60} L{cx},{cy - 38} M{cx - 8},{cy - 52} L{cx + 8},{cy - 52}" '
-            f'stroke="{c.GOLD_DARK}" stroke-width="3.5" stroke-linecap="round"/>'
-            f'<path d="{c.heart_path(cx, cy, 36)}" fill="url(#h)" stroke="{c.GOLD}" stroke-width="3"/>'
-            f'{roses}'
-            f'<ellipse cx="{cx - 14}" cy="{cy - 14}" rx="9" ry="5" fill="#fff" opacity="0.5" '
-            f'transform="rotate(-30 {cx - 14} {cy - 14})"/>')
-
-
-def emblem_mercy():
-    w, h = EMBLEM_SIZES["cruzMisericordioso"]
-    cx, top = w / 2, 34
-    defs = (c.linear("pale", [(0, "#ffffff", 0.95), (1, "#cfe6ff", 0)], 0, 0, 0, 1)
-            + c.linear("red", [(0, "#ff4a5a", 0.95), (1, "#c0102a", 0)], 0, 0, 0, 1)
-            + c.radial("h", [(0, "#ff9a9a"), (0.5, "#d41c2c"), (1, "#6e0814")], cx=0.4, cy=0.35, r=0.7)
-            + c.blur("s", 2, 0.2))
-    pale = f"M{cx},{top} L{cx - 80},{h} L{cx - 6},{h} Z"
-    red = f"M{cx},{top} L{cx + 6},{h} L{cx + 80},{h} Z"
-    return (f"<defs>{defs}</defs>"
-            f'<g filter="url(#s)"><path d="{pale}" fill="url(#pale)"/><path d="{red}" fill="url(#red)"/></g>'
-            f'<path d="{c.heart_path(cx, top, 18)}" fill="url(#h)" stroke="#fff" stroke-width="2"/>'
-            f'<path d="{c.flame_path(cx, top - 14, 12, 20)}" fill="#ffd24a"/>')
-
-
-def emblem_crown():
-    w, h = EMBLEM_SIZES["cruzCoroinha"]
-    cx, cy = w / 2, h / 2
-    defs = (c.radial("aura", [(0, "#ffffff", 0.8), (0.5, "#cfe0ff", 0.4), (1, "#cfe0ff", 0)])
-            + c.radial("st", [(0, "#ffffff"), (0.5, c.GOLD_LIGHT), (1, c.GOLD)]))
-    stars = []
-    for i in range(12):
-        a = math.radians(-90 + i * 30)
-        x, y = cx + 52 * math.cos(a), cy + 52 * math.sin(a)
-        stars.append(c.star(x, y, 11, 4.5, "url(#st)", extra=f'stroke="{c.GOLD_DARK}" stroke-width="0.8"'))
-    return (f"<defs>{defs}</defs>"
-            f'<circle cx="{cx}" cy="{cy}" r="{w / 2}" fill="url(#aura)"/>'
-            f'<circle cx="{cx}" cy="{cy}" r="52" fill="none" stroke="{c.GOLD}" stroke-width="2" opacity="0.6"/>'
-            + "".join(stars)
-            + f'<path d="M{cx - 20},{cy + 10} L{cx - 24},{cy - 14} L{cx - 10},{cy - 2} L{cx},{cy - 20} '
-              f'L{cx + 10},{cy - 2} L{cx + 24},{cy - 14} L{cx + 20},{cy + 10} Z" fill="url(#st)" '
-              f'stroke="{c.GOLD_DARK}" stroke-width="1.5"/>')
-
-
-def emblem_dove():
-    w, h = EMBLEM_SIZES["cruzLibertacao"]
-    cx, cy = w / 2, h / 2
-    defs = (c.radial("aura", [(0, "#ffffff", 0.95), (0.45, "#fff4c4", 0.5), (1, "#fff4c4", 0)])
-            + c.drop_shadow("d", 0, 2, 2.5, 0.6))
-    return (f"<defs>{defs}</defs>"
-            f'<circle cx="{cx}" cy="{cy}" r="{w / 2}" fill="url(#aura)"/>'
-            + c.rays(cx, cy, 30, w / 2 - 2, 16, 2.5, c.GOLD_LIGHT, extra='opacity="0.7"')
-            + '<g filter="url(#d)">' + c.dove(cx, cy + 6, 120, "#ffffff") + "</g>")
-
-
-EMBLEMS = {
-    "cruzCoracao": emblem_heart,
-    "cruzMisericordioso": emblem_mercy,
-    "cruzCoroinha": emblem_crown,
-    "cruzLibertacao": emblem_dove,
-}

@@ -3,6 +3,9 @@ cross, clouds, hills, flames. All take positions in a 264 x 264 frame and
 use the gradients of mysteries.shared_defs (ids starting with "m")."""
 from . import common as c
 
+FRAME = 264
+MID = FRAME / 2
+
 
 def figure(x, y, height, mantle, robe, veil=None, lean=0.0, halo=True, arms=False):
     """A standing veiled figure; (x, y) is the foot of the robe's centre."""

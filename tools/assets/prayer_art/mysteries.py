@@ -30,11 +30,10 @@ from . import mystery_joyful as joyful
 from . import mystery_luminous as luminous
 from . import mystery_sorrowful as sorrowful
 from .emblems import crown, lily, thorn_crown
+from .figures import FRAME, MID
 from .picture import sheet
 
-FRAME = 264
 COLUMNS = 6
-MID = FRAME / 2
 
 SKIES = {
     1: ("#eaf4ff", "#9cc4ea"),

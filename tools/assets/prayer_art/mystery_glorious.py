@@ -6,9 +6,8 @@ import math
 
 from . import common as c
 from . import figures as f
+from .figures import MID
 from .emblems import crown, twelve_stars
-
-MID = 132
 
 
 def resurrection():

@@ -4,9 +4,8 @@ Finding in the Temple. Each picture is drawn in a 264 x 264 frame, centre
 """
 from . import common as c
 from . import figures as f
+from .figures import MID
 from .emblems import lily
-
-MID = 132
 
 
 def annunciation():

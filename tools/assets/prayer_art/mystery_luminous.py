@@ -5,8 +5,7 @@ mysteries.shared_defs.
 """
 from . import common as c
 from . import figures as f
-
-MID = 132
+from .figures import MID
 
 
 def baptism():

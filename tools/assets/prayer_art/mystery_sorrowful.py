@@ -5,9 +5,8 @@ mysteries.shared_defs.
 """
 from . import common as c
 from . import figures as f
+from .figures import MID
 from .emblems import thorn_crown
-
-MID = 132
 
 
 def agony():

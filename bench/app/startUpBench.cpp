@@ -1,0 +1,56 @@
+// Start-up to the first drawn frame, and one frame of a busy display tree on
+// the null backend.
+#include <benchmark/benchmark.h>
+
+#include "engine/display/display.hpp"
+#include "support/testApp.hpp"
+
+namespace {
+
+void StartUpToFirstFrame(benchmark::State& state) {
+    terco::testing::TempFolder docs;
+    for (auto _ : state) {
+        terco::App app(terco::testing::runtimeOptionsFor(docs, {}));
+        app.start();
+        app.runtime().frame();
+        benchmark::DoNotOptimize(app.runtime().stage().liveObjectCount());
+    }
+}
+BENCHMARK(StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// 400 objects: pictures, texts and one masked group, some of them moving.
+void buildTree(engine::Runtime& runtime) {
+    engine::Display& display = runtime.display();
+    engine::Group& root = runtime.stage().root();
+    auto* masked = display.newGroup(root);
+    masked->setMask(engine::Mask{600, 400, 0, 0});
+    for (int i = 0; i < 400; ++i) {
+        engine::Group& parent = i % 4 == 0 ? *masked : root;
+        if (i % 10 == 0) {
+            engine::TextOptions text;
+            text.text = "Ave Maria, cheia de graça";
+            text.fontSize = 40;
+            text.width = 500;
+            display.newText(parent, text)->y = i * 4;
+        } else {
+            auto* image = display.newImage(parent, "assets/contas.png", (i * 37) % 1080, (i * 53) % 1920);
+            image->rotation = i;
+        }
+    }
+    for (int i = 0; i < 40; ++i) {
+        engine::TransitionSpec spec;
+        spec.to = {{engine::Property::rotation, 360.0}};
+        spec.time = 1e9;
+        runtime.transitions().to(root.child(static_cast<std::size_t>(i + 1)), spec);
+    }
+}
+
+void FrameOf400Objects(benchmark::State& state) {
+    terco::testing::TempFolder docs;
+    terco::App app(terco::testing::runtimeOptionsFor(docs, {}));
+    buildTree(app.runtime());
+    for (auto _ : state) app.runtime().frame();
+}
+BENCHMARK(FrameOf400Objects)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

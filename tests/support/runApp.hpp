@@ -1,0 +1,63 @@
+#pragma once
+// Runs the real program headless with a script and reads what it left.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/testApp.hpp"
+
+namespace terco::testing {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string log;
+};
+
+inline RunResult runHeadless(const TempFolder& work, const std::string& script,
+                             const std::vector<std::string>& flags = {}) {
+    work.write("script.txt", script);
+    std::string command = std::string("'") + TERCO_EXE + "' --headless --fast --docs '" + work.path().string() +
+                          "' --assets '" + TERCO_ASSET_ROOT + "' --script '" + work.file("script.txt") +
+                          "' --log '" + work.file("log.txt") + "'";
+    for (const auto& flag : flags) command += " '" + flag + "'";
+    command += " > /dev/null 2>&1";
+    RunResult result;
+    result.exitCode = std::system(command.c_str());
+    result.log = work.read("log.txt");
+    return result;
+}
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+// Reads pixels of a PNG written by `shot`.
+class Picture {
+public:
+    explicit Picture(const std::string& path) : surface_(IMG_Load(path.c_str())) {
+        if (surface_) {
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(surface_);
+            surface_ = rgba;
+        }
+    }
+    ~Picture() {
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    bool ok() const { return surface_ != nullptr; }
+    int width() const { return surface_ ? surface_->w : 0; }
+    int height() const { return surface_ ? surface_->h : 0; }
+    Rgb at(int x, int y) const {
+        const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+
+private:
+    SDL_Surface* surface_;
+};
+
+}  // namespace terco::testing
