@@ -17,7 +17,7 @@ CoroinhaParts coroinhaPartsEn() {
         "hearts of the faithful, grant that by the same Holy Spirit we may be truly "
         "wise and ever enjoy his consolations. Through Christ our Lord. Amen.";
     p.leitura =
-        "And a great sign appeared in heaven: a woman clothed with the sun, and the "
+        "A great sign appeared in heaven: a woman clothed with the sun, and the "
         "moon under her feet, and on her head a crown of twelve stars. (Rev 12:1)";
     p.dignare =
         "V. Grant that I may praise thee, O holy Virgin.\n"

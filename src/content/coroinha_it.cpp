@@ -18,7 +18,7 @@ CoroinhaParts coroinhaPartsIt() {
         "sapienza e di godere sempre del suo conforto. Per Cristo nostro Signore. "
         "Amen.";
     p.leitura =
-        "Nel cielo apparve poi un segno grandioso: una donna vestita di sole, con la "
+        "Nel cielo apparve un segno grandioso: una donna vestita di sole, con la "
         "luna sotto i suoi piedi e, sul capo, una corona di dodici stelle. (Ap 12,1)";
     p.dignare =
         "V. Fa' che io ti lodi, o Vergine sacrata.\n"

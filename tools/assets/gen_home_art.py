@@ -37,7 +37,7 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", required=True, help="build folder; pictures go to OUT/assets")
     parser.add_argument("--jobs", type=int, default=None, help="rasteriser processes at once")
-    args = parser.parse_args(argv)
+    args, _unknown = parser.parse_known_args(argv)
 
     started = time.monotonic()
     out_dir = os.path.abspath(args.out)

@@ -2,10 +2,10 @@
 """Renders the background music: every art/music/fundo_musical_N.json score
 becomes assets/audio/fundo_musical_N.mp3 under the asset root (--out).
 
-The app loops each track without end, so the score body is rendered twice
-and only the second copy is kept: its opening already carries the reverb
-tail of the first copy's last notes, exactly what it will follow when
-looped.
+The app loops each track without end, so the score body is rendered after
+the last seconds of a first copy and only the body is kept: its opening
+already carries the release and reverb of the first copy's last notes,
+exactly what it follows when looped.
 """
 import argparse
 import concurrent.futures
@@ -16,7 +16,7 @@ import tempfile
 
 import audio_encode
 import audio_seam
-from audio_midi import MidiFile
+from audio_midi import TICKS_PER_BEAT, MidiFile
 from audio_score import Score, ScoreError
 from audio_stamp import RecipeStamps, digest_of, digest_of_files
 
@@ -30,16 +30,29 @@ TARGET_RMS_DB = -20.0
 SHORTEST_SECONDS, LONGEST_SECONDS = 60.0, 180.0
 
 
+# Any note that fell silent this long before the loop point has released
+# and left the reverb by then; rendering it would only cost time.
+TAIL_SECONDS = 12.0
+
+
 def looped_midi(score):
+    """The body preceded by the end of a first copy, whose ringing notes and
+    reverb run on into the body's start. Returns the MIDI bytes and the time
+    in seconds at which the body starts in the rendering."""
+    body = score.body_ticks
+    tail_ticks = round(TAIL_SECONDS * 1_000_000 / score.microseconds_per_beat * TICKS_PER_BEAT)
+    lead_in = [(part, [n for n in part.notes if n[0] + n[1] > body - tail_ticks]) for part in score.parts]
+    first_tick = min([body] + [n[0] for _, notes in lead_in for n in notes])
     midi = MidiFile(score.microseconds_per_beat)
     channels = {}
-    for part in score.parts:
-        notes = part.notes + [(start + score.body_ticks, length, pitch, velocity)
-                              for start, length, pitch, velocity in part.notes]
+    for part, tail_notes in lead_in:
+        notes = [(start - first_tick, length, pitch, velocity) for start, length, pitch, velocity in tail_notes]
+        notes += [(start + body - first_tick, length, pitch, velocity) for start, length, pitch, velocity in part.notes]
         channels.setdefault(part.channel, (part, []))[1].extend(notes)
     for channel, (part, notes) in sorted(channels.items()):
         midi.add_track(channel, part.program, notes, volume=part.volume, reverb=part.reverb, pan=part.pan)
-    return midi.to_bytes()
+    body_start_seconds = (body - first_tick) * score.microseconds_per_beat / TICKS_PER_BEAT / 1_000_000
+    return midi.to_bytes(), body_start_seconds
 
 
 def render_track(score_path, target):
@@ -47,11 +60,12 @@ def render_track(score_path, target):
     score = Score(score_path)
     with tempfile.TemporaryDirectory(prefix="music-") as work:
         midi_path = os.path.join(work, "score.mid")
+        midi_bytes, body_start = looped_midi(score)
         with open(midi_path, "wb") as f:
-            f.write(looped_midi(score))
+            f.write(midi_bytes)
         raw, loop, level = (os.path.join(work, n) for n in ("raw.wav", "loop.wav", "level.wav"))
         audio_encode.render_midi(midi_path, raw, SAMPLE_RATE, score.synth_settings)
-        audio_encode.cut_loop(raw, loop, score.body_seconds, score.body_seconds, SAMPLE_RATE)
+        audio_encode.cut_loop(raw, loop, body_start, score.body_seconds, SAMPLE_RATE)
         gain = audio_encode.normalise_loudness(loop, level, TARGET_RMS_DB)
         os.makedirs(os.path.dirname(target), exist_ok=True)
         # A track that fails its checks must not replace a good one.

@@ -12,6 +12,7 @@ which the app's sprite code reads.
 import argparse
 import glob
 import os
+import subprocess
 import sys
 import time
 
@@ -52,10 +53,9 @@ def main(argv):
     args = parse_args(argv)
     out_dir = os.path.abspath(args.out)
     start = time.monotonic()
-    pictures = catalog.pictures()
-    if args.only:
-        pictures = [p for p in pictures if args.only in p.path]
-    layouts = {p.path: p.sheet for p in catalog.pictures() if p.sheet}
+    every = catalog.pictures()
+    pictures = [p for p in every if args.only in p.path] if args.only else every
+    layouts = {p.path: p.sheet for p in every if p.sheet}
     stamp = svgkit.Stamp(out_dir, STAMP_NAME, source_files())
     outputs = [os.path.join(out_dir, p.path) for p in pictures]
     if args.only is None and stamp.up_to_date(outputs):
@@ -65,7 +65,12 @@ def main(argv):
     # Largest first, so that the long rasterisations start at once and the
     # small ones fill the gaps.
     ordered = sorted(pictures, key=lambda p: p.width * p.height, reverse=True)
-    svgkit.run_parallel([render_job(p, out_dir) for p in ordered], args.jobs)
+    jobs = max(1, args.jobs) if args.jobs is not None else None
+    try:
+        svgkit.run_parallel([render_job(p, out_dir) for p in ordered], jobs)
+    except (subprocess.CalledProcessError, OSError) as error:
+        print(f"gen_prayer_art: rasterising failed: {error}", file=sys.stderr)
+        return 1
     sheets_file.merge(out_dir, layouts)
     if args.only is None:
         stamp.record()

@@ -65,11 +65,9 @@ void SdlAudio::closeDevice() {
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
     for (Channel& channel : channels_)
-        if (channel.play && channel.play->ownedChunk) Mix_FreeChunk(channel.play->ownedChunk);
-    for (auto& [id, sound] : sounds_) {
+        if (channel.play) releasePlay(*channel.play);
+    for (auto& [id, sound] : sounds_)
         if (sound.chunk) Mix_FreeChunk(sound.chunk);
-        if (sound.music) Mix_FreeMusic(sound.music);
-    }
     sounds_.clear();
     Mix_CloseAudio();
     Mix_Quit();
@@ -96,19 +94,23 @@ SoundId SdlAudio::loadSound(const std::string& path) {
         return 0;
     }
     SoundId id = nextId_++;
-    sounds_[id] = Sound{path, chunk, nullptr};
+    sounds_[id] = Sound{path, chunk, 0};
     return id;
 }
 
 SoundId SdlAudio::loadStream(const std::string& path) {
     if (!open_) return 0;
+    // Opened once to know that it decodes and how long it lasts, then closed
+    // until it plays.
     Mix_Music* music = Mix_LoadMUS(resolve(path).c_str());
     if (!music) {
         log_.once("audio:" + path, "Audio: cannot load \"" + path + "\": " + Mix_GetError());
         return 0;
     }
+    double seconds = Mix_MusicDuration(music);
+    Mix_FreeMusic(music);
     SoundId id = nextId_++;
-    sounds_[id] = Sound{path, nullptr, music};
+    sounds_[id] = Sound{path, nullptr, seconds > 0 ? seconds * 1000.0 : 0.0};
     return id;
 }
 
@@ -118,7 +120,6 @@ void SdlAudio::dispose(SoundId sound) {
     for (int c = 1; c <= channelCount; ++c)
         if (at(c).play && at(c).play->sound == sound) endPlay(c, false);
     if (found->second.chunk) Mix_FreeChunk(found->second.chunk);
-    if (found->second.music) Mix_FreeMusic(found->second.music);
     sounds_.erase(found);
 }
 
@@ -130,7 +131,7 @@ int SdlAudio::firstFreeChannel() const {
 
 bool SdlAudio::musicSlotBusy() const {
     return std::any_of(channels_.begin(), channels_.end(),
-                       [](const Channel& c) { return c.play && c.play->onMusicSlot; });
+                       [](const Channel& c) { return c.play && c.play->music; });
 }
 
 int SdlAudio::play(SoundId sound, const PlayOptions& options) {
@@ -145,12 +146,13 @@ int SdlAudio::play(SoundId sound, const PlayOptions& options) {
     p.sound = sound;
     p.loops = options.loops;
     p.onComplete = options.onComplete;
-    if (s.music && !musicSlotBusy()) {
-        if (!startOnMusicSlot(channel, s.music, options)) return 0;
-        p.onMusicSlot = true;
+    const bool stream = !s.chunk;
+    if (stream && !musicSlotBusy()) {
+        p.music = startOnMusicSlot(channel, s.path, options);
+        if (!p.music) return 0;
     } else {
         p.chunk = s.chunk;
-        if (s.music) {
+        if (stream) {
             log_.once("audio-shared-stream:" + s.path,
                       "Audio: \"" + s.path + "\" decoded whole: another stream holds the music slot");
             p.ownedChunk = p.chunk = Mix_LoadWAV(resolve(s.path).c_str());
@@ -165,15 +167,28 @@ int SdlAudio::play(SoundId sound, const PlayOptions& options) {
     return channel;
 }
 
-bool SdlAudio::startOnMusicSlot(int channel, Mix_Music* music, const PlayOptions& options) {
+Mix_Music* SdlAudio::startOnMusicSlot(int channel, const std::string& path, const PlayOptions& options) {
+    Mix_Music* music = Mix_LoadMUS(resolve(path).c_str());
+    if (!music) {
+        log_.once("audio-play:" + path, "Audio: cannot play \"" + path + "\": " + Mix_GetError());
+        return nullptr;
+    }
     Mix_VolumeMusic(mixerVolume(at(channel).volume));
     int plays = musicPlayCount(options.loops);
     int result = options.fadeInMs > 0 ? Mix_FadeInMusic(music, plays, options.fadeInMs) : Mix_PlayMusic(music, plays);
     if (result != 0) {
-        log_.once("audio-play-stream", std::string("Audio: cannot play a stream: ") + Mix_GetError());
-        return false;
+        log_.once("audio-play:" + path, "Audio: cannot play \"" + path + "\": " + Mix_GetError());
+        Mix_FreeMusic(music);
+        return nullptr;
     }
-    return true;
+    return music;
+}
+
+void SdlAudio::releasePlay(Play& play) {
+    if (play.ownedChunk) Mix_FreeChunk(play.ownedChunk);
+    if (play.music) Mix_FreeMusic(play.music);
+    play.ownedChunk = play.chunk = nullptr;
+    play.music = nullptr;
 }
 
 bool SdlAudio::startOnMixerChannel(int channel, Mix_Chunk* chunk, int loops, int fadeInMs) {
@@ -187,7 +202,7 @@ void SdlAudio::haltMixer(const Play& play, int channel) {
     // A halt runs the finished callback at once, on this thread; dropping the
     // channel's reports afterwards also drops a natural end that raced it, so
     // no report ever reaches the next play on the channel.
-    if (play.onMusicSlot) {
+    if (play.music) {
         Mix_HaltMusic();
         finished_->drop(MixerFinishedEvents::musicSlot);
     } else {
@@ -200,7 +215,7 @@ void SdlAudio::endPlay(int channel, bool completed) {
     std::optional<Play>& play = at(channel).play;
     if (!play) return;
     if (!completed) haltMixer(*play, channel);
-    if (play->ownedChunk) Mix_FreeChunk(play->ownedChunk);
+    releasePlay(*play);
     completions_.push(std::move(play->onComplete), completed);
     play.reset();
 }
@@ -213,7 +228,7 @@ void SdlAudio::pause(int channel) {
     forChannels(channel, [&](int c) {
         std::optional<Play>& play = at(c).play;
         if (!play || play->paused) return;
-        if (play->onMusicSlot)
+        if (play->music)
             Mix_PauseMusic();
         else
             Mix_Pause(mixerChannel(c));
@@ -225,7 +240,7 @@ void SdlAudio::resume(int channel) {
     forChannels(channel, [&](int c) {
         std::optional<Play>& play = at(c).play;
         if (!play || !play->paused) return;
-        if (play->onMusicSlot)
+        if (play->music)
             Mix_ResumeMusic();
         else
             Mix_Resume(mixerChannel(c));
@@ -237,7 +252,7 @@ void SdlAudio::rewind(int channel) {
     forChannels(channel, [&](int c) {
         std::optional<Play>& play = at(c).play;
         if (!play) return;
-        if (play->onMusicSlot) {
+        if (play->music) {
             Mix_RewindMusic();
             return;
         }
@@ -254,7 +269,7 @@ void SdlAudio::rewind(int channel) {
 
 void SdlAudio::applyVolume(int channel) {
     const Channel& c = at(channel);
-    if (c.play && c.play->onMusicSlot)
+    if (c.play && c.play->music)
         Mix_VolumeMusic(mixerVolume(c.volume));
     else
         Mix_Volume(mixerChannel(channel), mixerVolume(c.volume));
@@ -281,10 +296,7 @@ bool SdlAudio::isPaused(int channel) const { return isPlaying(channel) && at(cha
 double SdlAudio::durationMs(SoundId sound) const {
     auto found = sounds_.find(sound);
     if (found == sounds_.end()) return 0;
-    if (found->second.music) {
-        double seconds = Mix_MusicDuration(found->second.music);
-        return seconds > 0 ? seconds * 1000.0 : 0.0;
-    }
+    if (!found->second.chunk) return found->second.streamDurationMs;
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return 0;
@@ -298,8 +310,8 @@ void SdlAudio::update(double nowMs) {
         for (int c = 1; c <= channelCount; ++c) {
             const std::optional<Play>& play = at(c).play;
             if (!play) continue;
-            bool matches = report == MixerFinishedEvents::musicSlot ? play->onMusicSlot
-                                                                    : !play->onMusicSlot && mixerChannel(c) == report;
+            bool matches = report == MixerFinishedEvents::musicSlot ? play->music != nullptr
+                                                                    : !play->music && mixerChannel(c) == report;
             if (matches) endPlay(c, true);
         }
     }

@@ -1,9 +1,11 @@
 #pragma once
 // Audio on SDL_mixer: 44.1 kHz stereo, one mixer channel per numbered
-// channel. Sounds are decoded whole (Mix_LoadWAV); streams are read from disk
-// while they play (Mix_LoadMUS). SDL_mixer plays one stream at a time: the
-// stream of the first channel to play one takes the music slot, and a stream
-// played on another channel meanwhile is decoded whole for that play.
+// channel. Sounds are decoded whole (Mix_LoadWAV) and held until disposed.
+// Streams are read from disk while they play (Mix_LoadMUS); a loaded stream
+// holds no file or decoder until it plays, so loading one per narration step
+// costs nothing. SDL_mixer plays one stream at a time: the first channel to
+// play a stream takes the music slot, and a stream played on another channel
+// meanwhile is decoded whole for that play only.
 //
 // The mixer reports finished channels on its own thread; those reports are
 // only queued there, and update() turns them into completions on the main
@@ -56,12 +58,12 @@ public:
 private:
     struct Sound {
         std::string path;
-        Mix_Chunk* chunk = nullptr;
-        Mix_Music* music = nullptr;
+        Mix_Chunk* chunk = nullptr;  // null for a stream
+        double streamDurationMs = 0;
     };
     struct Play {
         SoundId sound = 0;
-        bool onMusicSlot = false;
+        Mix_Music* music = nullptr;       // on the music slot, opened for this play
         Mix_Chunk* chunk = nullptr;       // what the mixer channel plays
         Mix_Chunk* ownedChunk = nullptr;  // a stream decoded for this play only
         int loops = 0;
@@ -81,7 +83,8 @@ private:
     const Channel& at(int channel) const { return channels_[static_cast<std::size_t>(channel - 1)]; }
     int firstFreeChannel() const;
     bool musicSlotBusy() const;
-    bool startOnMusicSlot(int channel, Mix_Music* music, const PlayOptions& options);
+    Mix_Music* startOnMusicSlot(int channel, const std::string& path, const PlayOptions& options);
+    void releasePlay(Play& play);
     bool startOnMixerChannel(int channel, Mix_Chunk* chunk, int loops, int fadeInMs);
     // Ends the channel's play: halts the mixer (when it still plays), drops
     // the mixer's report of that halt and queues the completion.

@@ -11,7 +11,7 @@ struct BodyDef {
     BodyType type = BodyType::dynamicBody;
     double x = 0, y = 0;   // content units: the body's origin, which fixtures surround
     double rotation = 0;   // degrees clockwise
-    std::vector<Fixture> fixtures;
+    std::vector<Fixture> fixtures{};
     double gravityScale = 1;
     double linearDamping = 0;
     double angularDamping = 0;

@@ -25,7 +25,7 @@ struct FixtureCircle {
 // more than Box2D's eight vertices are split into convex pieces, each its own
 // Box2D fixture with the same material.
 struct FixturePolygon {
-    std::vector<Point> vertices;
+    std::vector<Point> vertices{};
 };
 
 struct CollisionFilter {
@@ -35,13 +35,13 @@ struct CollisionFilter {
 };
 
 struct Fixture {
-    std::variant<FixtureBox, FixtureCircle, FixturePolygon> shape;
+    std::variant<FixtureBox, FixtureCircle, FixturePolygon> shape{};
     double density = 1;
     double friction = 0.2;
     double bounce = 0;  // restitution
     bool isSensor = false;
-    CollisionFilter filter;
-    std::string id;
+    CollisionFilter filter{};
+    std::string id{};
 };
 
 }  // namespace engine

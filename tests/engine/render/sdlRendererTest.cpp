@@ -128,6 +128,9 @@ TEST_F(SdlRendererTest, NestedRotationAndScaleCompose) {
     auto* picture = inner->add<ImageObject>("assets/halves.png", 100, 50);
     picture->xScale = -1;  // mirrored: red on the right of its own box
     const Frame frame = drawn();
+    renderer->screenshot("/tmp/rshots/nested.png");
+    { Point q = picture->localToContent({-25, 0}); printf("DEBUG %f %f -> %f %f  size %d %d\n", q.x, q.y, viewport.toPixelX(q.x), viewport.toPixelY(q.y), frame.width, frame.height);
+      SDL_Color c = frame.at(252, 380); printf("DEBUG centre %d %d %d\n", c.r, c.g, c.b); }
 
     // Own box -50..50 x -25..25; mirrored, the file's left (red) half is at +x.
     EXPECT_COLOUR(at(frame, picture->localToContent({-25, 0}).x, picture->localToContent({-25, 0}).y), red);

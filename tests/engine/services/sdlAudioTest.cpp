@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -128,6 +129,24 @@ TEST_F(SdlAudioTest, PausedSoundDoesNotEndUntilResumed) {
     EXPECT_TRUE(results.empty());
     EXPECT_TRUE(audio->isPaused(2));
     audio->resume(2);
+    pumpUntil(1);
+    EXPECT_EQ(results, std::vector<bool>{true});
+}
+
+TEST_F(SdlAudioTest, LoadedStreamsHoldNoFileUntilTheyPlay) {
+    // Narration loads a stream per step and a long session loads hundreds:
+    // with a low limit on open files, loading more streams than the limit
+    // must still work, and so must playing the last one.
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    struct rlimit low = saved;
+    low.rlim_cur = 128;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    SoundId last = 0;
+    for (int i = 0; i < 300; ++i) last = audio->loadStream("tone400.mp3");
+    setrlimit(RLIMIT_NOFILE, &saved);
+    ASSERT_NE(last, 0);
+    ASSERT_EQ(audio->play(last, recorded(2)), 2);
     pumpUntil(1);
     EXPECT_EQ(results, std::vector<bool>{true});
 }

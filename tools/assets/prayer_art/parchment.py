@@ -12,9 +12,10 @@ Parchment panel (B = paper height, Bw = paper width, T = top roller height):
   picture is the roll's shadow on the paper.
 - "pergaminhoBottom" (1100 x 140), open at y = B/2 - T/2 + 30: its roll is
   centred 100 below its top, on the paper's bottom edge.
-- "pergaminhoEngrena" (1000 x R 80): grooves that move against the text as
+- "pergaminhoEngrena" (960 x R 80): grooves that move against the text as
   if the roll turned; they repeat every 10 rows so two stacked copies join.
-- "pergaminhoEngrenaMask" (1008 x 68): a 1000 x 60 window over the roll.
+- "pergaminhoEngrenaMask" (968 x 68): a 960 x 60 window over the roll, between
+  its finials.
 - "pergaminhoMask" (1048 x 1708): a window of the paper's size.
 
 Verse panel: "pergaminhoVersiculoBase" (240 x 170) holds the book (size 50 at
@@ -26,7 +27,7 @@ from . import common as c
 
 PAPER_W, PAPER_H = 1040, 1700
 ROLLER_W, ROLLER_H = 1100, 140
-TEXTURE_W, TEXTURE_H = 1000, 80
+TEXTURE_W, TEXTURE_H = 960, 80
 TEXTURE_WINDOW_H = 60
 VERSE_W, VERSE_H = 240, 170
 VERSE_TOP_W, VERSE_TOP_H = 280, 50
