@@ -7,16 +7,20 @@
 
 namespace {
 
+// state.range(0): 0 the null backend, 1 SDL's offscreen video with the
+// software renderer (what `--headless` runs).
 void StartUpToFirstFrame(benchmark::State& state) {
     terco::testing::TempFolder docs;
+    auto options = terco::testing::runtimeOptionsFor(docs, {});
+    if (state.range(0) == 1) options.backend = engine::Backend::headless;
     for (auto _ : state) {
-        terco::App app(terco::testing::runtimeOptionsFor(docs, {}));
+        terco::App app(options);
         app.start();
         app.runtime().frame();
         benchmark::DoNotOptimize(app.runtime().stage().liveObjectCount());
     }
 }
-BENCHMARK(StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUpToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // 400 objects: pictures, texts and one masked group, some of them moving.
 void buildTree(engine::Runtime& runtime) {

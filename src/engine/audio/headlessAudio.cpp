@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/audio/soundDuration.hpp"
 #include "engine/audio/soundPath.hpp"

@@ -5,7 +5,6 @@
 // is written to an event log that scene tests assert on.
 #include <array>
 #include <functional>
-#include <limits>
 #include <map>
 #include <optional>
 #include <string>

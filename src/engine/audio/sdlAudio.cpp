@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/audio/mixerFinishedEvents.hpp"
+#include "engine/audio/soundDuration.hpp"
 #include "engine/audio/soundPath.hpp"
 #include "engine/core/log.hpp"
 
@@ -107,10 +108,13 @@ SoundId SdlAudio::loadStream(const std::string& path) {
         log_.once("audio:" + path, "Audio: cannot load \"" + path + "\": " + Mix_GetError());
         return 0;
     }
-    double seconds = Mix_MusicDuration(music);
+    // The frame scan gives what the decoder will really play (the headless
+    // backend uses the same); the mixer's own figure for a file without a
+    // header frame is estimated from its size and runs long.
+    double ms = soundFileDurationMs(resolve(path)).value_or(Mix_MusicDuration(music) * 1000.0);
     Mix_FreeMusic(music);
     SoundId id = nextId_++;
-    sounds_[id] = Sound{path, nullptr, seconds > 0 ? seconds * 1000.0 : 0.0};
+    sounds_[id] = Sound{path, nullptr, ms > 0 ? ms : 0.0};
     return id;
 }
 

@@ -59,13 +59,16 @@ FolderStorage::FolderStorage(std::string folder) : folder_(std::move(folder)) {
 }
 
 std::string FolderStorage::pathOf(const std::string& name) const {
-    if (!isPlainFileName(name)) return {};
+    // No folder (the platform has none): nothing is read or written, rather
+    // than falling back to the root or the working folder.
+    if (!isPlainFileName(name) || folder_.empty()) return {};
     return folder_ + "/" + name;
 }
 
 std::optional<std::string> FolderStorage::read(const std::string& name) const {
-    if (!isPlainFileName(name)) return std::nullopt;
-    int fd = ::open(pathOf(name).c_str(), O_RDONLY | O_CLOEXEC);
+    const std::string path = pathOf(name);
+    if (path.empty()) return std::nullopt;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     std::optional<std::string> content = readCapped(fd);
     ::close(fd);

@@ -1,6 +1,7 @@
 #pragma once
 // Storage on a real folder of the file system. The folder is created on the
-// first write when it does not exist yet.
+// first write when it does not exist yet. An empty folder name stands for
+// "no documents folder": every read finds nothing and every write fails.
 #include <string>
 
 #include "engine/storage/storage.hpp"

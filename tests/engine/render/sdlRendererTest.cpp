@@ -128,9 +128,6 @@ TEST_F(SdlRendererTest, NestedRotationAndScaleCompose) {
     auto* picture = inner->add<ImageObject>("assets/halves.png", 100, 50);
     picture->xScale = -1;  // mirrored: red on the right of its own box
     const Frame frame = drawn();
-    renderer->screenshot("/tmp/rshots/nested.png");
-    { Point q = picture->localToContent({-25, 0}); printf("DEBUG %f %f -> %f %f  size %d %d\n", q.x, q.y, viewport.toPixelX(q.x), viewport.toPixelY(q.y), frame.width, frame.height);
-      SDL_Color c = frame.at(252, 380); printf("DEBUG centre %d %d %d\n", c.r, c.g, c.b); }
 
     // Own box -50..50 x -25..25; mirrored, the file's left (red) half is at +x.
     EXPECT_COLOUR(at(frame, picture->localToContent({-25, 0}).x, picture->localToContent({-25, 0}).y), red);
@@ -142,6 +139,78 @@ TEST_F(SdlRendererTest, NestedRotationAndScaleCompose) {
     EXPECT_COLOUR(at(frame, cx, cy + 50), red);  // mirrored then turned: red points down
     EXPECT_COLOUR(at(frame, cx, cy - 50), blue);
     EXPECT_COLOUR(at(frame, cx + 70, cy), backdrop255);
+}
+
+struct Placement {
+    double rotation, xScale, yScale;
+};
+
+void PrintTo(const Placement& p, std::ostream* out) {
+    *out << "rotation " << p.rotation << " scale " << p.xScale << "," << p.yScale;
+}
+
+class PlacementTest : public SdlRendererTest, public ::testing::WithParamInterface<Placement> {};
+
+// Turned by quarters and mirrored, pictures and shapes keep their orientation
+// (the software renderer's shortcut for upright rectangles must not flip them).
+TEST_P(PlacementTest, TurnedAndMirroredObjectsKeepTheirOrientation) {
+    const Placement& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(open(1080, 1920, 0.5));
+    // Quarters red, blue / green, yellow: each of the eight orientations looks different.
+    folder.writePng("assets/quarters.png", 40, 20, [](int x, int y) {
+        return y < 10 ? (x < 20 ? red : blue) : (x < 20 ? green : yellow);
+    });
+    auto* picture = root().add<ImageObject>("assets/quarters.png", 240, 120);
+    auto* shape = addRect(root(), 540, 1400, 240, 120, Color{0, 1, 0, 1});
+    for (DisplayObject* object : {static_cast<DisplayObject*>(picture), static_cast<DisplayObject*>(shape)}) {
+        object->rotation = c.rotation;
+        object->xScale = c.xScale;
+        object->yScale = c.yScale;
+    }
+    picture->x = 540;
+    picture->y = 500;
+    const Frame frame = drawn();
+
+    const struct {
+        Point own;
+        SDL_Color colour;
+    } quarters[] = {{{-80, -40}, red}, {{80, -40}, blue}, {{-80, 40}, green}, {{80, 40}, yellow}};
+    for (const auto& quarter : quarters) {
+        const Point p = picture->localToContent(quarter.own);
+        EXPECT_COLOUR(at(frame, p.x, p.y), quarter.colour) << quarter.own.x << "," << quarter.own.y;
+    }
+    for (Point own : {Point{-100, -50}, Point{100, 50}, Point{0, 0}}) {
+        const Point p = shape->localToContent(own);
+        EXPECT_COLOUR(at(frame, p.x, p.y), green);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Quarters, PlacementTest,
+                         ::testing::Values(Placement{0, 1, 1}, Placement{90, 1, 1}, Placement{180, 1, 1},
+                                           Placement{270, 1, 1}, Placement{0, -1, 1}, Placement{0, 1, -1},
+                                           Placement{90, -1, 1}, Placement{180, -1, -1}, Placement{-90, 1, -1}));
+
+TEST_F(SdlRendererTest, FadingOneDrawingOfAPictureLeavesTheOthersAlone) {
+    ASSERT_NO_FATAL_FAILURE(open(1080, 1920, 0.5));
+    writeHalves("assets/halves.png");
+    auto* faded = root().add<ImageObject>("assets/halves.png", 200, 100);
+    faded->x = 300;
+    faded->y = 500;
+    faded->alpha = 0.5;
+    auto* turned = root().add<ImageObject>("assets/halves.png", 200, 100);
+    turned->x = 700;
+    turned->y = 500;
+    turned->rotation = 30;
+    auto* upright = root().add<ImageObject>("assets/halves.png", 200, 100);
+    upright->x = 540;
+    upright->y = 1200;
+    for (int frameNumber = 0; frameNumber < 2; ++frameNumber) {
+        const Frame frame = drawn(Color{0, 0, 0, 1});
+        EXPECT_NEAR(at(frame, 250, 500).r, 128, 2);
+        const Point p = turned->localToContent({-50, 0});
+        EXPECT_COLOUR(at(frame, p.x, p.y), red);
+        EXPECT_COLOUR(at(frame, 490, 1200), red);
+    }
 }
 
 struct MaskCase {

@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/audio/headlessAudio.hpp"
 #include "engine/audio/sdlAudio.hpp"
 #include "engine/core/log.hpp"
 #include "fixtures.hpp"
@@ -74,11 +73,11 @@ TEST_F(SdlAudioTest, DecodedSoundReportsCompletedAtItsEnd) {
     EXPECT_FALSE(audio->isPlaying(2));
 }
 
-TEST_F(SdlAudioTest, StreamReportsCompletedAtItsEndAndItsLengthMatchesTheScanner) {
+TEST_F(SdlAudioTest, StreamReportsCompletedAtItsEndAndItsLengthIsWhatTheDecoderPlays) {
     SoundId stream = audio->loadStream("tone400.mp3");
     ASSERT_NE(stream, 0);
-    HeadlessAudio scanner(log, testing::fixturesFolder());
-    EXPECT_NEAR(audio->durationMs(stream), scanner.durationMs(scanner.loadStream("tone400.mp3")), 2.0);
+    SoundId decoded = audio->loadSound("tone400.mp3");
+    EXPECT_NEAR(audio->durationMs(stream), audio->durationMs(decoded), 2.0);
     ASSERT_EQ(audio->play(stream, recorded(1)), 1);
     pumpUntil(1);
     EXPECT_EQ(results, std::vector<bool>{true});

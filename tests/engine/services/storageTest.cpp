@@ -95,6 +95,14 @@ TEST_F(FolderStorageTest, FileOverTheCapReadsAsUnreadable) {
     EXPECT_EQ(atCap->size(), Storage::maxReadBytes);
 }
 
+TEST(FolderStorage, WithoutAFolderNothingIsReadOrWritten) {
+    // An empty name must not turn "a.json" into "/a.json".
+    FolderStorage storage("");
+    EXPECT_FALSE(storage.writeAtomic("passwd", "x"));
+    EXPECT_FALSE(storage.read("passwd").has_value()) << "read from the root folder";
+    EXPECT_EQ(storage.pathOf("passwd"), "");
+}
+
 TEST_F(FolderStorageTest, FolderOfTheSameNameReadsAsMissing) {
     fs::create_directories(folder / "sub");
     FolderStorage storage(folder.string());
