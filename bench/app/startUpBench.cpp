@@ -37,7 +37,7 @@ void buildTree(engine::Runtime& runtime) {
             text.width = 500;
             display.newText(parent, text)->y = i * 4;
         } else {
-            auto* image = display.newImage(parent, "assets/contas.png", (i * 37) % 1080, (i * 53) % 1920);
+            auto* image = display.newImage(parent, "assets/fixPoint.png", (i * 37) % 1080, (i * 53) % 1920);
             image->rotation = i;
         }
     }
@@ -49,12 +49,18 @@ void buildTree(engine::Runtime& runtime) {
     }
 }
 
+// state.range(0): 0 the null backend, 1 drawn by SDL's software renderer
+// into a 540 x 960 window.
 void FrameOf400Objects(benchmark::State& state) {
     terco::testing::TempFolder docs;
-    terco::App app(terco::testing::runtimeOptionsFor(docs, {}));
+    terco::testing::TestAppOptions screen;
+    if (state.range(0) == 1) screen.screenWidth = 540, screen.screenHeight = 960;
+    auto options = terco::testing::runtimeOptionsFor(docs, screen);
+    if (state.range(0) == 1) options.backend = engine::Backend::headless;
+    terco::App app(options);
     buildTree(app.runtime());
     for (auto _ : state) app.runtime().frame();
 }
-BENCHMARK(FrameOf400Objects)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameOf400Objects)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
