@@ -1,18 +1,161 @@
 #include "home/mainScene.hpp"
 
 #include "engine/runtime/runtime.hpp"
+#include "home/homeNames.hpp"
 #include "shell/appState.hpp"
 
 namespace terco {
 
-void mainScene::create(engine::SceneEvent&) { state_.parentGroup = view; }
+namespace {
+bool validSet(int value) { return value >= 1 && value <= 4; }
+}  // namespace
 
-void mainScene::destroy(engine::SceneEvent&) {
-    if (state_.parentGroup == view) state_.parentGroup = nullptr;
+mainScene::mainScene(AppState& state)
+    : state_(state),
+      violino_(std::make_unique<anjoViolino>(state.runtime)),
+      harpa_(std::make_unique<anjoHarpa>(state.runtime)),
+      start_(std::make_unique<buttonMain>(state.runtime.display())),
+      continue_(std::make_unique<buttonMain>(state.runtime.display())) {}
+
+mainScene::~mainScene() { stopKeyHandler(); }
+
+void mainScene::create(engine::SceneEvent&) {
+    state_.parentGroup = view;
+    SettingsRecord& settings = state_.TercoSettings;
+    // The mystery chooser names the set in MISTERIO, and the prayer scene
+    // indexes its tables with it: it must be a set before either sees it.
+    if (!validSet(settings.intOr("MISTERIO", 0))) settings.set("MISTERIO", 1);
+
+    buildLayout();
+
+    if (state_.stMusica) {
+        violino_->add();
+        harpa_->add();
+    }
+    startMusic();
+    keyListener_ = state_.runtime.stage().addKeyListener(
+        [this](const engine::KeyEvent& event) { return onKey(event); }, this);
+    if (settings.intOr("VERSION", 0) < state_.currentVersion) showHelp();
+
+    const int language = settings.intOr("IDIOMA", state_.idioma.getIdioma());
+    languages_->mark(language);
+    onLang(language);
+    const int misterio = settings.intOr("MISTERIO", 1);
+    mysteries_->mark(misterio);
+    mysteries_->setCaption(state_.idioma.text(mysteryCaptionKey(misterio)));
+    onMisterio(misterio);
+
+    state_.runtime.device().setIdleTimer(false);
 }
 
 void mainScene::hide(engine::SceneEvent& event) {
     if (event.phase == engine::ScenePhase::did) state_.runtime.scenes().removeScene(name());
+}
+
+void mainScene::destroy(engine::SceneEvent&) {
+    state_.runtime.device().setIdleTimer(true);
+    stopKeyHandler();
+    violino_->remove();
+    harpa_->remove();
+    if (state_.parentGroup == view) state_.parentGroup = nullptr;
+}
+
+// The music belongs to the whole run: a visit that finds it playing (back
+// from a prayer scene) leaves it alone.
+void mainScene::startMusic() {
+    engine::Audio& audio = state_.runtime.audio();
+    if (!state_.stMusica) return;
+    if (state_.backgroundMusicChannel != 0 && audio.isPlaying(state_.backgroundMusicChannel)) return;
+    audio.setVolume(1, 0.1);
+    engine::PlayOptions options;
+    options.channel = 1;
+    options.loops = -1;
+    options.fadeInMs = 2000;
+    state_.backgroundMusicChannel = audio.play(state_.backgroundMusic, options);
+}
+
+void mainScene::showHelp() {
+    help_ = std::make_unique<helpMain>(state_.runtime, state_.idioma,
+                                       helpMainOptions{[this] { onHelpFinish(); }});
+    engine::Group* overlay = view->insert(help_->show());
+    overlay->id = "helpOverlay";
+    overlay->x = 540;
+    overlay->y = 910;
+    helpOverlay_ = overlay;
+}
+
+// The new version reaches the file with the next save; until then a restart
+// shows the overlay again.
+void mainScene::onHelpFinish() {
+    if (engine::Group* overlay = helpOverlay_.get()) overlay->removeSelf();
+    state_.TercoSettings.set("VERSION", state_.currentVersion);
+}
+
+bool mainScene::onStartTouch(const engine::TouchEvent& event, bool startsAnew) {
+    if (event.phase != engine::TouchPhase::began) return true;
+    if (!state_.enableScreen) return true;
+    if (startsAnew) {
+        SettingsRecord& settings = state_.TercoSettings;
+        // A new full rosary always begins with the Joyful mysteries.
+        if (settings.intOr("TIPO_ROSARIO", 1) == 4) settings.set("MISTERIO", 1);
+        settings.set("INDEX", 0);
+        settings.set("JACULATORIA", state_.stJaculatoria);
+        state_.save();
+    }
+    openPrayerScene();
+    return true;
+}
+
+void mainScene::openPrayerScene() {
+    engine::SceneManager& scenes = state_.runtime.scenes();
+    auto exists = [&scenes](const std::string& name) { return scenes.isRegistered(name); };
+    const std::string next = openablePrayerScene(state_.TercoSettings.intOr("TIPO_TERCO", 1), exists);
+    stopKeyHandler();
+    engine::SceneChange change;
+    change.effect = engine::SceneEffect::fade;
+    change.time = 400;
+    change.params = {{"scene", next}};
+    scenes.gotoScene("loadingscreen", change);
+}
+
+bool mainScene::onKey(const engine::KeyEvent& event) {
+    if (event.keyName != "back" || state_.runtime.device().platformName() != "android") return false;
+    if (event.phase == engine::KeyPhase::down) state_.runtime.device().quit();
+    return true;
+}
+
+void mainScene::stopKeyHandler() {
+    if (keyListener_ != 0) state_.runtime.stage().removeKeyListener(keyListener_);
+    keyListener_ = 0;
+}
+
+void mainScene::onMisterio(int misterio) {
+    if (validSet(misterio)) state_.TercoSettings.set("MISTERIO", misterio);
+}
+
+void mainScene::onSetting() { state_.save(); }
+
+void mainScene::onLang(int language) {
+    if (language < 1 || language > 4) return;
+    SettingsRecord& settings = state_.TercoSettings;
+    // The daily liturgy exists in Portuguese only.
+    if (engine::Group* panel = liturgyPanel_.get()) panel->isVisible = language == 1;
+    if (language == settings.intOr("IDIOMA", state_.idioma.getIdioma())) return;
+
+    state_.idioma.set(language);
+    // The prayers already said belong to a chaplet in the old language.
+    settings.set("INDEX", 0);
+    start_->setText(state_.idioma.text("NOVO"));
+    if (engine::Group* resume = continueButton_.get()) resume->isVisible = false;
+    if (engine::TextObject* caption = closeCaption_.get()) caption->setText(state_.idioma.text("FECHAR"));
+    showTitle(language);
+    mysteries_->setCaption(state_.idioma.text(mysteryCaptionKey(settings.intOr("MISTERIO", 1))));
+    if (help_ && settings.intOr("VERSION", 0) < state_.currentVersion) help_->refresh();
+    settings.set("IDIOMA", language);
+
+    // Narration exists in Portuguese only; the saved wish comes back with it.
+    if (language != 1) state_.stNarrador = false;
+    else if (settings.boolOr("NARRADOR", false)) state_.stNarrador = true;
 }
 
 }  // namespace terco

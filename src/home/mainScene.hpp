@@ -1,6 +1,18 @@
 #pragma once
-// The home screen.
+// The home screen: the scene the app opens on and every prayer scene returns
+// to. It is built afresh on each visit from the shared state and the settings
+// record, starts the background music, and opens the prayer scene of the
+// current chaplet kind on start or Continue.
+#include <memory>
+
+#include "engine/display/display.hpp"
+#include "engine/input/touchEvent.hpp"
 #include "engine/scene/scene.hpp"
+#include "home/anjoHarpa.hpp"
+#include "home/anjoViolino.hpp"
+#include "home/buttonMain.hpp"
+#include "home/chooserStrip.hpp"
+#include "home/helpMain.hpp"
 
 namespace terco {
 
@@ -8,13 +20,49 @@ struct AppState;
 
 class mainScene : public engine::Scene {
 public:
-    explicit mainScene(AppState& state) : state_(state) {}
+    explicit mainScene(AppState& state);
+    ~mainScene() override;
+
     void create(engine::SceneEvent& event) override;
     void hide(engine::SceneEvent& event) override;
     void destroy(engine::SceneEvent& event) override;
 
+    // The language change the language chooser reports with a language index
+    // (1..4); the chooser saves the record right after.
+    void onLang(int language);
+    // The language chooser's word that a flag was picked: the record is saved.
+    void onSetting();
+    // The mystery chooser's pick: the set for the next chaplet, in memory only.
+    void onMisterio(int misterio);
+
+    anjoViolino& violinAngel() { return *violino_; }
+    anjoHarpa& harpAngel() { return *harpa_; }
+
 private:
+    void buildLayout();
+    void addAngels();
+    void addButtons();
+    void addTitle();
+    void showTitle(int language);
+    void addChoosers();
+    void startMusic();
+    void showHelp();
+    void onHelpFinish();
+    bool onStartTouch(const engine::TouchEvent& event, bool startsAnew);
+    void openPrayerScene();
+    bool onKey(const engine::KeyEvent& event);
+    void stopKeyHandler();
+
     AppState& state_;
+    std::unique_ptr<anjoViolino> violino_;
+    std::unique_ptr<anjoHarpa> harpa_;
+    std::unique_ptr<buttonMain> start_, continue_;
+    std::unique_ptr<chooserStrip> languages_, mysteries_;
+    std::unique_ptr<helpMain> help_;
+
+    engine::Ref<engine::Group> startButton_, continueButton_, helpOverlay_, titleHolder_, liturgyPanel_;
+    engine::Ref<engine::TextObject> closeCaption_;
+    int keyListener_ = 0;
 };
 
 }  // namespace terco

@@ -1,0 +1,32 @@
+#pragma once
+// Home-screen pieces that are drawn in their places but do not act yet: the
+// donation button, the liturgy panel, the chaplet-kind button and the
+// settings button. Each builder adds its objects to `parent`, on top, so the
+// home screen's drawing order stays that of its layout.
+#include "engine/display/display.hpp"
+#include "engine/widget/button.hpp"
+#include "shell/screenFrame.hpp"
+
+namespace terco {
+
+// Button, processing icon, "Donate" label and status line. `screenWidth` is
+// the whole visible screen's width in content units.
+void addDonationStandIn(engine::Display& display, engine::Group& parent, const ScreenFrame& frame,
+                        double screenWidth);
+
+// The liturgy panel as it looks before anything is loaded: base, title,
+// start button, plain candle and the empty row of readings. Placed with its
+// base's centre at (460, bottom - half the panel's height - 140).
+engine::Group* addLiturgyPanelStandIn(engine::Display& display, engine::Group& parent, const ScreenFrame& frame);
+
+// The sprite of the chaplet-kind button showing the picture of `tipoTerco`
+// (its first picture for a kind outside 1..4), top-left corner at
+// (left + 30, top + 15).
+engine::SpriteObject* addChapletKindStandIn(engine::Display& display, engine::Group& parent,
+                                            const ScreenFrame& frame, int tipoTerco);
+
+// The settings button, cut from its two-frame sheet, right edge on the
+// frame's right edge and top edge at y = 748.
+engine::Button* addSettingsStandIn(engine::Display& display, engine::Group& parent, const ScreenFrame& frame);
+
+}  // namespace terco

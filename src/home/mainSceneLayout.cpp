@@ -1,0 +1,198 @@
+// The home screen's objects, made in drawing order: each one lies above the
+// ones before it.
+#include "engine/runtime/runtime.hpp"
+#include "engine/widget/button.hpp"
+#include "home/homeNames.hpp"
+#include "home/homeStandIns.hpp"
+#include "home/mainScene.hpp"
+#include "shell/appState.hpp"
+
+namespace terco {
+
+namespace {
+
+void anchorTopRight(engine::DisplayObject& object) {
+    object.anchorX = 1;
+    object.anchorY = 0;
+}
+
+engine::TextObject* newText(engine::Display& display, engine::Group& parent, const std::string& text,
+                            const std::string& font, double size, engine::Color color, double wrap = 0) {
+    engine::TextOptions options;
+    options.text = text;
+    options.font = font;
+    options.fontSize = size;
+    options.width = wrap;
+    options.align = engine::TextAlign::center;
+    options.color = color;
+    return display.newText(parent, options);
+}
+
+// Shown only in full-rosary mode.
+void addPostIt(engine::Display& display, engine::Group& parent, const ScreenFrame& frame, bool fullRosary) {
+    engine::Group* postIt = display.newGroup(parent);
+    postIt->id = "postit";
+    postIt->isVisible = fullRosary;
+    engine::ImageObject* paper = display.newImage(*postIt, "assets/postit.png");
+    paper->anchorX = 0;
+    paper->x = frame.left;
+    paper->y = 500;
+    paper->alpha = 0.4;
+    engine::TextObject* note =
+        newText(display, *postIt, "O Rosário está ativo", "system", 40, {0, 0, 0, 1}, 200);
+    // Turned about the middle of its left edge.
+    note->anchorX = 0;
+    note->anchorY = 0.5;
+    note->x = frame.left + 60;
+    note->y = 500;
+    note->rotation = 11;
+}
+
+}  // namespace
+
+void mainScene::buildLayout() {
+    engine::Runtime& runtime = state_.runtime;
+    engine::Display& display = runtime.display();
+    const ScreenFrame& frame = state_.scr_crtl;
+    const int kind = state_.TercoSettings.intOr("TIPO_TERCO", 1);
+
+    engine::ImageObject* badge = display.newImage(*view, "assets/ten_year.png");
+    badge->id = "badge";
+    anchorTopRight(*badge);
+    badge->x = frame.right - 10;
+    badge->y = frame.top + 350;
+
+    addAngels();
+
+    const auto barSize = runtime.assets().imageSize("assets/tools_top.png");
+    engine::ImageObject* bar =
+        display.newImageRect(*view, "assets/tools_top.png", frame.width, barSize ? barSize->height : 0);
+    bar->id = "toolsTop";
+    anchorTopRight(*bar);
+    bar->x = frame.right;
+    bar->y = frame.top;
+
+    engine::ImageObject* titleBase = display.newImage(*view, "assets/titleBase.png");
+    titleBase->id = "titleBase";
+    anchorTopRight(*titleBase);
+    titleBase->x = frame.right;
+    titleBase->y = frame.top + 80;
+
+    engine::ImageObject* background = display.newImage(*view, kindBackgroundPath(kind));
+    background->id = "background";
+    background->anchorX = 0;
+    background->x = frame.left;
+    background->y = 960;
+
+    addPostIt(display, *view, frame, state_.tpRosario == 4);
+
+    engine::ImageObject* chaplet = display.newImage(*view, chapletPicturePath(kind));
+    chaplet->id = "terco";
+    chaplet->anchorY = 0;
+    chaplet->x = 548;
+    chaplet->y = frame.top + 220;
+
+    addDonationStandIn(display, *view, frame, runtime.options().screenWidth);
+    liturgyPanel_ = addLiturgyPanelStandIn(display, *view, frame);
+
+    engine::ButtonOptions close;
+    close.defaultFile = "assets/btnClose_off.png";
+    close.overFile = "assets/btnClose_on.png";
+    // Not gated: closing works even while a panel is open.
+    close.onRelease = [&runtime](engine::TouchEvent&) {
+        runtime.device().quit();
+        return true;
+    };
+    auto* closeButton = view->insert(std::make_unique<engine::Button>(display, close));
+    closeButton->id = "close";
+    closeButton->x = frame.right - closeButton->width() / 2;
+    closeButton->y = frame.top + 245 + closeButton->height() / 2;
+
+    engine::TextObject* caption =
+        newText(display, *view, state_.idioma.text("FECHAR"), "systemBold", 35, {1, 1, 1, 1});
+    caption->id = "closeCaption";
+    anchorTopRight(*caption);
+    caption->x = frame.right - 200;
+    caption->y = frame.top + 260;
+    closeCaption_ = caption;
+
+    addChapletKindStandIn(display, *view, frame, kind);
+    addButtons();
+    addTitle();
+    addChoosers();
+    addSettingsStandIn(display, *view, frame);
+}
+
+void mainScene::addAngels() {
+    engine::Group* violin = view->insert(violino_->show());
+    violin->id = "anjoViolino";
+    violin->x = 160;
+    violin->y = 260;
+    engine::Group* harp = view->insert(harpa_->show());
+    harp->id = "anjoHarpa";
+    harp->x = 900;
+    harp->y = 600;
+}
+
+void mainScene::addButtons() {
+    const ScreenFrame& frame = state_.scr_crtl;
+    const bool underWay = state_.TercoSettings.intOr("INDEX", 0) > 0;
+
+    engine::Group* start = view->insert(start_->show("NOVO", state_.idioma.text("NOVO")));
+    start->id = "novo";
+    if (!underWay) start_->setText(state_.idioma.text("INICIAR"));
+    start->x = 540;
+    start->y = frame.top + 360;
+    start->addTouchListener([this](engine::TouchEvent& event) { return onStartTouch(event, true); });
+    startButton_ = start;
+
+    if (!underWay) return;
+    engine::Group* resume = view->insert(continue_->show("CONTINUAR", state_.idioma.text("CONTINUAR")));
+    resume->id = "continue";
+    resume->x = 540;
+    resume->y = frame.top + 600;
+    resume->addTouchListener([this](engine::TouchEvent& event) { return onStartTouch(event, false); });
+    continueButton_ = resume;
+}
+
+void mainScene::addTitle() {
+    // A holder keeps the title's place in the drawing order when a change of
+    // language swaps the picture.
+    engine::Group* holder = state_.runtime.display().newGroup(*view);
+    holder->id = "titleHolder";
+    titleHolder_ = holder;
+    showTitle(state_.idioma.getIdioma());
+}
+
+void mainScene::showTitle(int language) {
+    engine::Group* holder = titleHolder_.get();
+    if (!holder) return;
+    while (holder->numChildren() > 0) holder->child(0)->removeSelf();
+    engine::ImageObject* title = state_.runtime.display().newImage(*holder, titleImagePath(language));
+    title->id = "title";
+    anchorTopRight(*title);
+    title->x = state_.scr_crtl.right - 35;
+    title->y = state_.scr_crtl.top + 100;
+}
+
+void mainScene::addChoosers() {
+    engine::Display& display = state_.runtime.display();
+    const double x = state_.scr_crtl.right - 115;
+
+    languages_ = std::make_unique<chooserStrip>(
+        display, chooserStripOptions{"assets/btnLang.png", "assets/lang", "lang", false, ""});
+    engine::Group* languageStrip = view->insert(languages_->show());
+    languageStrip->id = "toolsLanguage";
+    languageStrip->x = x;
+    languageStrip->y = 1050;
+
+    const std::string caption = state_.idioma.text(mysteryCaptionKey(state_.TercoSettings.intOr("MISTERIO", 1)));
+    mysteries_ = std::make_unique<chooserStrip>(
+        display, chooserStripOptions{"assets/btnMisterio.png", "assets/misterio", "misterio", true, caption});
+    engine::Group* mysteryStrip = view->insert(mysteries_->show());
+    mysteryStrip->id = "toolsMisterios";
+    mysteryStrip->x = x;
+    mysteryStrip->y = 1160;
+}
+
+}  // namespace terco

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "home/homeNames.hpp"
+#include "homeHarness.hpp"
+
+namespace terco {
+namespace {
+
+using testing::firstText;
+using testing::HomeHarness;
+using testing::imagePath;
+using testing::shown;
+
+const engine::TextObject* textOf(engine::DisplayObject* object) {
+    return dynamic_cast<const engine::TextObject*>(object);
+}
+
+// The overlay's captions, top to bottom, then its button's caption.
+std::vector<std::string> overlayTexts(HomeHarness& h) {
+    std::vector<std::string> texts;
+    const auto* overlay = dynamic_cast<const engine::Group*>(h.find("helpOverlay"));
+    if (!overlay) return texts;
+    for (const auto& child : overlay->children())
+        if (child->kind() == engine::Kind::text)
+            texts.push_back(static_cast<const engine::TextObject*>(child.get())->text());
+    return texts;
+}
+
+std::string mysteryCaption(HomeHarness& h) {
+    const auto* outer = dynamic_cast<const engine::Group*>(h.find("toolsMisterios"));
+    const auto* strip = outer ? dynamic_cast<const engine::Group*>(outer->child(0)) : nullptr;
+    if (!strip) return "(no strip)";
+    for (const auto& child : strip->children())
+        if (child->kind() == engine::Kind::text) return static_cast<const engine::TextObject*>(child.get())->text();
+    return "(no caption)";
+}
+
+TEST(mainSceneLanguage, TheOpenHelpOverlayFollowsAChangeToItalian) {
+    testing::TestAppOptions options;
+    options.locale = "en_US";
+    HomeHarness h(options);
+    h.boot();
+    EXPECT_EQ(overlayTexts(h),
+              (std::vector<std::string>{"Setting", "Setting language", "Setting Mystery", "Got it!"}));
+    h.home().onLang(4);
+    EXPECT_EQ(overlayTexts(h), (std::vector<std::string>{"Configurazione", "Aggiornare lingua", "Aggiornare Mistero",
+                                                         "Capito!"}));
+}
+
+TEST(mainSceneLanguage, TheOverlaysPlacesInItsOwnSpace) {
+    HomeHarness h;
+    h.boot();
+    const auto* overlay = dynamic_cast<const engine::Group*>(h.find("helpOverlay"));
+    ASSERT_NE(overlay, nullptr);
+    const struct {
+        std::size_t child;
+        double x, y;
+    } cases[] = {{0, 0, 0}, {2, 5, -210}, {3, 5, -130}, {4, 5, -50}, {5, 0, 240}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.child);
+        EXPECT_DOUBLE_EQ(overlay->child(c.child)->x, c.x);
+        EXPECT_DOUBLE_EQ(overlay->child(c.child)->y, c.y);
+    }
+    EXPECT_EQ(imagePath(overlay->child(0)), "assets/help_main.png");
+    const engine::DisplayObject* close = overlay->child(1);
+    EXPECT_EQ(close->id, "helpMain");
+    EXPECT_DOUBLE_EQ(close->x - close->width() / 2, -180);
+    EXPECT_DOUBLE_EQ(close->y - close->height() / 2, 200);
+    const auto* caption = static_cast<const engine::TextObject*>(overlay->child(2));
+    EXPECT_EQ(caption->font(), "systemBold");
+    EXPECT_DOUBLE_EQ(caption->size(), 40);
+    EXPECT_DOUBLE_EQ(static_cast<const engine::TextObject*>(overlay->child(5))->size(), 35);
+}
+
+TEST(mainSceneLanguage, AnotherLanguageGivesUpTheProgressAndRelabelsTheScreen) {
+    const struct {
+        int language;
+        const char* start;
+        const char* close;
+        const char* title;
+        const char* mysteries;
+        bool liturgy;
+    } cases[] = {
+        {2, "Nuevo", "Cerrar", "assets/title2.png", "Dolorosos", false},
+        {3, "New", "Close", "assets/title3.png", "Sorrowful", false},
+        {4, "Nuovo", "Chiudere", "assets/title2.png", "Dolorosi", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        HomeHarness h({}, R"({"INDEX": 7, "VERSION": 135, "IDIOMA": 1, "MISTERIO": 2, "TIPO_ROSARIO": 4})");
+        h.boot();
+        ASSERT_TRUE(shown(h.find("continue")));
+        ASSERT_TRUE(shown(h.find("liturgia")));
+        EXPECT_EQ(mysteryCaption(h), "Dolorosos");
+
+        h.home().onLang(c.language);
+        EXPECT_EQ(h.state().TercoSettings.intOr("INDEX", -1), 0);
+        EXPECT_EQ(h.state().TercoSettings.intOr("IDIOMA", -1), c.language);
+        EXPECT_EQ(h.state().idioma.getIdioma(), c.language);
+        EXPECT_EQ(firstText(h.find("novo"))->text(), c.start);
+        EXPECT_FALSE(shown(h.find("continue")));
+        EXPECT_EQ(textOf(h.find("closeCaption"))->text(), c.close);
+        EXPECT_EQ(imagePath(h.find("title")), c.title);
+        EXPECT_EQ(mysteryCaption(h), c.mysteries);
+        EXPECT_EQ(shown(h.find("liturgia")), c.liturgy);
+        EXPECT_FALSE(h.state().stNarrador);
+
+        // The chooser saves right after: the language and the given-up
+        // position reach the file together.
+        h.home().onSetting();
+        const auto saved = h.savedFile();
+        EXPECT_EQ(saved["IDIOMA"], c.language);
+        EXPECT_EQ(saved["INDEX"], 0);
+        EXPECT_EQ(saved["NARRADOR"], true) << "the saved wish is kept for Portuguese";
+
+        h.press(540, 600);  // where Continue was: hidden, it opens nothing
+        h.throughLoading();
+        EXPECT_TRUE(h.visits.empty());
+    }
+}
+
+TEST(mainSceneLanguage, TheLanguageInUseChangesNothing) {
+    HomeHarness h({}, R"({"INDEX": 7, "VERSION": 135, "IDIOMA": 1})");
+    h.boot();
+    h.home().onLang(1);
+    EXPECT_EQ(h.state().TercoSettings.intOr("INDEX", -1), 7);
+    EXPECT_TRUE(shown(h.find("continue")));
+    EXPECT_EQ(firstText(h.find("novo"))->text(), "Novo");
+    EXPECT_TRUE(shown(h.find("liturgia")));
+}
+
+TEST(mainSceneLanguage, PortugueseBringsBackThePanelAndTheSavedNarratorWish) {
+    const struct {
+        bool narrador;
+        bool narratorAfter;
+    } cases[] = {{true, true}, {false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.narrador);
+        HomeHarness h({}, std::string(R"({"VERSION": 135, "IDIOMA": 1, "NARRADOR": )") +
+                              (c.narrador ? "true" : "false") + "}");
+        h.boot();
+        EXPECT_EQ(h.state().stNarrador, c.narrador);
+        h.home().onLang(3);
+        EXPECT_FALSE(h.state().stNarrador);
+        EXPECT_FALSE(shown(h.find("liturgia")));
+        h.home().onLang(1);
+        EXPECT_EQ(h.state().stNarrador, c.narratorAfter);
+        EXPECT_TRUE(shown(h.find("liturgia")));
+        EXPECT_EQ(h.state().TercoSettings.boolOr("NARRADOR", !c.narrador), c.narrador);
+        EXPECT_EQ(imagePath(h.find("title")), "assets/title1.png");
+    }
+}
+
+TEST(mainSceneLanguage, ALanguageOutsideTheTableChangesNothing) {
+    HomeHarness h({}, R"({"INDEX": 7, "VERSION": 135, "IDIOMA": 1})");
+    h.boot();
+    for (int language : {0, 5, -3}) {
+        h.home().onLang(language);
+        EXPECT_EQ(h.state().idioma.getIdioma(), 1);
+        EXPECT_EQ(h.state().TercoSettings.intOr("INDEX", -1), 7);
+        EXPECT_TRUE(shown(h.find("liturgia")));
+    }
+}
+
+TEST(mainSceneLanguage, EachLanguageShowsItsTitleAndItalianSharesTheSpanishOne) {
+    const struct {
+        int language;
+        const char* title;
+    } cases[] = {
+        {1, "assets/title1.png"}, {2, "assets/title2.png"}, {3, "assets/title3.png"}, {4, "assets/title2.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        HomeHarness h({}, std::string(R"({"VERSION": 135, "IDIOMA": )") + std::to_string(c.language) + "}");
+        h.boot();
+        EXPECT_EQ(imagePath(h.find("title")), c.title);
+        EXPECT_EQ(titleImagePath(c.language), c.title);
+    }
+    EXPECT_EQ(titleImagePath(9), "assets/title1.png") << "never a picture that does not exist";
+}
+
+}  // namespace
+}  // namespace terco
