@@ -148,8 +148,24 @@ Outline convexHull(Outline points) {
     return hull;
 }
 
+bool edgesCross(Point a, Point b, Point c, Point d) {
+    const double abc = cross(a, b, c), abd = cross(a, b, d), cda = cross(c, d, a), cdb = cross(c, d, b);
+    return ((abc > 0) != (abd > 0)) && ((cda > 0) != (cdb > 0)) && abc != 0 && abd != 0 && cda != 0 && cdb != 0;
+}
+
+bool crossesItself(const Outline& points) {
+    const std::size_t n = points.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;  // neighbours through the closing edge
+            if (edgesCross(points[i], points[(i + 1) % n], points[j], points[(j + 1) % n])) return true;
+        }
+    return false;
+}
+
 std::vector<Outline> split(const Outline& points, std::size_t maxVertices) {
     if (isConvex(points) && points.size() <= maxVertices) return {points};
+    if (crossesItself(points)) return {};
     const auto triangles = triangulate(points);
     if (!triangles) return {};
     std::vector<Outline> result;

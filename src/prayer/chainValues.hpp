@@ -1,0 +1,60 @@
+#pragma once
+// What the four chaplet kinds' chains differ in. One chain builder reads one
+// row of this table; nothing about a kind is decided anywhere else.
+#include <string>
+
+namespace terco {
+
+enum class ChainJoint { weld, pivot };
+enum class ChainToys { roses, crowns };
+
+struct ChainMaterial {
+    double density = 0, friction = 0, bounce = 0;
+};
+
+struct ChainValues {
+    int tipoTerco = 1;
+    ChainJoint jointKind = ChainJoint::weld;
+    // Where the crucifix's centre sits against the rosary's: the running y
+    // always starts as with +10, whatever the centre does.
+    double crucifixYOffset = 10;
+    // The floor's centre is this far below the screen frame's bottom edge
+    // when set, else on the content's bottom edge.
+    bool floorOnFrameBottom = false;
+    double floorBelowFrame = 50;
+
+    int pendantLeadLinks = 4;   // links between the crucifix and the first bead (or the medal)
+    int pendantBeads = 5;       // each followed by pendantLinksPerBead links
+    int pendantLinksPerBead = 4;
+    ChainMaterial pendantBead{5, 0.1, 0};
+    ChainMaterial pendantLink{15, 0.1, 0.1};
+    ChainMaterial loopBead{8, 0.5, 0};
+    ChainMaterial loopLink{15, 0.1, 0};
+    double beadGravityScale = 0.98;
+    // Air drag on every chain body, so that a swing dies down in a few
+    // seconds and the chain can sleep.
+    double linearDamping = 0.3;
+    double angularDamping = 0.3;
+    bool isMedalStatic = true;
+
+    int loopLinks = 4;  // links between loop neighbours
+    int rowA = 3, rowB = 20, rowC = 8, rowD = 20, rowE = 4;
+    bool loopBeadsTurned = false;  // -90 in rows A and C, 90 in row E
+
+    int pendantRun = 3;
+    int loopStartCountdown = 10;
+    int loopRun = 10;
+    std::string large = "red";
+    std::string small = "yellow";
+    // Small beads after the first `smallLateAfter` (in building order) take
+    // `smallLate`; a negative count keeps every small bead `small`.
+    int smallLateAfter = -1;
+    std::string smallLate;
+
+    ChainToys toys = ChainToys::roses;
+};
+
+// Chaplet kind 1..4; any other number gives the rosary's values.
+const ChainValues& chainValuesFor(int tipoTerco);
+
+}  // namespace terco

@@ -1,0 +1,99 @@
+#include "prayer/controleVersiculo.hpp"
+
+#include "prayer/pergaminhoTexto.hpp"
+
+namespace terco {
+
+namespace {
+
+engine::TransitionSpec motion(std::vector<std::pair<engine::Property, double>> to, double time, double delay = 0,
+                              engine::Easing easing = engine::easing::linear) {
+    engine::TransitionSpec transition;
+    transition.to = std::move(to);
+    transition.time = time;
+    transition.delay = delay;
+    transition.easing = easing;
+    return transition;
+}
+
+constexpr double rollMs = 500;
+constexpr double wiggleAngle = 45, wiggleMs = 500, wiggleBackDelay = 250;
+
+engine::TextObject* addText(engine::Display& display, engine::Group& group, double size, double y,
+                            engine::Color color) {
+    engine::TextOptions options;
+    options.font = "systemBold";
+    options.fontSize = size;
+    options.align = engine::TextAlign::center;
+    options.color = color;
+    engine::TextObject* text = display.newText(group, options);
+    text->y = y;
+    return text;
+}
+
+}  // namespace
+
+controleVersiculo::controleVersiculo(engine::Runtime& runtime) : runtime_(runtime) {}
+
+controleVersiculo::~controleVersiculo() { remove(); }
+
+engine::Group& controleVersiculo::create(engine::Group& parent) {
+    remove();
+    engine::Display& display = runtime_.display();
+    engine::Group* root = display.newGroup(parent);
+    root_ = root;
+    engine::Group* message = display.newGroup(*root);
+    message_ = message;
+    engine::ImageObject* base = display.newImage(*message, versiculoBaseImage, 0, -5);
+    if (auto window = runtime_.assets().mask(versiculoMaskImage)) message->setMask(*window);
+    rolledUp_ = -base->height();
+    message->maskY = rolledUp_;
+    display.newImage(*root, versiculoTopImage, 0, -base->height() / 2);
+    book_ = addText(display, *message, 50, -30, {0, 0, 0, 1});
+    reference_ = addText(display, *message, 35, 15, {154 / 255.0, 0, 0, 1});
+    objLeitura_.reset();
+    expand_ = false;
+    return *root;
+}
+
+void controleVersiculo::show(const std::optional<LeituraMisterio>& passage) {
+    objLeitura_ = passage;
+    expand_ = passage.has_value();
+    if (passage) {
+        if (engine::TextObject* book = book_.get()) book->setText(passage->livro);
+        if (engine::TextObject* reference = reference_.get()) reference->setText(referenciaLeitura(*passage));
+    }
+    moveMask(passage ? 0 : rolledUp_);
+}
+
+void controleVersiculo::moveMask(double to) {
+    engine::Group* message = message_.get();
+    if (!message) return;
+    engine::Transitions& transitions = runtime_.transitions();
+    transitions.cancel(maskMove_);
+    maskMove_ = transitions.to(message, motion({{engine::Property::maskY, to}}, rollMs, 0, engine::easing::inBounce));
+}
+
+void controleVersiculo::effect() {
+    engine::Group* root = root_.get();
+    if (!root) return;
+    engine::Transitions& transitions = runtime_.transitions();
+    transitions.cancel(wiggleOut_);
+    transitions.cancel(wiggleBack_);
+    using engine::Property;
+    wiggleOut_ =
+        transitions.to(root, motion({{Property::rotation, wiggleAngle}}, wiggleMs, 0, engine::easing::inOutCubic));
+    wiggleBack_ = transitions.to(
+        root, motion({{Property::rotation, 0.0}}, wiggleMs, wiggleBackDelay, engine::easing::outElastic));
+}
+
+void controleVersiculo::remove() {
+    if (engine::Group* root = root_.get()) root->removeSelf();
+    root_.reset();
+    message_.reset();
+    book_.reset();
+    reference_.reset();
+    expand_ = false;
+}
+
+}  // namespace terco

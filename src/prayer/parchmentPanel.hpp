@@ -1,0 +1,70 @@
+#pragma once
+// The full-screen parchment scroll: a dimmed backdrop, paper that unrolls
+// under a top roller, a vertical scroll view whose paper and roller texture
+// move with the text, and a bottom roller that rolls it up again. The
+// scripture scroll, the settings scroll, the chaplet chooser and the liturgy
+// text share this frame and differ only in their content.
+//
+// Lifetime: the panel lives with its root view, not with this object. All its
+// motions target its own display objects and its frame listener belongs to
+// the root, so removing the root (or the scene holding it) ends everything;
+// destroying this object while the panel is open leaves the panel working.
+#include <functional>
+#include <memory>
+
+#include "engine/runtime/runtime.hpp"
+#include "engine/widget/scrollView.hpp"
+
+namespace terco {
+
+inline constexpr const char* pergaminhoBaseImage = "assets/pergaminhoBase.png";
+inline constexpr const char* pergaminhoTopoImage = "assets/pergaminhoTopo.png";
+inline constexpr const char* pergaminhoEngrenaImage = "assets/pergaminhoEngrena.png";
+inline constexpr const char* pergaminhoEngrenaMaskImage = "assets/pergaminhoEngrenaMask.png";
+inline constexpr const char* pergaminhoBottomImage = "assets/pergaminhoBottom.png";
+inline constexpr const char* pergaminhoMaskImage = "assets/pergaminhoMask.png";
+
+struct parchmentPanelOptions {
+    // Fills the scroll view's content; paperWidth is Bw. Content coordinates
+    // start at the scroll view's top-left corner.
+    std::function<void(engine::ScrollView& view, double paperWidth)> content;
+    // Added to the bottom roller's closed position (the chaplet chooser's
+    // is 50 lower).
+    double closedOffset = 0;
+    // Called once, after the panel has rolled up and removed itself.
+    std::function<void()> onFinish;
+};
+
+class parchmentPanel {
+public:
+    parchmentPanel(engine::Runtime& runtime, parchmentPanelOptions options);
+
+    // Builds the panel inside `parent`, starts its opening and returns the
+    // root view for the caller to centre on (540, 960). Refused (nullptr,
+    // logged) while another parchment panel is open or opening; then
+    // onFinish is never called for this request.
+    engine::Group* show(engine::Group& parent);
+
+    // Any parchment panel open, opening or closing, in any app of the
+    // process. A panel whose root was removed with its scene counts as gone.
+    static bool isOpen();
+
+    // What tests and callers may look at; nullptr when not built or gone.
+    engine::Group* root() const;
+    engine::ScrollView* scrollView() const;
+    engine::Group* paperGroup() const;
+    engine::ImageObject* paperTile(int which) const;    // 0: A, 1: B
+    engine::ImageObject* rollerImage(int which) const;  // 0, 1 (the second appears on the first scroll frame)
+    engine::ImageObject* bottomRoller() const;
+    bool opened() const;  // the opening has ended and closing has not begun
+    bool closing() const;
+
+    struct State;
+
+private:
+    engine::Runtime& runtime_;
+    parchmentPanelOptions options_;
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace terco

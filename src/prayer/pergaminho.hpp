@@ -1,0 +1,34 @@
+#pragma once
+// The scripture parchment of the prayer scene: the parchment panel frame
+// holding a passage's title and its verses, each with a small red verse
+// number over the indent of its verse.
+#include <functional>
+
+#include "content/scripture.hpp"
+#include "engine/runtime/runtime.hpp"
+#include "prayer/parchmentPanel.hpp"
+
+namespace terco {
+
+using content::LeituraMisterio;
+
+class pergaminho {
+public:
+    pergaminho(engine::Runtime& runtime, std::function<void()> onFinish);
+    pergaminho(const pergaminho&) = delete;
+    pergaminho& operator=(const pergaminho&) = delete;
+
+    // Builds the panel on `passage` inside `parent`, starts its opening and
+    // returns the root (the caller centres it at (540, 960) on top of its
+    // scene); nullptr when another parchment panel is open or opening.
+    engine::Group* show(engine::Group& parent, const LeituraMisterio& passage);
+    static bool isOpen() { return parchmentPanel::isOpen(); }
+
+    const parchmentPanel& panel() const { return panel_; }
+
+private:
+    parchmentPanel panel_;
+    LeituraMisterio passage_;
+};
+
+}  // namespace terco
