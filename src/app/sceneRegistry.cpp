@@ -2,6 +2,7 @@
 
 #include "engine/runtime/runtime.hpp"
 #include "home/mainScene.hpp"
+#include "prayer/mainTerco.hpp"
 #include "shell/appState.hpp"
 #include "shell/loadingscreen.hpp"
 
@@ -11,6 +12,7 @@ void registerAppScenes(AppState& state) {
     engine::SceneManager& scenes = state.runtime.scenes();
     scenes.registerScene("loadingscreen", [&state] { return std::make_unique<loadingscreen>(state); });
     scenes.registerScene("mainScene", [&state] { return std::make_unique<mainScene>(state); });
+    scenes.registerScene("mainTerco", [&state] { return std::make_unique<mainTerco>(state, rosaryKind()); });
 }
 
 }  // namespace terco

@@ -1,0 +1,219 @@
+#include "prayer/prayerController.hpp"
+
+#include <algorithm>
+
+#include "engine/runtime/runtime.hpp"
+#include "shell/appState.hpp"
+
+namespace terco {
+
+namespace {
+constexpr int holyQueenBead = 3;  // tpConta of the Hail Holy Queen, prayed on the medal
+}  // namespace
+
+void prayerController::saveIndex(int index) {
+    state_.TercoSettings.set("INDEX", std::max(index, 0));
+    state_.save();
+}
+
+void prayerController::advance() {
+    // Once ended, nothing is left to move to: a second pass would scatter
+    // the beads again.
+    if (!state_.enableScreen || ended_) return;
+    resumeIfPaused();
+    spinStepButton();
+    cruz_->play();
+    releaseMedalOnHolyQueen();
+    if (kind_.withMysteries) switchMysterySetIfDone();
+
+    state_.TercoSettings.set("INDEX", steps_->getIndexAtual());
+    const std::string text = steps_->getTerco();  // past the last step this runs the end sequence
+    if (engine::TextObject* shown = text_.get()) shown->setText(text);
+    state_.save();
+
+    refreshLitany();
+    narrate();
+    refreshText();
+    if (steps_->getGloria()) vibrateTwice();
+    refreshMystery();
+    arrive();
+}
+
+void prayerController::stepBack() {
+    if (!state_.enableScreen || ended_) return;
+    resumeIfPaused();
+    spinStepButton();
+    cruz_->play();
+    releaseMedalOnHolyQueen();
+    if (steps_->getIndexAtual() <= 1) {
+        refreshBeads();
+        return;
+    }
+    steps_->setIndexTerco(steps_->indexTerco() - 1);
+    saveIndex(steps_->getIndexAtual() - 1);
+    refreshLitany();
+    narrate();
+    if (engine::TextObject* shown = text_.get()) shown->setText(steps_->getTercoText());
+    refreshText();
+    refreshBeads();
+    if (!steps_->getStatus()) return;
+    if (kind_.withMysteries && state_.TercoSettings.intOr("INDEX", 0) > 0 && misterios_)
+        misterios_->play(misterio(), steps_->getMisterioAtual());
+    if (steps_->getGloria()) vibrateTwice();
+    refreshMystery();
+    arrive();
+}
+
+// The step's bead: one vibration, the bead lit and the crucifix kicked.
+void prayerController::arrive() {
+    if (!steps_->getStatus()) return;
+    vibrateOnce();
+    const int n = steps_->getIndexConta().value_or(0);
+    const bool exists = chain_->bead(n) != nullptr;
+    if (kind_.guardedLighting && !exists) return;
+    chain_->lightBead(n);
+    chain_->kick();
+}
+
+void prayerController::resumeIfPaused() {
+    engine::DisplayObject* play = playIcon_.get();
+    if (!state_.stNarrador || !play || !play->isVisible) return;
+    runtime_.audio().resume(narrationChannel);
+    play->isVisible = false;
+    if (engine::DisplayObject* pause = pauseIcon_.get()) pause->isVisible = true;
+}
+
+void prayerController::spinStepButton() {
+    engine::Button* button = stepButton_.get();
+    if (!button) return;
+    runtime_.transitions().cancel(spin_);
+    button->alpha = 0.3;
+    button->rotation = 0;
+    scrollBlocked_ = true;
+    engine::TransitionSpec spec;
+    spec.to = {{engine::Property::alpha, 1}, {engine::Property::rotation, 360}};
+    spec.time = spinMs;
+    spec.owner = this;
+    // A pause that began during the spin keeps the text still.
+    spec.onComplete = [this] {
+        engine::DisplayObject* play = playIcon_.get();
+        scrollBlocked_ = play && play->isVisible;
+    };
+    spin_ = runtime_.transitions().to(button, std::move(spec));
+}
+
+void prayerController::releaseMedalOnHolyQueen() {
+    if (steps_->getTipoConta() == holyQueenBead) chain_->releaseMedal();
+}
+
+// Full-rosary mode passes from a finished set to the next one, in the order
+// Joyful, Luminous, Sorrowful, Glorious, without praying the opening again.
+void prayerController::switchMysterySetIfDone() {
+    if (state_.tpRosario != 4 || !steps_->getFimBlocoAveMaria() || misterio() == 3) return;
+    SettingsRecord& settings = state_.TercoSettings;
+    const int current = misterio();
+    settings.set("MISTERIO", current == 1 ? 4 : current == 4 ? 2 : 3);
+    steps_->setMisterio();
+    state_.save();
+    steps_->setReinicioRosario();
+    settings.set("INDEX", steps_->getIndexAtual());
+    steps_->iniciar(kind_.stepListKindFor(settings));
+    refreshBeads();
+}
+
+void prayerController::refreshLitany() {
+    ProgressBar* bar = litanyBar_.get();
+    if (!bar) return;
+    bar->isVisible = steps_->isLadainha();
+    if (bar->isVisible) bar->setProgress(steps_->getPosLadainha(), steps_->countLadainha());
+}
+
+// A step without a recording silences the one before it: left playing, its
+// end would carry the chaplet on from a step the user has left.
+void prayerController::narrate() {
+    if (!state_.stNarrador || ended_) return;
+    if (steps_->isAudio())
+        steps_->audioPlay();
+    else
+        runtime_.audio().stop(narrationChannel);
+}
+
+void prayerController::refreshText() {
+    engine::ScrollView* view = scrollView_.get();
+    engine::TextObject* text = text_.get();
+    autoScroll_.stop();
+    if (!view || !text) return;
+    view->setScrollHeight(text->height());
+    view->scrollToPosition(0, scrollToTopMs, [this] { autoScroll_.restart(runtime_.now()); });
+}
+
+// With the narrator on the button starts the chaplet and from then on only
+// pauses and resumes; with it off every touch after a finished spin advances.
+void prayerController::onStepButton() {
+    if (!state_.enableScreen) return;
+    engine::Button* button = stepButton_.get();
+    const bool spun = button && button->alpha >= 1;
+    const int index = steps_->getIndexAtual();
+    if (spun && (!state_.stNarrador || index == 1)) {
+        closeTools();
+        advance();
+    } else if (state_.stNarrador && index > 1) {
+        togglePause();
+    }
+}
+
+void prayerController::togglePause() {
+    engine::DisplayObject* pause = pauseIcon_.get();
+    engine::DisplayObject* play = playIcon_.get();
+    if (!pause || !play) return;
+    engine::Audio& audio = runtime_.audio();
+    if (pause->isVisible) {
+        audio.pause(narrationChannel);
+        pause->isVisible = false;
+        play->isVisible = true;
+        scrollBlocked_ = true;
+        openTools();
+    } else if (play->isVisible) {
+        audio.resume(narrationChannel);
+        play->isVisible = false;
+        pause->isVisible = true;
+        scrollBlocked_ = false;
+        closeTools();
+    }
+}
+
+// A stop (a newer narration, or the scene being left) reports false and
+// moves nothing; the stream itself is released by the step source.
+void prayerController::onNarradorFinished(bool completed) {
+    if (!completed || leaving_ || ended_) return;
+    closeTools();
+    advance();
+}
+
+int prayerController::beadPosition() const {
+    if (steps_->getStatus()) return steps_->getIndexConta().value_or(0);
+    return steps_->getIndexContaAtual();
+}
+
+void prayerController::refreshBeads() {
+    chain_->unlightAfter(beadPosition());
+    refreshMystery();
+    updateSetIndicator();
+}
+
+void prayerController::vibrateOnce() {
+    if (state_.stVibraCall) runtime_.device().vibrate();
+}
+
+void prayerController::vibrateTwice() {
+    if (!state_.stVibraCall) return;
+    runtime_.device().vibrate();
+    runtime_.timers().after(
+        secondVibrationMs,
+        [this] {
+            if (state_.stVibraCall) runtime_.device().vibrate();
+        },
+        this);
+}
+
+}  // namespace terco

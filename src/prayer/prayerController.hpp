@@ -1,0 +1,170 @@
+#pragma once
+// Walks a chaplet in a prayer scene: it shows the current step's text, lights
+// its bead, narrates it and chains to the next step when the narration ends,
+// vibrates, saves the position after every step and plays the end sequence
+// after the last one. One controller serves the four chaplet kinds; what sets
+// them apart is the ChapletKind row and the chain's values.
+//
+// Everything pending (timers, transitions, frame and key listeners) belongs
+// to the controller and is cancelled when it goes. The input gate
+// `enableScreen` of the shared state makes every handler inert while a modal
+// panel is open.
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "content/dataTerco.hpp"
+#include "engine/display/display.hpp"
+#include "engine/input/touchEvent.hpp"
+#include "engine/motion/timers.hpp"
+#include "engine/motion/transitions.hpp"
+#include "engine/physics/physicsWorld.hpp"
+#include "engine/widget/button.hpp"
+#include "engine/widget/scrollView.hpp"
+#include "prayer/ProgressBar.hpp"
+#include "prayer/chapletKind.hpp"
+#include "prayer/contaAnima.hpp"
+#include "prayer/cruzAnima.hpp"
+#include "prayer/gameUI.hpp"
+#include "prayer/misteriosAnima.hpp"
+#include "prayer/prayerControllerAutoScroll.hpp"
+
+namespace terco {
+
+struct AppState;
+class controleVersiculo;
+class pergaminho;
+class toolsNextPrior;
+class descansotela;
+
+class prayerController {
+public:
+    static constexpr double spinMs = 1000;
+    static constexpr double scrollToTopMs = 500;
+    static constexpr double toolsPeekMs = 1500;
+    static constexpr double secondVibrationMs = 300;
+    static constexpr double setIndicatorDelayMs = 2000;
+    static constexpr double parchmentDelayMs = 500;
+    static constexpr double backButtonAfterScatterMs = 500;
+    static constexpr double leaveFadeMs = 400;
+    static constexpr int narrationChannel = dataTerco::narrationChannel;
+
+    prayerController(AppState& state, const ChapletKind& kind, engine::Group& view, engine::PhysicsWorld& world);
+    ~prayerController();
+    prayerController(const prayerController&) = delete;
+    prayerController& operator=(const prayerController&) = delete;
+
+    // Builds the whole scene into `view`, in drawing order.
+    void create();
+    // The scene is fully on screen.
+    void onShown();
+
+    void advance();
+    void stepBack();
+    void onStepButton();
+    void onNarradorFinished(bool completed);
+    void leave();
+    bool onKey(const engine::KeyEvent& event);
+    void showScreenSaver();
+
+    // What the scene shows and holds, for the scene and its tests.
+    dataTerco& steps() { return *steps_; }
+    gameUI& chain() { return *chain_; }
+    cruzAnima& crucifixAnimation() { return *cruz_; }
+    misteriosAnima* mysteryDisplay() { return misterios_.get(); }
+    toolsNextPrior* tools() { return tools_.get(); }
+    controleVersiculo* versePanel(int which);  // 1 or 2; nullptr once removed
+    contaAnima& setBead(int which) { return *setBeads_[static_cast<std::size_t>(which - 1)]; }
+    engine::DisplayObject* setBeadView(int which) { return setBeadViews_[static_cast<std::size_t>(which - 1)].get(); }
+    engine::TextObject* prayerText() const { return text_.get(); }
+    engine::ScrollView* textView() const { return scrollView_.get(); }
+    ProgressBar* litanyBar() const { return litanyBar_.get(); }
+    engine::Button* stepButton() const { return stepButton_.get(); }
+    engine::Button* backButton() const { return backButton_.get(); }
+    engine::DisplayObject* playIcon() const { return playIcon_.get(); }
+    engine::DisplayObject* pauseIcon() const { return pauseIcon_.get(); }
+    engine::DisplayObject* toolsView() const { return toolsView_.get(); }
+    const PrayerAutoScroll& autoScroll() const { return autoScroll_; }
+    bool isLeaving() const { return leaving_; }
+    bool isEnded() const { return ended_; }
+    bool isScrollBlocked() const { return scrollBlocked_; }
+
+private:
+    // Creation
+    void buildDecor();
+    void buildPrayerText();
+    void buildLitanyBar();
+    void buildMysteryDisplay();
+    void buildControls();
+    void buildBackButton();
+    void buildTools();
+    void buildVersePanels();
+    void lightBeadsReached();
+    void registerKeyHandler();
+    void removeKeyHandler();
+
+    // Stepping
+    void resumeIfPaused();
+    void spinStepButton();
+    void releaseMedalOnHolyQueen();
+    void switchMysterySetIfDone();
+    void refreshLitany();
+    void narrate();
+    void refreshText();
+    void arrive();
+    void togglePause();
+    int beadPosition() const;
+    void refreshBeads();
+    void vibrateOnce();
+    void vibrateTwice();
+    void closeTools();
+    void openTools();
+
+    // Mysteries
+    int misterio() const;
+    void refreshMystery();
+    void updateSetIndicator();
+    void showSetBeads();
+    void onVerseTouch(int which, const engine::TouchEvent& event);
+    void openParchment(int which);
+
+    void endSequence();
+    void saveIndex(int index);
+
+    AppState& state_;
+    engine::Runtime& runtime_;
+    const ChapletKind& kind_;
+    engine::Group& view_;
+    engine::PhysicsWorld& world_;
+
+    std::unique_ptr<dataTerco> steps_;
+    std::unique_ptr<cruzAnima> cruz_;
+    std::unique_ptr<gameUI> chain_;
+    std::unique_ptr<misteriosAnima> misterios_;
+    std::array<std::unique_ptr<contaAnima>, 4> setBeads_;
+    std::array<engine::Ref<engine::DisplayObject>, 4> setBeadViews_;
+    std::array<std::unique_ptr<controleVersiculo>, 2> verses_;
+    std::unique_ptr<pergaminho> parchment_;
+    std::unique_ptr<toolsNextPrior> tools_;
+    std::unique_ptr<descansotela> screenSaver_;
+
+    engine::Ref<engine::ScrollView> scrollView_;
+    engine::Ref<engine::TextObject> text_;
+    engine::Ref<ProgressBar> litanyBar_;
+    engine::Ref<engine::DisplayObject> mysteryView_, sidePicture_, touchHint_, playIcon_, pauseIcon_, toolsView_;
+    engine::Ref<engine::Button> stepButton_, backButton_;
+
+    PrayerAutoScroll autoScroll_;
+    engine::TransitionId spin_;
+    engine::TimerId setIndicatorTimer_;
+    engine::TimerId toolsPeek_;
+    int keyListener_ = 0;
+    bool leaving_ = false;
+    bool scrollBlocked_ = false;
+    bool ended_ = false;
+    bool built_ = false;
+    bool setIndicatorShown_ = false;
+    bool gateClosedByUs_ = false;
+};
+
+}  // namespace terco

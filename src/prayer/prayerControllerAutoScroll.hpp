@@ -1,0 +1,55 @@
+#pragma once
+// The slow creep of a long prayer text. After a restart the text rests for
+// 2 s, then moves up by one unit whenever more than 29 ms have passed, until
+// its last line is in view. Texts at most 68 units taller than the view never
+// move. While `blocked` says so the handler does nothing, but keeps its last
+// frame time, so the blocked time counts at the next unblocked frame.
+#include <functional>
+
+#include "engine/motion/frameListeners.hpp"
+
+namespace engine {
+class ScrollView;
+class TextObject;
+}  // namespace engine
+
+namespace terco {
+
+class PrayerAutoScroll {
+public:
+    static constexpr double restMs = 2000;
+    static constexpr double moveEveryMs = 29;
+    static constexpr double moveSize = 1;
+    static constexpr double viewHeight = 540;
+    static constexpr double minimumOverflow = 68;
+
+    // Frame listeners are registered under `owner`, so they go with it.
+    PrayerAutoScroll(engine::FrameListeners& frames, const void* owner, std::function<bool()> blocked);
+    ~PrayerAutoScroll();
+    PrayerAutoScroll(const PrayerAutoScroll&) = delete;
+    PrayerAutoScroll& operator=(const PrayerAutoScroll&) = delete;
+
+    void setTarget(engine::ScrollView* view, engine::TextObject* text);
+    void restart(double nowMs);
+    void stop();
+    // Set whenever the handler ran unblocked; cleared when it stops.
+    bool isRunning() const { return running_; }
+    bool isRegistered() const { return listener_ != 0; }
+
+private:
+    void onFrame(double timeMs);
+    bool hasMoreToShow() const;
+
+    engine::FrameListeners& frames_;
+    const void* owner_;
+    std::function<bool()> blocked_;
+    engine::ScrollView* view_ = nullptr;
+    engine::TextObject* text_ = nullptr;
+    int listener_ = 0;
+    bool running_ = false;
+    double lastFrameMs_ = 0;
+    double accumulatedMs_ = 0;
+    double thresholdMs_ = restMs;
+};
+
+}  // namespace terco

@@ -1,0 +1,256 @@
+// Building the prayer scene, back to front: décor, bounds, message board,
+// prayer text, litany bar, mystery display, touch hint and icons, step and
+// back buttons, verse panels, toys, chain, tools panel.
+#include <algorithm>
+
+#include "engine/runtime/runtime.hpp"
+#include "prayer/prayerController.hpp"
+#include "prayer/tileVertical.hpp"
+#include "shell/appState.hpp"
+
+namespace terco {
+
+namespace {
+constexpr double tileSize = 250;
+constexpr double headerHeight = 150;
+const engine::Color headerColour = engine::Color::rgb255(39, 64, 80);
+constexpr double boardTop = 100;
+constexpr double textWidth = 900, textLeft = 97, textSize = 57;
+constexpr double textViewHeight = 540, textViewY = 420, initialScrollHeight = 1200;
+constexpr double controlsY = 870, iconsX = 605;
+constexpr double sideCentreY = 1565, setBeadsY = 1775, mysteryCentreY = 1600;
+
+double halfHeightOf(engine::Assets& assets, const std::string& path) {
+    auto size = assets.imageSize(path);
+    return size ? size->height / 2.0 : 0;
+}
+}  // namespace
+
+void prayerController::create() {
+    runtime_.device().setStatusBarHidden(true);
+    buildDecor();
+    runtime_.device().setIdleTimer(false);
+
+    const ChainValues& values = chainValuesFor(kind_.tipoTerco);
+    chain_ = std::make_unique<gameUI>(runtime_, world_, view_, values);
+    if (values.floorOnFrameBottom)
+        chain_->buildBounds(state_.scr_crtl.bottom);
+    else
+        chain_->buildBounds();
+    cruz_ = std::make_unique<cruzAnima>(runtime_, cruzLookFor(kind_.tipoTerco));
+    chain_->buildChain(cruz_->show());
+
+    SettingsRecord& settings = state_.TercoSettings;
+    steps_->iniciar(kind_.stepListKindFor(settings));
+    steps_->setNarradorFinished([this](bool completed, engine::SoundId) { onNarradorFinished(completed); });
+    // A chaplet saved as wholly prayed has nothing left to show: it starts
+    // afresh rather than ending before the scene exists.
+    if (settings.intOr("INDEX", 0) >= steps_->size()) {
+        settings.set("INDEX", 0);
+        steps_->setIndexTerco(0);
+    }
+
+    const std::string board = "assets/message.png";
+    chain_->buildMessageBoard(540, halfHeightOf(runtime_.assets(), board) + boardTop);
+    buildPrayerText();
+    buildLitanyBar();
+    if (kind_.withMysteries) buildMysteryDisplay();
+    chain_->buildRoses([this](bool held) {
+        if (engine::Button* button = stepButton_.get()) button->isEnabled = !held;
+    });
+    buildControls();
+    lightBeadsReached();
+    const int index = settings.intOr("INDEX", 0);
+    if (kind_.withMysteries && index > 0) misterios_->play(misterio(), steps_->getMisterioAtual());
+    buildBackButton();
+    refreshText();
+    registerKeyHandler();
+    buildTools();
+    spinStepButton();
+    buildVersePanels();
+    chain_->raiseAll();
+    built_ = true;
+    if (index > 0 && state_.stNarrador && steps_->isAudio()) steps_->audioPlay();
+    if (engine::DisplayObject* tools = toolsView_.get()) tools->toFront();
+}
+
+void prayerController::buildDecor() {
+    engine::Display& display = runtime_.display();
+    const ScreenFrame& frame = state_.scr_crtl;
+    const double screenHeight = runtime_.options().screenHeight;
+    const double screenWidth = runtime_.options().screenWidth;
+
+    engine::ImageObject* background = display.newImage(view_, kind_.background);
+    background->anchorX = 0;
+    background->anchorY = 1;
+    background->x = 0;
+    background->y = frame.bottom;
+
+    const tileVertical tiles(display, screenHeight);
+    engine::Group* right = view_.insert(tiles.create("assets/tile01.png", tileSize, -1));
+    right->x = frame.right;
+    right->y = frame.top;
+    engine::Group* left = view_.insert(tiles.create("assets/tile01.png", tileSize, 1));
+    left->x = frame.left;
+    left->y = 70;
+
+    engine::RectShape* header = display.newRect(view_, 0, 0, screenWidth, headerHeight);
+    header->anchorX = 0;
+    header->anchorY = 0;
+    header->x = frame.left;
+    header->y = frame.top;
+    header->setFillColor(headerColour);
+
+    engine::ImageObject* flowers = display.newImage(view_, "assets/flores_topo.png");
+    flowers->anchorX = 1;
+    flowers->anchorY = 0;
+    flowers->x = frame.right - tileSize;
+    flowers->y = frame.top;
+
+    // Mirrored about its own right edge, which lands on the frame's left.
+    engine::ImageObject* title = display.newImage(view_, "assets/titleBase.png");
+    title->xScale = -1;
+    title->anchorX = 1;
+    title->anchorY = 0;
+    title->x = frame.left;
+    title->y = frame.top;
+}
+
+void prayerController::buildPrayerText() {
+    engine::ScrollViewOptions options;
+    options.width = gameUI::contentWidth;
+    options.height = textViewHeight;
+    options.scrollWidth = gameUI::contentWidth;
+    options.scrollHeight = initialScrollHeight;
+    options.friction = 1;
+    options.axis = engine::ScrollAxis::vertical;
+    options.isBounceEnabled = false;
+    auto view = std::make_unique<engine::ScrollView>(runtime_.transitions(), runtime_.frames(), options);
+    engine::ScrollView* scroll = view_.insert(std::move(view));
+    scroll->id = "prayerTextView";
+    scroll->x = 540;
+    scroll->y = textViewY;
+
+    engine::TextOptions text;
+    text.text = steps_->getTerco();
+    text.font = "systemBold";
+    text.fontSize = textSize;
+    text.width = textWidth;
+    text.align = engine::TextAlign::center;
+    text.color = {0, 0, 0, 1};
+    engine::TextObject* shown = runtime_.display().newText(scroll->content(), text);
+    shown->id = "prayerText";
+    shown->anchorX = 0;
+    shown->anchorY = 0;
+    shown->x = textLeft;
+    shown->y = 0;
+    scrollView_ = scroll;
+    text_ = shown;
+    autoScroll_.setTarget(scroll, shown);
+}
+
+void prayerController::buildLitanyBar() {
+    auto bar = std::make_unique<ProgressBar>(runtime_.display(), engine::Color{1, 0.6353, 0, 1},
+                                             engine::Color{1, 0.4667, 0, 1}, 500, 20);
+    ProgressBar* shown = view_.insert(std::move(bar));
+    shown->id = "litanyBar";
+    shown->setProgress(0, 100);
+    shown->x = 550;
+    shown->y = 600;
+    shown->isVisible = false;
+    litanyBar_ = shown;
+}
+
+void prayerController::buildMysteryDisplay() {
+    engine::Display& display = runtime_.display();
+    const ScreenFrame& frame = state_.scr_crtl;
+    misterios_ = std::make_unique<misteriosAnima>(display, state_.idioma);
+    std::unique_ptr<engine::Group> mystery = misterios_->show(steps_->getMisterio());
+
+    engine::ImageObject* side =
+        display.newImage(view_, "assets/leftView_" + std::to_string(state_.tpRosario) + ".png");
+    side->id = "sidePicture";
+    side->anchorX = 0;
+    side->x = frame.left;
+    side->y = sideCentreY;
+    sidePicture_ = side;
+
+    for (std::size_t i = 0; i < setBeads_.size(); ++i) {
+        setBeads_[i] = std::make_unique<contaAnima>(display);
+        engine::Group* bead = view_.insert(setBeads_[i]->show("red"));
+        bead->id = "setBead" + std::to_string(i + 1);
+        bead->y = setBeadsY;
+        bead->isVisible = false;
+        setBeadViews_[i] = bead;
+    }
+    updateSetIndicator();
+
+    engine::Group* shown = view_.insert(std::move(mystery));
+    shown->id = "mysteryDisplay";
+    shown->x = frame.left + shown->width() / 2;
+    shown->y = mysteryCentreY;
+    mysteryView_ = shown;
+}
+
+void prayerController::buildControls() {
+    engine::Display& display = runtime_.display();
+    engine::ImageObject* hint = display.newImage(view_, "assets/touch.png", 540, controlsY);
+    hint->id = "touchHint";
+    hint->alpha = 0.5;
+    touchHint_ = hint;
+
+    engine::ImageObject* play = display.newImage(view_, "assets/iconMediaPlay.png", iconsX, controlsY);
+    play->id = "iconPlay";
+    play->isVisible = false;
+    playIcon_ = play;
+    engine::ImageObject* pause = display.newImage(view_, "assets/iconMediaPause.png", iconsX, controlsY);
+    pause->id = "iconPause";
+    pause->isVisible = state_.stNarrador;
+    pauseIcon_ = pause;
+
+    engine::ButtonOptions options;
+    options.defaultFile = "assets/fixPoint.png";
+    options.overFile = "assets/fixPoint_on.png";
+    options.onRelease = [this](engine::TouchEvent&) {
+        onStepButton();
+        return true;
+    };
+    engine::Button* button = view_.insert(std::make_unique<engine::Button>(display, options));
+    button->id = "load";
+    button->x = 540;
+    button->y = controlsY;
+    stepButton_ = button;
+}
+
+void prayerController::lightBeadsReached() {
+    const int reached = std::min(beadPosition(), static_cast<int>(chain_->beadCount()));
+    for (int n = 1; n <= reached; ++n) chain_->lightBead(n);
+}
+
+void prayerController::buildBackButton() {
+    const ScreenFrame& frame = state_.scr_crtl;
+    engine::ButtonOptions options;
+    options.defaultFile = "assets/btnVoltar_off.png";
+    options.overFile = "assets/btnVoltar_on.png";
+    options.onRelease = [this](engine::TouchEvent&) {
+        leave();
+        return true;
+    };
+    engine::Button* button = view_.insert(std::make_unique<engine::Button>(runtime_.display(), options));
+    button->id = "voltar";
+    button->x = frame.left - 30 + button->width() / 2;
+    button->y = frame.top - 30 + button->height() / 2;
+    backButton_ = button;
+}
+
+void prayerController::registerKeyHandler() {
+    keyListener_ = runtime_.stage().addKeyListener([this](const engine::KeyEvent& event) { return onKey(event); },
+                                                   this);
+}
+
+void prayerController::removeKeyHandler() {
+    if (keyListener_ != 0) runtime_.stage().removeKeyListener(keyListener_);
+    keyListener_ = 0;
+}
+
+}  // namespace terco

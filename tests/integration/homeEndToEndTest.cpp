@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "support/runApp.hpp"
+
+namespace terco {
+namespace {
+
+// The shots are taken at half scale: content (x, y) is pixel (x / 2, y / 2).
+bool looksLikeButtonPaper(testing::Rgb c) { return c.r > 200 && c.g > 180 && c.b > 130; }
+
+// How many pixels of a content rectangle differ clearly between two shots.
+int differingPixels(const testing::Picture& a, const testing::Picture& b, int x0, int y0, int x1, int y1) {
+    int count = 0;
+    for (int y = y0 / 2; y < y1 / 2; ++y)
+        for (int x = x0 / 2; x < x1 / 2; ++x) {
+            const testing::Rgb p = a.at(x, y), q = b.at(x, y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++count;
+        }
+    return count;
+}
+
+TEST(HomeEndToEnd, StartPrayLeaveThenContinueAtTheSamePrayer) {
+    testing::TempFolder work;
+    work.write("TercoSettings.json", R"({"VERSION": 135, "NARRADOR": false, "IDIOMA": 1})");
+    const std::string script =
+        "wait 2500\n"
+        "shot " + work.file("home0.png") + "\n"
+        "tap 540 360\n"  // Start
+        "wait 1800\n"
+        "shot " + work.file("step1.png") + "\n"
+        "wait 1000\n"  // the step button turns once as the scene opens
+        "tap 540 870\nwait 2500\n"  // three steps by touch
+        "tap 540 870\nwait 2500\n"
+        "tap 540 870\nwait 1000\n"
+        "shot " + work.file("before.png") + "\n"
+        "tap 60 60\n"  // back to the home screen
+        "wait 3000\n"
+        "shot " + work.file("home1.png") + "\n"
+        "tap 540 600\n"  // Continue
+        "wait 1800\n"
+        "shot " + work.file("after.png") + "\n"
+        "quit\n";
+    auto result = testing::runHeadless(work, script, {"--now", "2026-12-24 16:00"});
+    ASSERT_EQ(result.exitCode, 0) << result.log;
+
+    // Home, prayer, home, prayer.
+    std::size_t at = 0;
+    for (const char* scene : {"scene mainScene", "scene mainTerco", "scene mainScene", "scene mainTerco"}) {
+        at = result.log.find(scene, at);
+        ASSERT_NE(at, std::string::npos) << scene << "\n" << result.log;
+        ++at;
+    }
+
+    const auto saved = nlohmann::json::parse(work.read("TercoSettings.json"), nullptr, false);
+    ASSERT_TRUE(saved.is_object());
+    EXPECT_EQ(saved["INDEX"], 3) << "three steps prayed";
+
+    testing::Picture home0(work.file("home0.png")), home1(work.file("home1.png"));
+    testing::Picture step1(work.file("step1.png")), before(work.file("before.png")), after(work.file("after.png"));
+    ASSERT_TRUE(home0.ok() && home1.ok() && step1.ok() && before.ok() && after.ok());
+    // Continue (centred at (540, 600)) is offered only after the prayer left progress.
+    EXPECT_FALSE(looksLikeButtonPaper(home0.at(270, 300)));
+    EXPECT_TRUE(looksLikeButtonPaper(home1.at(270, 300)));
+
+    // The middle of the prayer's text shows the prayer that was left, not
+    // the first one (clear of the tools panel, which opens with the scene).
+    const int textArea[] = {120, 280, 840, 640};
+    const int moved = differingPixels(step1, before, textArea[0], textArea[1], textArea[2], textArea[3]);
+    const int same = differingPixels(before, after, textArea[0], textArea[1], textArea[2], textArea[3]);
+    EXPECT_GT(moved, 500) << "the first and the fourth prayer look alike: the check below would prove nothing";
+    EXPECT_LT(same, moved / 20);
+}
+
+}  // namespace
+}  // namespace terco

@@ -1,0 +1,148 @@
+// The end of the chaplet and leaving the scene.
+#include "prayer/controleVersiculo.hpp"
+#include "prayerSceneFixture.hpp"
+
+namespace terco::testing {
+namespace {
+
+class PrayerSceneEnd : public PrayerSceneTest {
+protected:
+    void openOnLastStep() {
+        nlohmann::json settings = freshSettings();
+        settings["INDEX"] = 83;
+        settings["NARRADOR"] = false;
+        open(settings);
+        ASSERT_EQ(steps().getIndexAtual(), steps().size());
+        waitSpin();
+    }
+};
+
+TEST_F(PrayerSceneEnd, BeadsFlyUpOneAfterTheOtherAndTheBackButtonReturns) {
+    openOnLastStep();
+    gameUI& chain = controller().chain();
+    runtime().touch(engine::TouchPhase::began, 540, 870);
+    runtime().frame();
+    const double endedAt = runtime().now();
+    runtime().touch(engine::TouchPhase::ended, 540, 870);  // the step button acts on release
+    EXPECT_TRUE(controller().isEnded());
+    EXPECT_EQ(savedIndex(), 0);
+    EXPECT_FALSE(controller().backButton()->isVisible);
+    EXPECT_FALSE(controller().stepButton()->isVisible);
+    EXPECT_FALSE(controller().prayerText()->isVisible);
+    EXPECT_FALSE(chain.messageBoard()->isVisible);
+    EXPECT_EQ(controller().versePanel(1), nullptr);
+    EXPECT_EQ(controller().versePanel(2), nullptr);
+    EXPECT_TRUE(scene().view->find("touchHint")->isVisible);
+
+    // Each bead shows its end frame 10 ms after the one before it.
+    const int last = static_cast<int>(chain.beadCount());
+    const int lastPlace = chain.placeOfBead(last);
+    ASSERT_GT(lastPlace, 0);
+    EXPECT_DOUBLE_EQ(chain.endScatterMs(), 10.0 * lastPlace);
+    for (int n : {1, last / 2, last}) {
+        const double due = endedAt + 10.0 * chain.placeOfBead(n);
+        while (runtime().now() + 1000.0 / 60 < due) runtime().frame();
+        EXPECT_NE(chain.bead(n)->anima->action(), chain.bead(n)->conta + "Fim") << "bead " << n << " too early";
+        while (runtime().now() < due) runtime().frame();
+        EXPECT_EQ(*chain.bead(n)->anima->action(), chain.bead(n)->conta + "Fim") << "bead " << n;
+    }
+    const double backDue = endedAt + chain.endScatterMs() + prayerController::backButtonAfterScatterMs;
+    while (runtime().now() + 1000.0 / 60 < backDue) runtime().frame();
+    EXPECT_FALSE(controller().backButton()->isVisible);
+    advance(50);
+    EXPECT_TRUE(controller().backButton()->isVisible);
+}
+
+TEST_F(PrayerSceneEnd, EndedChapletIgnoresEverythingButTheBackButton) {
+    openOnLastStep();
+    tapStep();
+    advance(4000);
+    controller().advance();
+    controller().stepBack();
+    controller().onNarradorFinished(true);
+    EXPECT_EQ(steps().getIndexAtual(), steps().size());
+    EXPECT_EQ(savedIndex(), 0);
+    tapBack();
+    EXPECT_TRUE(controller().isLeaving());
+}
+
+TEST_F(PrayerSceneEnd, HomeSceneOffersNoContinueAfterwards) {
+    openOnLastStep();
+    tapStep();
+    advance(4000);
+    tapBack();
+    advance(3000);
+    ASSERT_EQ(runtime().scenes().currentName(), "mainScene");
+    EXPECT_EQ(runtime().scenes().find("mainTerco"), nullptr) << "the prayer scene removed itself";
+    EXPECT_EQ(state().TercoSettings.intOr("INDEX", -1), 0);
+}
+
+TEST_F(PrayerSceneEnd, LeavingWhileNarrationPlaysKeepsThePosition) {
+    nlohmann::json settings = freshSettings();
+    settings["INDEX"] = 5;
+    open(settings);
+    advance(400);
+    ASSERT_TRUE(audio().isPlaying(2));
+    tapBack();
+    EXPECT_TRUE(controller().isLeaving());
+    EXPECT_FALSE(audio().isPlaying(2));
+    const auto stops = audio().eventsOf(engine::AudioEvent::Kind::stop);
+    ASSERT_FALSE(stops.empty());
+    EXPECT_EQ(stops.back().channel, 2);
+    advance(3000);
+    EXPECT_EQ(runtime().scenes().currentName(), "mainScene");
+    EXPECT_EQ(state().TercoSettings.intOr("INDEX", -1), 5);
+    EXPECT_EQ(savedIndex(), 5);
+    // The music channel was never touched.
+    for (const auto& event : audio().events())
+        if (event.kind == engine::AudioEvent::Kind::stop || event.kind == engine::AudioEvent::Kind::pause)
+            EXPECT_NE(event.channel, 1);
+}
+
+struct KeyCase {
+    const char* platform;
+    bool leaves;
+};
+
+class PrayerSceneBackKey : public PrayerSceneEnd, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(PrayerSceneBackKey, LeavesOnAndroidOnly) {
+    TestAppOptions options;
+    options.platform = GetParam().platform;
+    open(freshSettings(), options);
+    runtime().key("back");
+    advance(2000);
+    EXPECT_EQ(runtime().scenes().currentName() == "mainScene", GetParam().leaves) << GetParam().platform;
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, PrayerSceneBackKey,
+                         ::testing::Values(KeyCase{"android", true}, KeyCase{"linux", false},
+                                           KeyCase{"ios", false}));
+
+TEST_F(PrayerSceneEnd, LeavingIsInertWhileTheGateIsClosed) {
+    open();
+    state().enableScreen = false;
+    tapBack();
+    EXPECT_FALSE(controller().isLeaving());
+    state().enableScreen = true;
+}
+
+TEST_F(PrayerSceneEnd, NothingActsOnTheSceneOnceItIsGone) {
+    nlohmann::json settings = freshSettings();
+    settings["INDEX"] = 5;
+    TestAppOptions options;
+    options.platform = "android";
+    open(settings, options, {}, false);
+    // The narration's delay, the tools' peek and the set indicator are
+    // pending; touches wait for the fade, the back key does not.
+    ASSERT_LT(sinceCreated(), dataTerco::narrationDelayMs);
+    runtime().key("back");
+    ASSERT_TRUE(controller().isLeaving());
+    advance(3000);
+    ASSERT_EQ(runtime().scenes().find("mainTerco"), nullptr);
+    EXPECT_TRUE(narrationPlays().empty()) << "the delayed narration died with the scene";
+    EXPECT_EQ(state().TercoSettings.intOr("INDEX", -1), 5);
+}
+
+}  // namespace
+}  // namespace terco::testing
