@@ -229,6 +229,9 @@ void SdlAudio::stop(int channel) {
 }
 
 void SdlAudio::pause(int channel) {
+    // SDL_mixer marks a paused channel with the tick count, so a pause in
+    // the first millisecond after SDL started (tick 0) would not hold.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     forChannels(channel, [&](int c) {
         std::optional<Play>& play = at(c).play;
         if (!play || play->paused) return;
