@@ -1,5 +1,7 @@
 #include "app/commandLine.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -11,11 +13,19 @@ namespace terco {
 
 namespace {
 
+// A screen bigger than this (in content units, or in window pixels once
+// scaled) is a typing error, and would ask the renderer for gigabytes.
+constexpr double largestScreen = 10000;
+constexpr double largestWindowPixels = 16384;
+
 bool parseSize(const std::string& text, double& w, double& h) {
     double a = 0, b = 0;
     char x = 0;
-    if (std::sscanf(text.c_str(), "%lf%c%lf", &a, &x, &b) != 3 || (x != 'x' && x != 'X') || a <= 0 || b <= 0)
+    int used = 0;
+    if (std::sscanf(text.c_str(), "%lf%c%lf%n", &a, &x, &b, &used) != 3 || used != static_cast<int>(text.size()) ||
+        (x != 'x' && x != 'X'))
         return false;
+    if (!(a >= 1 && a <= largestScreen && b >= 1 && b <= largestScreen)) return false;
     w = a;
     h = b;
     return true;
@@ -24,7 +34,7 @@ bool parseSize(const std::string& text, double& w, double& h) {
 bool parseNumber(const std::string& text, double& out) {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || value < 0) return false;
+    if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || value < 0) return false;
     out = value;
     return true;
 }
@@ -63,7 +73,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
              if (insets) o.insets = *insets;
              return insets.has_value();
          }},
-        {"--platform", [&](const std::string& v) { o.platform = v; return !v.empty(); }},
+        // Handlers decide by these names; any other would silently match none.
+        {"--platform", [&](const std::string& v) { o.platform = v; return engine::isPlatformName(v); }},
         {"--locale", [&](const std::string& v) { o.locale = v; return !v.empty(); }},
         {"--now", [&](const std::string& v) { o.now = v; return engine::parseLocalTime(v).has_value(); }},
         {"--docs", [&](const std::string& v) { o.docsDir = v; return !v.empty(); }},
@@ -83,6 +94,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             o.backend = engine::Backend::headless;
         } else if (arg == "--fast") {
             o.fast = true;
+            o.drawOnlyForShots = true;
         } else if (auto found = withValue.find(arg); found != withValue.end()) {
             if (i + 1 >= args.size()) {
                 line.error = arg + " needs a value";
@@ -99,6 +111,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (o.fast && o.backend == engine::Backend::window) line.error = "--fast needs --headless";
+    if (o.pixelsPerUnit > 0 && std::max(o.screenWidth, o.screenHeight) * o.pixelsPerUnit > largestWindowPixels)
+        line.error = "--scale makes the window larger than " + std::to_string(static_cast<int>(largestWindowPixels)) + " pixels";
     return line;
 }
 

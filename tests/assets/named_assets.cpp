@@ -42,6 +42,8 @@ std::vector<std::string> namedPictures() {
         "assets/radiobox.png", "assets/salve.png", "assets/ten_year.png", "assets/terco.png", "assets/terco_cns.png",
         "assets/terco_lib.png", "assets/terco_msr.png", "assets/tile01.png", "assets/titleBase.png",
         "assets/tools_top.png", "assets/touch.png",
+        // Our own names: the desktop window's icon and the power button's two moons.
+        "assets/icon.png", "assets/moon_off.png", "assets/moon_on.png",
         "assets/liturgia/btn_liturgia.png", "assets/liturgia/liturgia_base.png", "assets/liturgia/liturgia_next.png",
         "assets/liturgia/liturgia_prior.png", "assets/liturgia/liturgia_vela.png",
         "assets/liturgia/loaded_liturgia.png", "assets/liturgia/process_liturgia.png",
@@ -82,7 +84,23 @@ std::vector<FixedSize> fixedSizePictures() {
         {"assets/buttonSetting.png", 154, 96},
         {"assets/checkbox.png", 208, 97},
         {"assets/radiobox.png", 208, 97},
+        {"assets/tile01.png", 250, 250},
     };
+}
+
+std::vector<ShapeRoom> picturesAroundShapes() {
+    // Half-extents of the physics shapes the pictures stand for, taken from
+    // their polygon and circle tables.
+    std::vector<ShapeRoom> rooms;
+    for (const char* kind : {"", "_cns", "_lib", "_msr"})
+        rooms.push_back({std::string("assets/crucifixo") + kind + ".png", "crucifixo", 179, 251});
+    rooms.push_back({"assets/salve.png", "salveRainha", 40, 45});
+    rooms.push_back({"assets/botton_rose.png", "buttonRose", 50, 50});
+    rooms.push_back({"assets/botton_coroa.png", "buttonRose", 50, 50});
+    rooms.push_back({"assets/message.png", "message", 467, 344.5});
+    // The paper carries text boxes 900 units wide.
+    rooms.push_back({"assets/pergaminhoBase.png", "900-unit text", 450, 0});
+    return rooms;
 }
 
 std::vector<RequiredSheet> requiredSheets() {

@@ -25,6 +25,17 @@ struct FixedSize {
 // Pictures cut into frames by the widgets themselves, whose size is fixed.
 std::vector<FixedSize> fixedSizePictures();
 
+// A picture drawn over a physics body must cover the body's shape, centred
+// on the picture, or touches and collisions happen where nothing shows.
+struct ShapeRoom {
+    std::string path;
+    std::string shape;
+    double halfWidth;
+    double halfHeight;
+};
+
+std::vector<ShapeRoom> picturesAroundShapes();
+
 struct RequiredSheet {
     std::string path;
     int frameWidth;

@@ -50,6 +50,10 @@ void PrintTo(const FixedSize& size, std::ostream* out) {
     *out << size.path << " " << size.width << "x" << size.height;
 }
 
+void PrintTo(const ShapeRoom& room, std::ostream* out) {
+    *out << room.path << " around " << room.shape << " " << 2 * room.halfWidth << "x" << 2 * room.halfHeight;
+}
+
 namespace {
 
 class FixedSizePicture : public testing::TestWithParam<FixedSize> {};
@@ -64,6 +68,19 @@ TEST_P(FixedSizePicture, HasTheSizeItsWidgetCutsItInto) {
 
 INSTANTIATE_TEST_SUITE_P(Tree, FixedSizePicture, testing::ValuesIn(fixedSizePictures()),
                          [](const testing::TestParamInfo<FixedSize>& info) { return testNameFor(info.param.path); });
+
+class PictureAroundShape : public testing::TestWithParam<ShapeRoom> {};
+
+TEST_P(PictureAroundShape, CoversTheShapeItStandsFor) {
+    const ShapeRoom& room = GetParam();
+    SurfacePtr picture = loadPicture(room.path);
+    ASSERT_NE(picture, nullptr) << room.path << ": " << IMG_GetError();
+    EXPECT_GE(picture->w, 2 * room.halfWidth) << room.path << " is narrower than " << room.shape;
+    EXPECT_GE(picture->h, 2 * room.halfHeight) << room.path << " is shorter than " << room.shape;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tree, PictureAroundShape, testing::ValuesIn(picturesAroundShapes()),
+                         [](const testing::TestParamInfo<ShapeRoom>& info) { return testNameFor(info.param.path); });
 
 }  // namespace
 }  // namespace terco::assets_test

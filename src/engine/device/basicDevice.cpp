@@ -1,6 +1,7 @@
 #include "engine/device/basicDevice.hpp"
 
 #include <cmath>
+#include <string>
 
 namespace engine {
 
@@ -15,7 +16,10 @@ double BasicDevice::appNowMs() const {
 }
 
 void BasicDevice::vibrate() {
-    vibrations_.push_back(appNowMs());
+    const double at = appNowMs();
+    vibrations_.push_back(at);
+    if (settings_.logLine)
+        settings_.logLine("vibrate at " + std::to_string(static_cast<long long>(std::lround(at))) + " ms");
     platformVibrate();
 }
 

@@ -22,4 +22,8 @@ std::optional<Insets> parseInsets(std::string_view text) {
     return Insets{values[0], values[1], values[2], values[3]};
 }
 
+bool isPlatformName(std::string_view name) {
+    return name == "android" || name == "ios" || name == "mac" || name == "win32" || name == "linux";
+}
+
 }  // namespace engine

@@ -19,9 +19,16 @@ struct DeviceSettings {
     // App milliseconds. The local clock runs from startTime by this clock;
     // vibrations are stamped with it. Without one, both read 0 elapsed.
     std::function<double()> appClockMs;
+    // The console log: every vibration is written there as one line, so a
+    // run on a desktop without haptics still shows where the phone shook.
+    std::function<void(std::string_view)> logLine;
 };
 
 // "T,L,B,R" in content units; nothing when malformed or negative.
 std::optional<Insets> parseInsets(std::string_view text);
+
+// The platform names the app decides by: "android", "ios", "mac", "win32"
+// and "linux".
+bool isPlatformName(std::string_view name);
 
 }  // namespace engine

@@ -33,13 +33,14 @@ double fitPixelsPerUnit(const RuntimeOptions& options) {
     return std::min(0.9 * desktopW / options.screenWidth, 0.9 * desktopH / options.screenHeight);
 }
 
-DeviceSettings deviceSettingsFor(const RuntimeOptions& options, const Runtime& runtime) {
+DeviceSettings deviceSettingsFor(const RuntimeOptions& options, const Runtime& runtime, Log& log) {
     DeviceSettings settings;
     settings.insets = options.insets;
     settings.locale = options.locale;
     settings.platform = options.platform;
     if (!options.now.empty()) settings.startTime = parseLocalTime(options.now);
     settings.appClockMs = [&runtime] { return runtime.now(); };
+    settings.logLine = [&log](std::string_view line) { log.line(line); };
     return settings;
 }
 }  // namespace
@@ -78,16 +79,16 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         window_->setIcon(assets_->fullPath("assets/icon.png"));
     }
     if (window_ && window_->ok())
-        renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), viewport, *assets_, ttf);
+        renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), viewport, *assets_, ttf, &log_);
     else
         renderer_ = std::make_unique<NullRenderer>(viewport);
 
     if (options_.backend == Backend::window) {
         audio_ = std::make_unique<SdlAudio>(log_, options_.assetsRoot);
-        device_ = std::make_unique<SdlDevice>(deviceSettingsFor(options_, *this));
+        device_ = std::make_unique<SdlDevice>(deviceSettingsFor(options_, *this, log_));
     } else {
         audio_ = std::make_unique<HeadlessAudio>(log_, options_.assetsRoot, [this] { return nowMs_; });
-        device_ = std::make_unique<HeadlessDevice>(deviceSettingsFor(options_, *this));
+        device_ = std::make_unique<HeadlessDevice>(deviceSettingsFor(options_, *this, log_));
     }
     storage_ = std::make_unique<FolderStorage>(options_.docsDir.empty() ? defaultDocumentsFolder() : options_.docsDir);
     http_ = std::make_unique<CurlHttp>();
@@ -134,6 +135,10 @@ void Runtime::step(double nowMs) {
     frames_.run(FrameEvent{nowMs_, dt, frame_});
     stage_.advanceSprites(dt);
     stage_.collectGarbage();
+    if (options_.drawOnlyForShots) {
+        undrawn_ = true;
+        return;
+    }
     renderer_->draw(stage_.root(), background_);
     if (window_) window_->present();
 }
@@ -187,7 +192,13 @@ void Runtime::key(const std::string& name) {
     stage_.dispatchKey(KeyEvent{name, KeyPhase::up});
 }
 
-bool Runtime::screenshot(const std::string& path) { return renderer_->screenshot(path); }
+bool Runtime::screenshot(const std::string& path) {
+    if (undrawn_) {
+        renderer_->draw(stage_.root(), background_);
+        undrawn_ = false;
+    }
+    return renderer_->screenshot(path);
+}
 
 bool Runtime::quitRequested() const { return device_->quitRequested(); }
 

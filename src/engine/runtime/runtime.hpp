@@ -95,6 +95,7 @@ private:
     std::uint64_t startTicks_ = 0;
     TouchEvent activeTouch_;
     bool touching_ = false;
+    bool undrawn_ = false;  // the tree changed since the last draw
 };
 
 }  // namespace engine

@@ -16,6 +16,9 @@ enum class Backend {
 struct RuntimeOptions {
     Backend backend = Backend::window;
     bool fast = false;  // virtual clock: run frames back to back
+    // Nobody watches a --fast run: frames are drawn only when a screenshot
+    // needs one, which makes a scripted run many times faster.
+    bool drawOnlyForShots = false;
     double screenWidth = 1080, screenHeight = 1920;  // content units
     Insets insets;
     std::string platform;  // empty: ask the platform

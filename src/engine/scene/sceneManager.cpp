@@ -33,7 +33,8 @@ void SceneManager::gotoScene(const std::string& name, SceneChange change) {
         return;
     }
     if (!factories_.count(name)) {
-        log_.line("scene " + name + " is not registered");
+        // Not a "scene NAME" line: those mean a change really happened.
+        log_.line("gotoScene: no scene named \"" + name + "\"");
         return;
     }
     startChange(name, std::move(change));

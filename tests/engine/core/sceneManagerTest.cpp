@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,18 @@ TEST_F(SceneFixture, AChangeRunsEventsInOrderWithAFadeOfTheGivenTime) {
                                                         "b show will", "b show did"}));
     EXPECT_EQ(scenes.find("a"), nullptr);  // removed once hidden
     EXPECT_TRUE(log.contains("scene b"));
+}
+
+TEST_F(SceneFixture, AnUnknownSceneChangesNothingAndIsNotLoggedAsAChange) {
+    scenes.gotoScene("a", {SceneEffect::none, 0, {}});
+    journal.events.clear();
+    scenes.gotoScene("nowhere", {SceneEffect::fade, 400, {}});
+    EXPECT_FALSE(scenes.isChanging());
+    EXPECT_EQ(scenes.current(), scenes.find("a"));
+    EXPECT_TRUE(journal.events.empty());
+    EXPECT_TRUE(log.contains("no scene named \"nowhere\""));
+    for (const std::string& line : log.lines()) EXPECT_NE(line, "scene nowhere");
+    EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "scene a"), 1);
 }
 
 TEST_F(SceneFixture, ARequestDuringAChangeWaitsAndTheSceneIsBuiltAfreshNextTime) {

@@ -110,6 +110,22 @@ TEST(HeadlessDevice, RecordsWhatTheAppAsked) {
     EXPECT_TRUE(device.quitRequested());
 }
 
+TEST(HeadlessDevice, EveryVibrationIsALogLineWithItsAppTime) {
+    double appMs = 0;
+    std::vector<std::string> lines;
+    DeviceSettings settings;
+    settings.appClockMs = [&] { return appMs; };
+    settings.logLine = [&](std::string_view line) { lines.emplace_back(line); };
+    HeadlessDevice device(settings);
+    device.setIdleTimer(false);
+    EXPECT_TRUE(lines.empty()) << "only vibrations are logged";
+    appMs = 1250.4;
+    device.vibrate();
+    appMs = 4000;
+    device.vibrate();
+    EXPECT_EQ(lines, (std::vector<std::string>{"vibrate at 1250 ms", "vibrate at 4000 ms"}));
+}
+
 TEST(HeadlessDevice, CommandLineValuesOverrideThePlatform) {
     HeadlessDevice plain;
     EXPECT_EQ(plain.localeIdentifier(), "pt_BR");
@@ -124,6 +140,12 @@ TEST(HeadlessDevice, CommandLineValuesOverrideThePlatform) {
     EXPECT_EQ(device.localeIdentifier(), "es_MX");
     EXPECT_EQ(device.platformName(), "android");
     EXPECT_EQ(device.insets(), (Insets{100, 0, 60, 0}));
+}
+
+TEST(DeviceSettings, OnlyTheFivePlatformNamesAreNames) {
+    for (const char* name : {"android", "ios", "mac", "win32", "linux"}) EXPECT_TRUE(isPlatformName(name)) << name;
+    for (const char* name : {"", "Android", "windows", "macos", "win64", "linux ", "iphone"})
+        EXPECT_FALSE(isPlatformName(name)) << '"' << name << '"';
 }
 
 TEST(DeviceSettings, InsetsParseFourNonNegativeNumbers) {

@@ -1,0 +1,101 @@
+// The command line is how tests, reviewers and users set the device up; a
+// flag that is read wrong runs the app in a setting nobody asked for.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/commandLine.hpp"
+
+namespace terco {
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(CommandLine, NoFlagsRunAWindowOnTheHomeScreenOfAPhoneSizedScreen) {
+    const CommandLine line = parseCommandLine({});
+    EXPECT_TRUE(line.error.empty());
+    EXPECT_FALSE(line.help);
+    EXPECT_EQ(line.firstScene, "mainScene");
+    EXPECT_EQ(line.runtime.backend, engine::Backend::window);
+    EXPECT_FALSE(line.runtime.fast);
+    EXPECT_FALSE(line.runtime.drawOnlyForShots);
+    EXPECT_DOUBLE_EQ(line.runtime.screenWidth, 1080);
+    EXPECT_DOUBLE_EQ(line.runtime.screenHeight, 1920);
+    EXPECT_LT(line.runtime.quitAfterMs, 0) << "no quit unless asked";
+    EXPECT_TRUE(line.runtime.platform.empty() && line.runtime.locale.empty() && line.runtime.now.empty())
+        << "the device is asked unless a flag says otherwise";
+}
+
+TEST(CommandLine, EveryFlagReachesItsOption) {
+    const CommandLine line = parseCommandLine(
+        {"--headless", "--fast", "--screen", "1080x2400", "--insets", "100,0,60,0", "--platform", "android",
+         "--locale", "es_MX", "--now", "2026-12-24 16:00", "--docs", "/tmp/d", "--liturgy-url",
+         "http://127.0.0.1:8080", "--script", "s.txt", "--quit-after", "3000", "--log", "run.log", "--scale", "0.25",
+         "--scene", "mainTerco", "--assets", "/tmp/a"});
+    ASSERT_TRUE(line.error.empty()) << line.error;
+    const engine::RuntimeOptions& o = line.runtime;
+    EXPECT_EQ(o.backend, engine::Backend::headless);
+    EXPECT_TRUE(o.fast);
+    EXPECT_TRUE(o.drawOnlyForShots) << "a --fast run draws only for its screenshots";
+    EXPECT_DOUBLE_EQ(o.screenWidth, 1080);
+    EXPECT_DOUBLE_EQ(o.screenHeight, 2400);
+    EXPECT_EQ(o.insets, (engine::Insets{100, 0, 60, 0}));
+    EXPECT_EQ(o.platform, "android");
+    EXPECT_EQ(o.locale, "es_MX");
+    EXPECT_EQ(o.now, "2026-12-24 16:00");
+    EXPECT_EQ(o.docsDir, "/tmp/d");
+    EXPECT_EQ(o.liturgyUrl, "http://127.0.0.1:8080");
+    EXPECT_EQ(o.scriptFile, "s.txt");
+    EXPECT_DOUBLE_EQ(o.quitAfterMs, 3000);
+    EXPECT_EQ(o.logFile, "run.log");
+    EXPECT_DOUBLE_EQ(o.pixelsPerUnit, 0.25);
+    EXPECT_EQ(line.firstScene, "mainTerco");
+    EXPECT_EQ(o.assetsRoot, "/tmp/a");
+}
+
+TEST(CommandLine, HelpIsAskedForAndListsEveryFlag) {
+    EXPECT_TRUE(parseCommandLine({"--help"}).help);
+    EXPECT_TRUE(parseCommandLine({"--headless", "-h"}).help);
+    const std::string help = commandLineHelp();
+    for (const char* flag : {"--headless", "--screen", "--insets", "--platform", "--locale", "--now", "--docs",
+                             "--liturgy-url", "--script", "--fast", "--quit-after", "--log", "--help"})
+        EXPECT_NE(help.find(flag), std::string::npos) << flag;
+    for (const char* command : {"wait MS", "tap X Y", "drag X1 Y1 X2 Y2 MS", "key NAME", "shot FILE.png", "quit"})
+        EXPECT_NE(help.find(command), std::string::npos) << command;
+}
+
+struct BadLine {
+    Args args;
+    const char* why;  // a part of the error text
+};
+
+class CommandLineRefuses : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(CommandLineRefuses, WhatCannotBeUsed) {
+    const CommandLine line = parseCommandLine(GetParam().args);
+    EXPECT_NE(line.error.find(GetParam().why), std::string::npos) << "error: \"" << line.error << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, CommandLineRefuses,
+    ::testing::Values(BadLine{{"--bogus"}, "unknown flag --bogus"}, BadLine{{"--screen"}, "--screen needs a value"},
+                      BadLine{{"--screen", "1080"}, "--screen 1080"}, BadLine{{"--screen", "1080x"}, "--screen"},
+                      BadLine{{"--screen", "1080x1920px"}, "--screen"}, BadLine{{"--screen", "0x1920"}, "--screen"},
+                      BadLine{{"--screen", "-1080x1920"}, "--screen"},
+                      BadLine{{"--screen", "100000x200000"}, "--screen"},
+                      BadLine{{"--insets", "1,2,3"}, "--insets"}, BadLine{{"--insets", "-1,0,0,0"}, "--insets"},
+                      BadLine{{"--platform", "windows"}, "--platform windows"},
+                      BadLine{{"--platform", "Android"}, "--platform"}, BadLine{{"--platform", ""}, "--platform"},
+                      BadLine{{"--now", "tomorrow"}, "--now tomorrow"},
+                      BadLine{{"--now", "2026-02-30 10:00"}, "--now"},
+                      BadLine{{"--quit-after", "-1"}, "--quit-after"},
+                      BadLine{{"--quit-after", "soon"}, "--quit-after"},
+                      BadLine{{"--quit-after", "inf"}, "--quit-after"}, BadLine{{"--scale", "0"}, "--scale"},
+                      BadLine{{"--scale", "nan"}, "--scale"},
+                      BadLine{{"--headless", "--scale", "40", "--screen", "1080x1920"}, "--scale"},
+                      BadLine{{"--fast"}, "--fast needs --headless"}, BadLine{{"--docs", ""}, "--docs"},
+                      BadLine{{"--log"}, "--log needs a value"}));
+
+}  // namespace
+}  // namespace terco
