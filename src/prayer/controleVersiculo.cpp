@@ -6,15 +6,7 @@ namespace terco {
 
 namespace {
 
-engine::TransitionSpec motion(std::vector<std::pair<engine::Property, double>> to, double time, double delay = 0,
-                              engine::Easing easing = engine::easing::linear) {
-    engine::TransitionSpec transition;
-    transition.to = std::move(to);
-    transition.time = time;
-    transition.delay = delay;
-    transition.easing = easing;
-    return transition;
-}
+using engine::motion;
 
 constexpr double rollMs = 500;
 constexpr double wiggleAngle = 45, wiggleMs = 500, wiggleBackDelay = 250;

@@ -29,6 +29,17 @@ struct TransitionSpec {
     const void* owner = nullptr;
 };
 
+// The usual spec in one call: move to `to` over `time` ms, after `delay` ms.
+inline TransitionSpec motion(std::vector<std::pair<Property, double>> to, double time, double delay = 0,
+                             Easing easing = easing::linear) {
+    TransitionSpec spec;
+    spec.to = std::move(to);
+    spec.time = time;
+    spec.delay = delay;
+    spec.easing = easing;
+    return spec;
+}
+
 class Transitions {
 public:
     TransitionId to(DisplayObject* target, TransitionSpec spec);
