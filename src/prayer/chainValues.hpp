@@ -32,9 +32,13 @@ struct ChainValues {
     ChainMaterial loopLink{15, 0.1, 0};
     double beadGravityScale = 0.98;
     // Air drag on every chain body, so that a swing dies down in a few
-    // seconds and the chain can sleep.
-    double linearDamping = 0.3;
-    double angularDamping = 0.3;
+    // seconds and the world's rest rule can put the chain to sleep. Measured
+    // on the rosary: with 0.3 it slept 7 to 19 s after a kick (the loop goes
+    // on sliding over the frictionless board top), with 0.45 5 to 11 s, with
+    // 0.6 no sooner but a kick lifted the crucifix a third less (23 units
+    // against 34 with 0.3).
+    double linearDamping = 0.45;
+    double angularDamping = 0.45;
     bool isMedalStatic = true;
 
     int loopLinks = 4;  // links between loop neighbours

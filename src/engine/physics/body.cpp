@@ -26,6 +26,13 @@ Live resolve(const std::weak_ptr<PhysicsCore>& weak, SlotId id) {
     return live;
 }
 
+// Box2D leaves a sleeping body asleep where it is put, and its joints and
+// contacts unsolved with it; a body moved by hand wakes, and its island with it.
+void moveTo(b2Body& body, b2Vec2 position, float angle) {
+    body.SetTransform(position, angle);
+    body.SetAwake(true);
+}
+
 }  // namespace
 
 bool Body::isValid() const { return static_cast<bool>(resolve(core_, id_)); }
@@ -80,7 +87,7 @@ void Body::setPosition(double x, double y) {
     if (!live || !finite(x, y)) return;
     const b2Vec2 target = live.metres(x, y);
     live.core->runOrDefer([core = live.core.get(), id = id_, target] {
-        if (b2Body* body = core->liveBody(id)) body->SetTransform(target, body->GetAngle());
+        if (b2Body* body = core->liveBody(id)) moveTo(*body, target, body->GetAngle());
     });
 }
 
@@ -89,7 +96,7 @@ void Body::setRotation(double degrees) {
     if (!live || !std::isfinite(degrees)) return;
     const auto angle = static_cast<float>(degreesToRadians(degrees));
     live.core->runOrDefer([core = live.core.get(), id = id_, angle] {
-        if (b2Body* body = core->liveBody(id)) body->SetTransform(body->GetPosition(), angle);
+        if (b2Body* body = core->liveBody(id)) moveTo(*body, body->GetPosition(), angle);
     });
 }
 

@@ -38,6 +38,7 @@ public:
 
     Point position() const;
     double rotation() const;
+    // Both wake the body (a static one has nothing to wake).
     void setPosition(double x, double y);
     void setRotation(double degrees);
 

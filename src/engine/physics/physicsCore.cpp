@@ -27,7 +27,7 @@ std::uint32_t takeSlot(std::vector<Slot>& slots, std::vector<std::uint32_t>& fre
 }  // namespace
 
 PhysicsCore::PhysicsCore(const PhysicsSettings& settings)
-    : settings_(settings), world_(gravityOf(settings)) {
+    : settings_(settings), world_(gravityOf(settings)), restRule_(settings) {
     world_.SetAllowSleeping(settings.isSleepingAllowed);
     world_.SetContactListener(this);
     b2BodyDef groundDef;
@@ -45,6 +45,7 @@ Body PhysicsCore::addBody(b2Body* body) {
     slot.isBound = false;
     slot.display.reset();
     body->GetUserData().pointer = tagOf(index);
+    restRule_.forget(index);
     return Body(weak_from_this(), {index, slot.generation});
 }
 
@@ -188,6 +189,7 @@ void PhysicsCore::step() {
     if (world_.IsLocked()) return;  // asked from one of its own callbacks
     removeBodiesOfRemovedObjects();
     world_.Step(static_cast<float>(settings_.timeStep), settings_.velocityIterations, settings_.positionIterations);
+    restRule_.afterStep(world_);
     runDeferred();
     removeBodiesOfRemovedObjects();
     moveBoundObjects();

@@ -13,6 +13,7 @@
 #include "engine/physics/body.hpp"
 #include "engine/physics/joint.hpp"
 #include "engine/physics/physicsSettings.hpp"
+#include "engine/physics/restRule.hpp"
 #include "engine/physics/slotId.hpp"
 
 namespace engine {
@@ -82,6 +83,7 @@ private:
 
     PhysicsSettings settings_;
     b2World world_;
+    RestRule restRule_;
     b2Body* ground_ = nullptr;  // the fixed end of touch joints; no slot, not counted
     std::vector<BodySlot> bodies_;
     std::vector<std::uint32_t> freeBodies_;

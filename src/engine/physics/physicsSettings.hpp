@@ -10,6 +10,16 @@ struct PhysicsSettings {
     int velocityIterations = 160;
     int positionIterations = 60;
     bool isSleepingAllowed = true;
+    // The rest rule (see restRule.hpp): an island none of whose bodies has
+    // had a point wander more than restDistance (content units) over the last
+    // restTime seconds is put to sleep. Far coarser than Box2D's own
+    // tolerances and still too small to see: 8 units is an eighth of a
+    // bead's width. The rest time is about half the period of a hanging
+    // chain's swing, so that a swing is only caught at its turning point when
+    // it is narrower than restDistance. A zero or negative value, or
+    // isSleepingAllowed off, turns the rule off.
+    double restDistance = 8;
+    double restTime = 1.5;
 };
 
 }  // namespace engine

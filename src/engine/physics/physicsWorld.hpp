@@ -11,6 +11,11 @@
 // display object was removed are destroyed, joints and all, at the start and
 // at the end of the next step.
 //
+// Sleeping: besides Box2D's own sleep, after every step the world puts to
+// sleep any island that has kept within PhysicsSettings::restDistance for
+// restTime (see restRule.hpp), so that a chain that only creeps or trembles
+// costs almost nothing; awakeBodyCount() tells what is still being solved.
+//
 // The world must not be destroyed from inside its own contact listener.
 #include <cstddef>
 #include <functional>
