@@ -165,7 +165,7 @@ bool sameObject(const std::weak_ptr<void>& a, const std::weak_ptr<void>& b) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Viewport viewport, Assets& assets, TtfTextLayout& text, Log* log)
-    : renderer_(renderer), viewport_(viewport), assets_(assets), text_(text), log_(log) {
+    : renderer_(renderer), viewport_(viewport), assets_(assets), text_(text), log_(log), scaledCopies_(renderer) {
     SDL_RendererInfo info;
     software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     const double ppu = viewport_.pixelsPerUnit;
@@ -173,11 +173,15 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Viewport viewport, Assets& asse
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [path, entry] : textures_)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (auto& [path, entry] : textures_) destroyTexture(entry.texture);
     for (auto& [object, entry] : texts_)
-        for (LineTexture& line : entry.lines)
-            if (line.texture) SDL_DestroyTexture(line.texture);
+        for (LineTexture& line : entry.lines) destroyTexture(line.texture);
+}
+
+void SdlRenderer::destroyTexture(SDL_Texture* texture) {
+    if (!texture) return;
+    scaledCopies_.forget(texture);
+    SDL_DestroyTexture(texture);
 }
 
 void SdlRenderer::draw(const Group& root, Color background) {
@@ -337,6 +341,8 @@ void SdlRenderer::texturedQuad(SDL_Texture* texture, const Affine& toPixels, Rec
         vertexAt(toPixels, {box.x + box.w, box.y + box.h}, u1, v1, color),
         vertexAt(toPixels, {box.x, box.y + box.h}, u0, v1, color),
     };
+    const bool upright = toPixels.b == 0 && toPixels.c == 0 && box.w > 0 && box.h > 0 && uv.w > 0 && uv.h > 0;
+    if (upright && stretchedCopy(texture, corners)) return;
     convexPolygon(texture, corners, 4);
 }
 
@@ -382,6 +388,50 @@ void SdlRenderer::convexPolygon(SDL_Texture* texture, const Vertex* points, std:
         batchIndices_.push_back(first + i);
         batchIndices_.push_back(first + i + 1);
     }
+}
+
+// SDL's software renderer draws an upright textured rectangle as a copy of
+// the texture area under it, both rectangles cut down to whole pixels; the
+// stretched copy is drawn 1:1 to the very same pixels. Mirrored rectangles
+// it would rasterise as triangles; their copy is mirrored as well.
+bool SdlRenderer::stretchedCopy(SDL_Texture* texture, const Vertex (&corners)[4]) {
+    if (!software_ || !texture) return false;
+    const SDL_Vertex first = toSdl(corners[0]), last = toSdl(corners[2]);
+    const float left = std::min(first.position.x, last.position.x), top = std::min(first.position.y, last.position.y);
+    const SDL_FRect place{left, top, std::max(first.position.x, last.position.x) - left,
+                          std::max(first.position.y, last.position.y) - top};
+    if (place.x + place.w < 0 || place.y + place.h < 0 || place.x > viewport_.pixelWidth() ||
+        place.y > viewport_.pixelHeight())
+        return true;  // wholly outside the window: nothing to draw
+    if (!clips_.empty() && !insideWindows(corners, 4)) return false;
+    int textureW = 0, textureH = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH) != 0) return false;
+    ScaledCopies::Look look{};
+    look.area = SDL_Rect{static_cast<int>(first.tex_coord.x * textureW), static_cast<int>(first.tex_coord.y * textureH),
+                         0, 0};
+    look.area.w = static_cast<int>(last.tex_coord.x * textureW) - look.area.x;
+    look.area.h = static_cast<int>(last.tex_coord.y * textureH) - look.area.y;
+    look.width = static_cast<int>(place.w);
+    look.height = static_cast<int>(place.h);
+    const bool mirroredX = first.position.x > last.position.x, mirroredY = first.position.y > last.position.y;
+    look.flip = static_cast<SDL_RendererFlip>((mirroredX ? SDL_FLIP_HORIZONTAL : 0) | (mirroredY ? SDL_FLIP_VERTICAL : 0));
+    if (look.flip == SDL_FLIP_NONE && look.width == look.area.w && look.height == look.area.h)
+        return false;  // SDL copies it 1:1 already
+    SDL_Texture* copy = scaledCopies_.find(texture, look, frame_);
+    if (!copy) return false;
+    flush();
+    SDL_SetTextureColorMod(copy, first.color.r, first.color.g, first.color.b);
+    SDL_SetTextureAlphaMod(copy, first.color.a);
+    const SDL_FRect whole{place.x, place.y, static_cast<float>(look.width), static_cast<float>(look.height)};
+    return SDL_RenderCopyF(renderer_, copy, nullptr, &whole) == 0;
+}
+
+bool SdlRenderer::insideWindows(const Vertex* points, std::size_t count) const {
+    for (const ClipWindow& clip : clips_)
+        for (std::size_t i = 0; i < count; ++i)
+            for (int edge = 0; edge < 4; ++edge)
+                if (insideEdge(clip.pixelsToGroup, clip.window, edge, points[i]) < 0) return false;
+    return true;
 }
 
 // Sutherland-Hodgman against each window's four edges in turn. The edges are
@@ -465,8 +515,7 @@ SdlRenderer::RenderedText* SdlRenderer::renderedText(const TextObject& text, int
 }
 
 void SdlRenderer::renderLines(RenderedText& entry, const TextObject& text, int pixelSize) {
-    for (LineTexture& line : entry.lines)
-        if (line.texture) SDL_DestroyTexture(line.texture);
+    for (LineTexture& line : entry.lines) destroyTexture(line.texture);
     entry.lines.clear();
     entry.pixelSize = pixelSize;
     TTF_Font* font = text_.font(text.font(), pixelSize);
@@ -491,10 +540,13 @@ void SdlRenderer::renderLines(RenderedText& entry, const TextObject& text, int p
 }
 
 void SdlRenderer::dropUnused() {
+    // A copy is worth keeping while its size is drawn; a few seconds unused
+    // and it is probably an animation's passing size.
+    scaledCopies_.dropUnusedSince(frame_ > sweepEveryFrames ? frame_ - sweepEveryFrames : 0);
     for (auto it = textures_.begin(); it != textures_.end();) {
         Texture& entry = it->second;
         if (entry.texture && entry.lastUsed + keepUnusedPictureFrames < frame_) {
-            SDL_DestroyTexture(entry.texture);
+            destroyTexture(entry.texture);
             it = textures_.erase(it);
         } else {
             ++it;
@@ -503,8 +555,7 @@ void SdlRenderer::dropUnused() {
     for (auto it = texts_.begin(); it != texts_.end();) {
         RenderedText& entry = it->second;
         if (entry.life.expired() || entry.lastUsed + keepUnusedTextFrames < frame_) {
-            for (LineTexture& line : entry.lines)
-                if (line.texture) SDL_DestroyTexture(line.texture);
+            for (LineTexture& line : entry.lines) destroyTexture(line.texture);
             it = texts_.erase(it);
         } else {
             ++it;

@@ -4,7 +4,9 @@
 // compose down the tree; mask windows clip those triangles before they reach
 // SDL, which keeps clipping right under rotation. The letterbox is our own
 // transform: content x/y map to pixels through the Viewport, and everything
-// outside the 1080 x 1920 area stays drawable.
+// outside the 1080 x 1920 area stays drawable. On SDL's software renderer,
+// upright and mirrored pictures drawn at another size than their own come
+// from copies stretched once (see scaledCopies.hpp).
 //
 // The SDL_Renderer is borrowed (the window owns it) and must outlive this
 // object; textures made here are freed here. draw() does not present.
@@ -18,6 +20,7 @@
 
 #include "engine/display/transform.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/scaledCopies.hpp"
 
 namespace engine {
 
@@ -98,6 +101,11 @@ private:
     // A convex polygon in window pixels: culled, clipped by the mask windows
     // in force, and added to the current batch.
     void convexPolygon(SDL_Texture* texture, const Vertex* points, std::size_t count);
+    // An upright picture at another size than its own, from a stretched copy
+    // (software renderer only); false: draw it as geometry instead.
+    bool stretchedCopy(SDL_Texture* texture, const Vertex (&corners)[4]);
+    bool insideWindows(const Vertex* points, std::size_t count) const;
+    void destroyTexture(SDL_Texture* texture);
     bool clipToWindows(const Vertex* points, std::size_t count);
     void useTexture(SDL_Texture* texture);
     void flush();
@@ -118,6 +126,7 @@ private:
     std::map<std::string, Texture> textures_;
     std::map<const TextObject*, RenderedText> texts_;
     std::vector<ClipWindow> clips_;
+    ScaledCopies scaledCopies_;
     std::uint64_t frame_ = 0;
 
     // Reused every frame, so drawing allocates nothing once warmed up.

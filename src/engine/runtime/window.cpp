@@ -16,15 +16,22 @@ Window::Window(int pixelWidth, int pixelHeight, bool headless, const std::string
         return;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    const Uint32 rendererFlags = headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
-    renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
-    if (!renderer_ && !headless) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (headless) {
+        // No alpha channel, like a window's own surface, so blending gives
+        // the same pixels a window would show.
+        canvas_ = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_RGB888);
+        if (canvas_) renderer_ = SDL_CreateSoftwareRenderer(canvas_);
+    } else {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) log.line(std::string("renderer: ") + SDL_GetError());
     if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 Window::~Window() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (canvas_) SDL_FreeSurface(canvas_);
     if (window_) SDL_DestroyWindow(window_);
 }
 
@@ -37,7 +44,8 @@ void Window::setIcon(const std::string& pngPath) {
 }
 
 void Window::present() {
-    if (renderer_) SDL_RenderPresent(renderer_);
+    // The canvas is the frame: there is nothing to show it on.
+    if (renderer_ && !canvas_) SDL_RenderPresent(renderer_);
 }
 
 void Window::desktopSize(int& width, int& height) {

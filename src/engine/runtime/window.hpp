@@ -4,6 +4,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -11,7 +12,10 @@ class Log;
 
 class Window {
 public:
-    // headless: SDL's offscreen video and a software renderer.
+    // headless: SDL's offscreen video and a software renderer that draws
+    // straight into a surface of our own. A software renderer on the window
+    // itself would present through the offscreen driver's GL window texture
+    // (Mesa's llvmpipe): a third of the frame spent showing what nobody sees.
     Window(int pixelWidth, int pixelHeight, bool headless, const std::string& title, Log& log);
     ~Window();
     Window(const Window&) = delete;
@@ -28,6 +32,7 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* canvas_ = nullptr;  // headless only: what the renderer draws into
 };
 
 }  // namespace engine
