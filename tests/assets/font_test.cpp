@@ -1,6 +1,7 @@
 // The app asks for three faces by name; fonts/fonts.json maps them to files
 // that must open with SDL_ttf and hold every character the app shows, or
 // SDL_ttf draws empty boxes.
+#include <string>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -54,7 +55,8 @@ TEST_P(FontFace, IsMappedToAFileThatCoversTheAppsCharacters) {
         EXPECT_TRUE(TTF_GlyphIsProvided32(font.get(), c)) << file << " lacks U+" << std::hex << static_cast<int>(c);
     }
     if (std::string(GetParam()) == "systemBold") {
-        EXPECT_STREQ(TTF_FontFaceStyleName(font.get()), "Bold");
+        const std::string style = TTF_FontFaceStyleName(font.get());
+        EXPECT_NE(style.find("Bold"), std::string::npos) << style;
     }
 }
 

@@ -32,9 +32,12 @@ REQUIRED_TEXT = (
 )
 
 # face name -> candidate files, best first
+# The screens were laid out for a phone's system face, which is about as
+# narrow as DejaVu Sans Condensed: with the regular width a word such as
+# "Luminosos" at the mystery display's size no longer fits its 264-unit box.
 ROLES = {
-    "system": [DEJAVU + "DejaVuSans.ttf"],
-    "systemBold": [DEJAVU + "DejaVuSans-Bold.ttf"],
+    "system": [DEJAVU + "DejaVuSansCondensed.ttf", DEJAVU + "DejaVuSans.ttf"],
+    "systemBold": [DEJAVU + "DejaVuSansCondensed-Bold.ttf", DEJAVU + "DejaVuSans-Bold.ttf"],
     # Liberation Sans is metric-compatible with Helvetica's cousin Arial and
     # the closest shape, but it has no U+2670; DejaVu Sans Condensed is the
     # narrower DejaVu, nearer to Helvetica Neue's proportions than the
