@@ -16,6 +16,8 @@
 
 namespace terco::content {
 
+struct LanguageTexts;
+
 inline constexpr std::size_t coroinhaEntries = 63;
 
 // The distinct texts of the Little Crown in one language.
@@ -51,7 +53,10 @@ struct CoroinhaParts {
     std::string emNomeDoPai;        // sign of the cross
 };
 
-// The order of the 63 entries, shared by every language.
+// The order of the 63 entries, shared by every language. Each language's
+// builder takes the Crown's prayers that are word for word the language's
+// fixed prayers (the Creed, the Our Father, ...) from `fixed`, so that a
+// correction there reaches the Crown too.
 inline std::array<std::string, coroinhaEntries> assembleCoroinha(const CoroinhaParts& p) {
     std::array<std::string, coroinhaEntries> entries;
     std::size_t n = 0;
@@ -88,9 +93,9 @@ inline std::array<std::string, coroinhaEntries> assembleCoroinha(const CoroinhaP
     return entries;
 }
 
-const std::array<std::string, coroinhaEntries>& coroinhaPt();
-const std::array<std::string, coroinhaEntries>& coroinhaEs();
-const std::array<std::string, coroinhaEntries>& coroinhaEn();
-const std::array<std::string, coroinhaEntries>& coroinhaIt();
+std::array<std::string, coroinhaEntries> coroinhaPt(const LanguageTexts& fixed);
+std::array<std::string, coroinhaEntries> coroinhaEs(const LanguageTexts& fixed);
+std::array<std::string, coroinhaEntries> coroinhaEn(const LanguageTexts& fixed);
+std::array<std::string, coroinhaEntries> coroinhaIt(const LanguageTexts& fixed);
 
 }  // namespace terco::content

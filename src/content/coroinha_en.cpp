@@ -1,37 +1,22 @@
 // The Little Crown of the Blessed Virgin, in English. Entry n is the same
 // prayer as entry n of the Portuguese Crown, which decides the beads.
 #include "content/coroinha.hpp"
+#include "content/languageTexts.hpp"
 
 namespace terco::content {
 namespace {
 
-CoroinhaParts coroinhaPartsEn() {
+CoroinhaParts coroinhaPartsEn(const LanguageTexts& fixed) {
     CoroinhaParts p;
-    p.sinalDaCruz = "In the name of the Father, and of the Son, and of the Holy Spirit. Amen.";
-    p.vindeEspiritoSanto =
-        "Come, Holy Spirit, fill the hearts of thy faithful and kindle in them the fire "
-        "of thy love.\n"
-        "V. Send forth thy Spirit, and they shall be created.\n"
-        "R. And thou shalt renew the face of the earth.\n"
-        "Let us pray. O God, who by the light of the Holy Spirit didst instruct the "
-        "hearts of the faithful, grant that by the same Holy Spirit we may be truly "
-        "wise and ever enjoy his consolations. Through Christ our Lord. Amen.";
+    p.sinalDaCruz = fixed.sinalDaCruz;
+    p.vindeEspiritoSanto = fixed.vindeEspiritoSanto;
     p.leitura =
         "A great sign appeared in heaven: a woman clothed with the sun, and the "
         "moon under her feet, and on her head a crown of twelve stars. (Rev 12:1)";
     p.dignare =
         "V. Grant that I may praise thee, O holy Virgin.\n"
         "R. Give me strength against thine enemies.";
-    p.credo =
-        "I believe in God, the Father almighty, Creator of heaven and earth, and in "
-        "Jesus Christ, his only Son, our Lord, who was conceived by the Holy Spirit, "
-        "born of the Virgin Mary, suffered under Pontius Pilate, was crucified, died "
-        "and was buried; he descended into hell; on the third day he rose again from "
-        "the dead; he ascended into heaven, and is seated at the right hand of God the "
-        "Father almighty; from there he will come to judge the living and the dead. I "
-        "believe in the Holy Spirit, the holy catholic Church, the communion of "
-        "saints, the forgiveness of sins, the resurrection of the body, and life "
-        "everlasting. Amen.";
+    p.credo = fixed.credo;
 
     p.coroas = {
         "First crown: the crown of excellence\n\n"
@@ -44,15 +29,8 @@ CoroinhaParts coroinhaPartsEn() {
         "To honor the mercy of the Blessed Virgin towards sinners, the poor, the just "
         "and the dying.",
     };
-    p.paiNosso =
-        "Our Father, who art in heaven, hallowed be thy name; thy kingdom come; thy "
-        "will be done on earth as it is in heaven. Give us this day our daily bread; "
-        "and forgive us our trespasses, as we forgive those who trespass against us; "
-        "and lead us not into temptation, but deliver us from evil. Amen.";
-    p.aveMaria =
-        "Hail Mary, full of grace, the Lord is with thee; blessed art thou among "
-        "women, and blessed is the fruit of thy womb, Jesus. Holy Mary, Mother of God, "
-        "pray for us sinners, now and at the hour of our death. Amen.";
+    p.paiNosso = fixed.paiNosso;
+    p.aveMaria = fixed.aveMaria;
     p.louvores = {
         // Crown of excellence
         "Blessed art thou, O Virgin Mary, who didst bear the Lord, the Creator of the "
@@ -81,9 +59,7 @@ CoroinhaParts coroinhaPartsEn() {
     p.alegraiVos =
         "V. Rejoice, O Virgin Mary.\n"
         "R. Rejoice a thousand times.";
-    p.gloria =
-        "Glory be to the Father, and to the Son, and to the Holy Spirit. As it was in "
-        "the beginning, is now, and ever shall be, world without end. Amen.";
+    p.gloria = fixed.gloria;
 
     p.sobVossaProtecao =
         "We fly to thy protection, O holy Mother of God; despise not our petitions in "
@@ -156,16 +132,14 @@ CoroinhaParts coroinhaPartsEn() {
         "V. May the Lord bless us, protect us from all evil and bring us to everlasting "
         "life.\n"
         "R. Amen.";
-    p.emNomeDoPai = p.sinalDaCruz;
+    p.emNomeDoPai = fixed.emNomeDoPai;
     return p;
 }
 
 }  // namespace
 
-const std::array<std::string, coroinhaEntries>& coroinhaEn() {
-    static const std::array<std::string, coroinhaEntries> entries =
-        assembleCoroinha(coroinhaPartsEn());
-    return entries;
+std::array<std::string, coroinhaEntries> coroinhaEn(const LanguageTexts& fixed) {
+    return assembleCoroinha(coroinhaPartsEn(fixed));
 }
 
 }  // namespace terco::content

@@ -1,37 +1,22 @@
 // La Coronilla de la Santísima Virgen, en español. Entry n is the same prayer
 // as entry n of the Portuguese Crown, which decides the beads.
 #include "content/coroinha.hpp"
+#include "content/languageTexts.hpp"
 
 namespace terco::content {
 namespace {
 
-CoroinhaParts coroinhaPartsEs() {
+CoroinhaParts coroinhaPartsEs(const LanguageTexts& fixed) {
     CoroinhaParts p;
-    p.sinalDaCruz = "En el nombre del Padre, y del Hijo, y del Espíritu Santo. Amén.";
-    p.vindeEspiritoSanto =
-        "Ven, Espíritu Santo, llena los corazones de tus fieles y enciende en ellos el "
-        "fuego de tu amor.\n"
-        "V. Envía tu Espíritu y serán creadas todas las cosas.\n"
-        "R. Y renovarás la faz de la tierra.\n"
-        "Oremos. Oh Dios, que has instruido los corazones de tus fieles con la luz del "
-        "Espíritu Santo, concédenos que, guiados por el mismo Espíritu, sintamos con "
-        "rectitud y gocemos siempre de su consuelo. Por Cristo nuestro Señor. Amén.";
+    p.sinalDaCruz = fixed.sinalDaCruz;
+    p.vindeEspiritoSanto = fixed.vindeEspiritoSanto;
     p.leitura =
         "Apareció en el cielo una gran señal: una mujer vestida del sol, con la luna "
         "bajo sus pies y una corona de doce estrellas sobre su cabeza. (Ap 12,1)";
     p.dignare =
         "V. Permíteme alabarte, oh Virgen sagrada.\n"
         "R. Dame fuerza contra tus enemigos.";
-    p.credo =
-        "Creo en Dios, Padre todopoderoso, Creador del cielo y de la tierra. Creo en "
-        "Jesucristo, su único Hijo, nuestro Señor, que fue concebido por obra y gracia "
-        "del Espíritu Santo, nació de santa María Virgen, padeció bajo el poder de "
-        "Poncio Pilato, fue crucificado, muerto y sepultado, descendió a los "
-        "infiernos, al tercer día resucitó de entre los muertos, subió a los cielos y "
-        "está sentado a la derecha de Dios, Padre todopoderoso. Desde allí ha de venir "
-        "a juzgar a vivos y muertos. Creo en el Espíritu Santo, la santa Iglesia "
-        "católica, la comunión de los santos, el perdón de los pecados, la "
-        "resurrección de la carne y la vida eterna. Amén.";
+    p.credo = fixed.credo;
 
     p.coroas = {
         "Primera corona: corona de excelencia\n\n"
@@ -44,17 +29,8 @@ CoroinhaParts coroinhaPartsEs() {
         "En honor de la misericordia de la Santísima Virgen para con los pecadores, "
         "los pobres, los justos y los agonizantes.",
     };
-    p.paiNosso =
-        "Padre nuestro, que estás en el cielo, santificado sea tu Nombre; venga a "
-        "nosotros tu reino; hágase tu voluntad en la tierra como en el cielo. Danos "
-        "hoy nuestro pan de cada día; perdona nuestras ofensas, como también nosotros "
-        "perdonamos a los que nos ofenden; no nos dejes caer en la tentación, y "
-        "líbranos del mal. Amén.";
-    p.aveMaria =
-        "Dios te salve, María, llena eres de gracia, el Señor es contigo; bendita tú "
-        "eres entre todas las mujeres, y bendito es el fruto de tu vientre, Jesús. "
-        "Santa María, Madre de Dios, ruega por nosotros, pecadores, ahora y en la hora "
-        "de nuestra muerte. Amén.";
+    p.paiNosso = fixed.paiNosso;
+    p.aveMaria = fixed.aveMaria;
     p.louvores = {
         // Corona de excelencia
         "Bienaventurada eres, oh Virgen María, que llevaste en tu seno al Señor, "
@@ -83,9 +59,7 @@ CoroinhaParts coroinhaPartsEs() {
     p.alegraiVos =
         "V. Alégrate, oh Virgen María.\n"
         "R. Alégrate mil veces.";
-    p.gloria =
-        "Gloria al Padre, y al Hijo, y al Espíritu Santo. Como era en el principio, "
-        "ahora y siempre, por los siglos de los siglos. Amén.";
+    p.gloria = fixed.gloria;
 
     p.sobVossaProtecao =
         "Bajo tu amparo nos acogemos, santa Madre de Dios; no deseches las súplicas "
@@ -160,16 +134,14 @@ CoroinhaParts coroinhaPartsEs() {
     p.bencao =
         "V. El Señor nos bendiga, nos guarde de todo mal y nos lleve a la vida eterna.\n"
         "R. Amén.";
-    p.emNomeDoPai = p.sinalDaCruz;
+    p.emNomeDoPai = fixed.emNomeDoPai;
     return p;
 }
 
 }  // namespace
 
-const std::array<std::string, coroinhaEntries>& coroinhaEs() {
-    static const std::array<std::string, coroinhaEntries> entries =
-        assembleCoroinha(coroinhaPartsEs());
-    return entries;
+std::array<std::string, coroinhaEntries> coroinhaEs(const LanguageTexts& fixed) {
+    return assembleCoroinha(coroinhaPartsEs(fixed));
 }
 
 }  // namespace terco::content

@@ -1,37 +1,22 @@
 // La Coroncina della Beata Vergine, in italiano. Entry n is the same prayer
 // as entry n of the Portuguese Crown, which decides the beads.
 #include "content/coroinha.hpp"
+#include "content/languageTexts.hpp"
 
 namespace terco::content {
 namespace {
 
-CoroinhaParts coroinhaPartsIt() {
+CoroinhaParts coroinhaPartsIt(const LanguageTexts& fixed) {
     CoroinhaParts p;
-    p.sinalDaCruz = "Nel nome del Padre e del Figlio e dello Spirito Santo. Amen.";
-    p.vindeEspiritoSanto =
-        "Vieni, Santo Spirito, riempi i cuori dei tuoi fedeli e accendi in essi il "
-        "fuoco del tuo amore.\n"
-        "V. Manda il tuo Spirito e tutto sarà creato.\n"
-        "R. E rinnoverai la faccia della terra.\n"
-        "Preghiamo. O Dio, che hai illuminato i cuori dei tuoi fedeli con la luce "
-        "dello Spirito Santo, concedici di gustare nello stesso Spirito la vera "
-        "sapienza e di godere sempre del suo conforto. Per Cristo nostro Signore. "
-        "Amen.";
+    p.sinalDaCruz = fixed.sinalDaCruz;
+    p.vindeEspiritoSanto = fixed.vindeEspiritoSanto;
     p.leitura =
         "Nel cielo apparve un segno grandioso: una donna vestita di sole, con la "
         "luna sotto i suoi piedi e, sul capo, una corona di dodici stelle. (Ap 12,1)";
     p.dignare =
         "V. Fa' che io ti lodi, o Vergine sacrata.\n"
         "R. Dammi forza contro i tuoi nemici.";
-    p.credo =
-        "Io credo in Dio, Padre onnipotente, creatore del cielo e della terra; e in "
-        "Gesù Cristo, suo unico Figlio, nostro Signore, il quale fu concepito di "
-        "Spirito Santo, nacque da Maria Vergine, patì sotto Ponzio Pilato, fu "
-        "crocifisso, morì e fu sepolto; discese agli inferi; il terzo giorno risuscitò "
-        "da morte; salì al cielo, siede alla destra di Dio Padre onnipotente; di là "
-        "verrà a giudicare i vivi e i morti. Credo nello Spirito Santo, la santa "
-        "Chiesa cattolica, la comunione dei santi, la remissione dei peccati, la "
-        "risurrezione della carne, la vita eterna. Amen.";
+    p.credo = fixed.credo;
 
     p.coroas = {
         "Prima corona: corona di eccellenza\n\n"
@@ -45,16 +30,8 @@ CoroinhaParts coroinhaPartsIt() {
         "In onore della misericordia della Santissima Vergine verso i peccatori, i "
         "poveri, i giusti e i moribondi.",
     };
-    p.paiNosso =
-        "Padre nostro, che sei nei cieli, sia santificato il tuo nome, venga il tuo "
-        "regno, sia fatta la tua volontà, come in cielo così in terra. Dacci oggi il "
-        "nostro pane quotidiano, e rimetti a noi i nostri debiti come anche noi li "
-        "rimettiamo ai nostri debitori, e non abbandonarci alla tentazione, ma "
-        "liberaci dal male. Amen.";
-    p.aveMaria =
-        "Ave, o Maria, piena di grazia, il Signore è con te. Tu sei benedetta fra le "
-        "donne e benedetto è il frutto del tuo seno, Gesù. Santa Maria, Madre di Dio, "
-        "prega per noi peccatori, adesso e nell'ora della nostra morte. Amen.";
+    p.paiNosso = fixed.paiNosso;
+    p.aveMaria = fixed.aveMaria;
     p.louvores = {
         // Corona di eccellenza
         "Beata sei tu, o Vergine Maria, che hai portato nel grembo il Signore, "
@@ -82,9 +59,7 @@ CoroinhaParts coroinhaPartsIt() {
     p.alegraiVos =
         "V. Rallegrati, o Vergine Maria.\n"
         "R. Rallegrati mille volte.";
-    p.gloria =
-        "Gloria al Padre e al Figlio e allo Spirito Santo. Come era nel principio, e "
-        "ora e sempre, nei secoli dei secoli. Amen.";
+    p.gloria = fixed.gloria;
 
     p.sobVossaProtecao =
         "Sotto la tua protezione cerchiamo rifugio, santa Madre di Dio: non "
@@ -118,12 +93,7 @@ CoroinhaParts coroinhaPartsIt() {
         "Abramo e alla sua discendenza, per sempre. Gloria al Padre e al Figlio e allo "
         "Spirito Santo. Come era nel principio, e ora e sempre, nei secoli dei secoli. "
         "Amen.";
-    p.salveRainha =
-        "Salve, Regina, Madre di misericordia, vita, dolcezza e speranza nostra, "
-        "salve. A te ricorriamo, esuli figli di Eva; a te sospiriamo, gementi e "
-        "piangenti in questa valle di lacrime. Orsù dunque, avvocata nostra, rivolgi "
-        "a noi gli occhi tuoi misericordiosi. E mostraci, dopo questo esilio, Gesù, "
-        "il frutto benedetto del tuo seno. O clemente, o pia, o dolce Vergine Maria.";
+    p.salveRainha = fixed.salveRainha;
     p.lembraiVos =
         "Ricordati, o piissima Vergine Maria, che non si è mai udito al mondo che "
         "alcuno sia ricorso alla tua protezione, abbia implorato il tuo aiuto, chiesto "
@@ -155,16 +125,14 @@ CoroinhaParts coroinhaPartsIt() {
         "V. Il Signore ci benedica, ci preservi da ogni male e ci conduca alla vita "
         "eterna.\n"
         "R. Amen.";
-    p.emNomeDoPai = p.sinalDaCruz;
+    p.emNomeDoPai = fixed.emNomeDoPai;
     return p;
 }
 
 }  // namespace
 
-const std::array<std::string, coroinhaEntries>& coroinhaIt() {
-    static const std::array<std::string, coroinhaEntries> entries =
-        assembleCoroinha(coroinhaPartsIt());
-    return entries;
+std::array<std::string, coroinhaEntries> coroinhaIt(const LanguageTexts& fixed) {
+    return assembleCoroinha(coroinhaPartsIt(fixed));
 }
 
 }  // namespace terco::content

@@ -5,15 +5,14 @@
 // entry "Ave Maria". Elsewhere write "Virgem Maria", "Eu vos saúdo, Maria".
 // The narration reads these very strings.
 #include "content/coroinha.hpp"
+#include "content/languageTexts.hpp"
 
 namespace terco::content {
 namespace {
 
-CoroinhaParts partsPt() {
+CoroinhaParts partsPt(const LanguageTexts& fixed) {
     CoroinhaParts p;
-    p.sinalDaCruz =
-        "Pelo sinal da Santa Cruz, livrai-nos, Deus, nosso Senhor, dos nossos inimigos. "
-        "Em nome do Pai, e do Filho, e do Espírito Santo. Amém.";
+    p.sinalDaCruz = fixed.sinalDaCruz;
     p.vindeEspiritoSanto =
         "Vinde, Espírito Santo, enchei os corações dos vossos fiéis e acendei neles "
         "o fogo do vosso amor.\n"
@@ -55,10 +54,7 @@ CoroinhaParts partsPt() {
         "nosso de cada dia nos dai hoje; perdoai-nos as nossas ofensas, assim como nós "
         "perdoamos a quem nos tem ofendido; e não nos deixeis cair em tentação, mas "
         "livrai-nos do mal. Amém.";
-    p.aveMaria =
-        "Ave Maria, cheia de graça, o Senhor é convosco; bendita sois vós entre as "
-        "mulheres, e bendito é o fruto do vosso ventre, Jesus. Santa Maria, Mãe de "
-        "Deus, rogai por nós, pecadores, agora e na hora de nossa morte. Amém.";
+    p.aveMaria = fixed.aveMaria;
     p.louvores = {
         // Coroa de excelência
         "Bem-aventurada sois, ó Virgem Maria, que trouxestes em vosso seio o Senhor, "
@@ -86,9 +82,7 @@ CoroinhaParts partsPt() {
     p.alegraiVos =
         "V. Alegrai-vos, ó Virgem Maria.\n"
         "R. Alegrai-vos mil vezes.";
-    p.gloria =
-        "Glória ao Pai, e ao Filho, e ao Espírito Santo. Como era no princípio, agora "
-        "e sempre. Amém.";
+    p.gloria = fixed.gloria;
 
     p.sobVossaProtecao =
         "À vossa proteção recorremos, santa Mãe de Deus; não desprezeis as nossas "
@@ -162,15 +156,14 @@ CoroinhaParts partsPt() {
     p.bencao =
         "V. O Senhor nos abençoe, nos livre de todo o mal e nos conduza à vida eterna.\n"
         "R. Amém.";
-    p.emNomeDoPai = "+ Em nome do Pai, e do Filho, e do Espírito Santo. Amém.";
+    p.emNomeDoPai = fixed.emNomeDoPai;
     return p;
 }
 
 }  // namespace
 
-const std::array<std::string, coroinhaEntries>& coroinhaPt() {
-    static const std::array<std::string, coroinhaEntries> entries = assembleCoroinha(partsPt());
-    return entries;
+std::array<std::string, coroinhaEntries> coroinhaPt(const LanguageTexts& fixed) {
+    return assembleCoroinha(partsPt(fixed));
 }
 
 }  // namespace terco::content

@@ -258,7 +258,7 @@ LanguageTexts build() {
     };
 
     t.ladainha = litanyEn();
-    t.coroinha = coroinhaEn();
+    t.coroinha = coroinhaEn(t);
     return t;
 }
 

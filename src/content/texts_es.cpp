@@ -261,7 +261,7 @@ LanguageTexts build() {
     };
 
     t.ladainha = letaniaEs();
-    t.coroinha = coroinhaEs();
+    t.coroinha = coroinhaEs(t);
     return t;
 }
 

@@ -244,7 +244,7 @@ LanguageTexts build() {
     };
 
     t.ladainha = litanieIt();
-    t.coroinha = coroinhaIt();
+    t.coroinha = coroinhaIt(t);
     return t;
 }
 

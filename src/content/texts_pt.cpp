@@ -253,7 +253,7 @@ LanguageTexts build() {
     };
 
     t.ladainha = ladainhaPt();
-    t.coroinha = coroinhaPt();
+    t.coroinha = coroinhaPt(t);
     return t;
 }
 
