@@ -4,38 +4,31 @@
 // entry may contain "Pai Nosso" (hence the capital N) and only the Hail Mary
 // entry "Ave Maria". Elsewhere write "Virgem Maria", "Eu vos saúdo, Maria".
 // The narration reads these very strings.
+#include <algorithm>
+
 #include "content/coroinha.hpp"
 #include "content/languageTexts.hpp"
 
 namespace terco::content {
 namespace {
 
+// The rosary shows some Portuguese prayers after two blank lines; the Crown
+// shows the same words without them.
+std::string withoutLeadingBreaks(const std::string& text) {
+    return text.substr(std::min(text.find_first_not_of('\n'), text.size()));
+}
+
 CoroinhaParts partsPt(const LanguageTexts& fixed) {
     CoroinhaParts p;
     p.sinalDaCruz = fixed.sinalDaCruz;
-    p.vindeEspiritoSanto =
-        "Vinde, Espírito Santo, enchei os corações dos vossos fiéis e acendei neles "
-        "o fogo do vosso amor.\n"
-        "V. Enviai o vosso Espírito, e tudo será criado.\n"
-        "R. E renovareis a face da terra.\n"
-        "Oremos. Ó Deus, que instruístes os corações dos vossos fiéis com a luz do "
-        "Espírito Santo, concedei-nos que, no mesmo Espírito, saibamos o que é reto e "
-        "gozemos sempre da sua consolação. Por Cristo, Senhor nosso. Amém.";
+    p.vindeEspiritoSanto = withoutLeadingBreaks(fixed.vindeEspiritoSanto);
     p.leitura =
         "Apareceu no céu um grande sinal: uma mulher vestida de sol, tendo a lua "
         "debaixo dos pés e sobre a cabeça uma coroa de doze estrelas. (Ap 12,1)";
     p.dignare =
         "V. Dignai-vos conceder-me que vos louve, ó Virgem sagrada.\n"
         "R. Dai-me virtude contra os vossos inimigos.";
-    p.credo =
-        "Creio em Deus Pai todo-poderoso, Criador do céu e da terra; e em Jesus "
-        "Cristo, seu único Filho, nosso Senhor, que foi concebido pelo poder do "
-        "Espírito Santo; nasceu da Virgem Maria; padeceu sob Pôncio Pilatos, foi "
-        "crucificado, morto e sepultado; desceu à mansão dos mortos; ressuscitou ao "
-        "terceiro dia; subiu aos céus; está sentado à direita de Deus Pai "
-        "todo-poderoso, donde há de vir a julgar os vivos e os mortos. Creio no "
-        "Espírito Santo; na santa Igreja Católica; na comunhão dos santos; na "
-        "remissão dos pecados; na ressurreição da carne; na vida eterna. Amém.";
+    p.credo = withoutLeadingBreaks(fixed.credo);
 
     p.coroas = {
         "Primeira coroa: coroa de excelência\n\n"
