@@ -22,7 +22,7 @@ void dataTerco::iniciar(int tipoTerco) {
     indexTerco_ = 0;
     indexReinicio_ = 0;
     setMisterio();
-    const std::optional<int> stored = context_.TercoSettings.getInt("INDEX");
+    const std::optional<int> stored = context_.TercoSettings.getInt(settingsKeys::INDEX);
 
     content::SequenceOptions options;
     options.language = language();
@@ -42,7 +42,7 @@ void dataTerco::iniciar(int tipoTerco) {
     const int index = stored.value_or(0);
     if (index < 0 || index >= size()) {
         indexTerco_ = 0;
-        if (stored) context_.TercoSettings.set("INDEX", 0);
+        if (stored) context_.TercoSettings.set(settingsKeys::INDEX, 0);
     } else {
         indexTerco_ = index;
     }
@@ -75,7 +75,7 @@ const PrayerStep* dataTerco::current() const { return stepAt(indexTerco_); }
 
 int dataTerco::language() const { return content::validLanguage(context_.idioma.getIdioma()); }
 
-bool dataTerco::ladainhaOn() const { return context_.TercoSettings.boolOr("LADAINHA", false); }
+bool dataTerco::ladainhaOn() const { return context_.TercoSettings.boolOr(settingsKeys::LADAINHA, false); }
 
 std::optional<int> dataTerco::getIndexConta() const {
     const PrayerStep* step = current();
@@ -122,7 +122,7 @@ bool dataTerco::getFimBlocoAveMaria() const {
 int dataTerco::getMisterio() const { return content::misterioTable(language()).slot(dia_).id; }
 
 void dataTerco::setMisterio() {
-    int misterio = context_.TercoSettings.intOr("MISTERIO", 1);
+    int misterio = context_.TercoSettings.intOr(settingsKeys::MISTERIO, 1);
     if (misterio < 1 || misterio > 4) misterio = 1;
     dia_ = context_.vMisterioDia[misterio - 1];
 }

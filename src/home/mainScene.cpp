@@ -24,7 +24,7 @@ void mainScene::create(engine::SceneEvent&) {
     SettingsRecord& settings = state_.TercoSettings;
     // The mystery chooser names the set in MISTERIO, and the prayer scene
     // indexes its tables with it: it must be a set before either sees it.
-    if (!validSet(settings.intOr("MISTERIO", 0))) settings.set("MISTERIO", 1);
+    if (!validSet(settings.intOr(settingsKeys::MISTERIO, 0))) settings.set(settingsKeys::MISTERIO, 1);
 
     buildLayout();
 
@@ -35,12 +35,12 @@ void mainScene::create(engine::SceneEvent&) {
     startMusic();
     keyListener_ = state_.runtime.stage().addKeyListener(
         [this](const engine::KeyEvent& event) { return onKey(event); }, this);
-    if (settings.intOr("VERSION", 0) < state_.currentVersion) showHelp();
+    if (settings.intOr(settingsKeys::VERSION, 0) < state_.currentVersion) showHelp();
 
-    const int language = settings.intOr("IDIOMA", state_.idioma.getIdioma());
+    const int language = settings.intOr(settingsKeys::IDIOMA, state_.idioma.getIdioma());
     languages_->mark(language);
     onLang(language);
-    const int misterio = settings.intOr("MISTERIO", 1);
+    const int misterio = settings.intOr(settingsKeys::MISTERIO, 1);
     mysteries_->mark(misterio);
     mysteries_->setCaption(state_.idioma.text(mysteryCaptionKey(misterio)));
     onMisterio(misterio);
@@ -88,7 +88,7 @@ void mainScene::showHelp() {
 // shows the overlay again.
 void mainScene::onHelpFinish() {
     if (engine::Group* overlay = helpOverlay_.get()) overlay->removeSelf();
-    state_.TercoSettings.set("VERSION", state_.currentVersion);
+    state_.TercoSettings.set(settingsKeys::VERSION, state_.currentVersion);
 }
 
 bool mainScene::onStartTouch(const engine::TouchEvent& event, bool startsAnew) {
@@ -97,9 +97,9 @@ bool mainScene::onStartTouch(const engine::TouchEvent& event, bool startsAnew) {
     if (startsAnew) {
         SettingsRecord& settings = state_.TercoSettings;
         // A new full rosary always begins with the Joyful mysteries.
-        if (settings.intOr("TIPO_ROSARIO", 1) == 4) settings.set("MISTERIO", 1);
-        settings.set("INDEX", 0);
-        settings.set("JACULATORIA", state_.stJaculatoria);
+        if (settings.intOr(settingsKeys::TIPO_ROSARIO, 1) == 4) settings.set(settingsKeys::MISTERIO, 1);
+        settings.set(settingsKeys::INDEX, 0);
+        settings.set(settingsKeys::JACULATORIA, state_.stJaculatoria);
         state_.save();
     }
     openPrayerScene();
@@ -109,7 +109,7 @@ bool mainScene::onStartTouch(const engine::TouchEvent& event, bool startsAnew) {
 void mainScene::openPrayerScene() {
     engine::SceneManager& scenes = state_.runtime.scenes();
     auto exists = [&scenes](const std::string& name) { return scenes.isRegistered(name); };
-    const std::string next = openablePrayerScene(state_.TercoSettings.intOr("TIPO_TERCO", 1), exists);
+    const std::string next = openablePrayerScene(state_.TercoSettings.intOr(settingsKeys::TIPO_TERCO, 1), exists);
     stopKeyHandler();
     engine::SceneChange change;
     change.effect = engine::SceneEffect::fade;
@@ -130,7 +130,7 @@ void mainScene::stopKeyHandler() {
 }
 
 void mainScene::onMisterio(int misterio) {
-    if (validSet(misterio)) state_.TercoSettings.set("MISTERIO", misterio);
+    if (validSet(misterio)) state_.TercoSettings.set(settingsKeys::MISTERIO, misterio);
 }
 
 void mainScene::onSetting() { state_.save(); }
@@ -140,22 +140,22 @@ void mainScene::onLang(int language) {
     SettingsRecord& settings = state_.TercoSettings;
     // The daily liturgy exists in Portuguese only.
     if (engine::Group* panel = liturgyPanel_.get()) panel->isVisible = language == 1;
-    if (language == settings.intOr("IDIOMA", state_.idioma.getIdioma())) return;
+    if (language == settings.intOr(settingsKeys::IDIOMA, state_.idioma.getIdioma())) return;
 
     state_.idioma.set(language);
     // The prayers already said belong to a chaplet in the old language.
-    settings.set("INDEX", 0);
+    settings.set(settingsKeys::INDEX, 0);
     start_->setText(state_.idioma.text("NOVO"));
     if (engine::Group* resume = continueButton_.get()) resume->isVisible = false;
     if (engine::TextObject* caption = closeCaption_.get()) caption->setText(state_.idioma.text("FECHAR"));
     showTitle(language);
-    mysteries_->setCaption(state_.idioma.text(mysteryCaptionKey(settings.intOr("MISTERIO", 1))));
-    if (help_ && settings.intOr("VERSION", 0) < state_.currentVersion) help_->refresh();
-    settings.set("IDIOMA", language);
+    mysteries_->setCaption(state_.idioma.text(mysteryCaptionKey(settings.intOr(settingsKeys::MISTERIO, 1))));
+    if (help_ && settings.intOr(settingsKeys::VERSION, 0) < state_.currentVersion) help_->refresh();
+    settings.set(settingsKeys::IDIOMA, language);
 
     // Narration exists in Portuguese only; the saved wish comes back with it.
     if (language != 1) state_.stNarrador = false;
-    else if (settings.boolOr("NARRADOR", false)) state_.stNarrador = true;
+    else if (settings.boolOr(settingsKeys::NARRADOR, false)) state_.stNarrador = true;
 }
 
 }  // namespace terco

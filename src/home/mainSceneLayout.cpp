@@ -54,7 +54,7 @@ void mainScene::buildLayout() {
     engine::Runtime& runtime = state_.runtime;
     engine::Display& display = runtime.display();
     const ScreenFrame& frame = state_.scr_crtl;
-    const int kind = state_.TercoSettings.intOr("TIPO_TERCO", 1);
+    const int kind = state_.TercoSettings.intOr(settingsKeys::TIPO_TERCO, 1);
 
     engine::ImageObject* badge = display.newImage(*view, "assets/ten_year.png");
     badge->id = "badge";
@@ -136,7 +136,7 @@ void mainScene::addAngels() {
 
 void mainScene::addButtons() {
     const ScreenFrame& frame = state_.scr_crtl;
-    const bool underWay = state_.TercoSettings.intOr("INDEX", 0) > 0;
+    const bool underWay = state_.TercoSettings.intOr(settingsKeys::INDEX, 0) > 0;
 
     engine::Group* start = view->insert(start_->show("NOVO", state_.idioma.text("NOVO")));
     start->id = "novo";
@@ -186,7 +186,7 @@ void mainScene::addChoosers() {
     languageStrip->x = x;
     languageStrip->y = 1050;
 
-    const std::string caption = state_.idioma.text(mysteryCaptionKey(state_.TercoSettings.intOr("MISTERIO", 1)));
+    const std::string caption = state_.idioma.text(mysteryCaptionKey(state_.TercoSettings.intOr(settingsKeys::MISTERIO, 1)));
     mysteries_ = std::make_unique<chooserStrip>(
         display, chooserStripOptions{"assets/btnMisterio.png", "assets/misterio", "misterio", true, caption});
     engine::Group* mysteryStrip = view->insert(mysteries_->show());

@@ -6,7 +6,7 @@ namespace terco {
 
 int ChapletKind::stepListKindFor(const SettingsRecord& settings) const {
     if (!kindFromSettings) return stepListKind;
-    const int stored = settings.intOr("TIPO_TERCO", tipoTerco);
+    const int stored = settings.intOr(settingsKeys::TIPO_TERCO, tipoTerco);
     return stored >= 1 && stored <= 4 ? stored : tipoTerco;
 }
 

@@ -12,7 +12,7 @@ constexpr int holyQueenBead = 3;  // tpConta of the Hail Holy Queen, prayed on t
 }  // namespace
 
 void prayerController::saveIndex(int index) {
-    state_.TercoSettings.set("INDEX", std::max(index, 0));
+    state_.TercoSettings.set(settingsKeys::INDEX, std::max(index, 0));
     state_.save();
 }
 
@@ -26,7 +26,7 @@ void prayerController::advance() {
     releaseMedalOnHolyQueen();
     if (kind_.withMysteries) switchMysterySetIfDone();
 
-    state_.TercoSettings.set("INDEX", steps_->getIndexAtual());
+    state_.TercoSettings.set(settingsKeys::INDEX, steps_->getIndexAtual());
     const std::string text = steps_->getTerco();  // past the last step this runs the end sequence
     if (engine::TextObject* shown = text_.get()) shown->setText(text);
     state_.save();
@@ -57,7 +57,7 @@ void prayerController::stepBack() {
     refreshText();
     refreshBeads();
     if (!steps_->getStatus()) return;
-    if (kind_.withMysteries && state_.TercoSettings.intOr("INDEX", 0) > 0 && misterios_)
+    if (kind_.withMysteries && state_.TercoSettings.intOr(settingsKeys::INDEX, 0) > 0 && misterios_)
         misterios_->play(misterio(), steps_->getMisterioAtual());
     if (steps_->getGloria()) vibrateTwice();
     refreshMystery();
@@ -112,11 +112,11 @@ void prayerController::switchMysterySetIfDone() {
     if (state_.tpRosario != 4 || !steps_->getFimBlocoAveMaria() || misterio() == 3) return;
     SettingsRecord& settings = state_.TercoSettings;
     const int current = misterio();
-    settings.set("MISTERIO", current == 1 ? 4 : current == 4 ? 2 : 3);
+    settings.set(settingsKeys::MISTERIO, current == 1 ? 4 : current == 4 ? 2 : 3);
     steps_->setMisterio();
     state_.save();
     steps_->setReinicioRosario();
-    settings.set("INDEX", steps_->getIndexAtual());
+    settings.set(settingsKeys::INDEX, steps_->getIndexAtual());
     steps_->iniciar(kind_.stepListKindFor(settings));
     refreshBeads();
 }

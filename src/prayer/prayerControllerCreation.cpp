@@ -45,8 +45,8 @@ void prayerController::create() {
     steps_->setNarradorFinished([this](bool completed, engine::SoundId) { onNarradorFinished(completed); });
     // A chaplet saved as wholly prayed has nothing left to show: it starts
     // afresh rather than ending before the scene exists.
-    if (settings.intOr("INDEX", 0) >= steps_->size()) {
-        settings.set("INDEX", 0);
+    if (settings.intOr(settingsKeys::INDEX, 0) >= steps_->size()) {
+        settings.set(settingsKeys::INDEX, 0);
         steps_->setIndexTerco(0);
     }
 
@@ -60,7 +60,7 @@ void prayerController::create() {
     });
     buildControls();
     lightBeadsReached();
-    const int index = settings.intOr("INDEX", 0);
+    const int index = settings.intOr(settingsKeys::INDEX, 0);
     if (kind_.withMysteries && index > 0) misterios_->play(misterio(), steps_->getMisterioAtual());
     buildBackButton();
     refreshText();

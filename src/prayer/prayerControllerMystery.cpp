@@ -13,7 +13,7 @@ constexpr double singleSetOffset = 125;
 constexpr double setBeadSpacing = 75;
 }  // namespace
 
-int prayerController::misterio() const { return state_.TercoSettings.intOr("MISTERIO", 1); }
+int prayerController::misterio() const { return state_.TercoSettings.intOr(settingsKeys::MISTERIO, 1); }
 
 controleVersiculo* prayerController::versePanel(int which) {
     if (which < 1 || which > 2) return nullptr;

@@ -128,7 +128,7 @@ void idiomaTerco::set(int language) {
     // Every table is indexed by the language: an index outside 1..4 would
     // read past them, so it falls back to Portuguese.
     language_ = clampLanguage(language);
-    settings_.set("IDIOMA", language_);
+    settings_.set(settingsKeys::IDIOMA, language_);
 }
 
 std::optional<std::string> idiomaTerco::get(const std::string& key) const {

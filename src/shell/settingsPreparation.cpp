@@ -10,23 +10,23 @@ namespace {
 
 SettingsRecord freshRecord(const AppState& state) {
     SettingsRecord record;
-    record.set("INDEX", 0);
-    record.set("INDEX_ROSARIO", 0);
-    record.set("MISTERIO", 0);
-    record.set("VERSION", 0);
-    record.set("JACULATORIA", state.stJaculatoria);
-    record.set("IDMUSICA", 1);
-    record.set("TIPO_ROSARIO", state.tpRosario);
-    record.set("LADAINHA", false);
-    record.set("IDIOMA", state.idioma.getIdiomaPadrao());
-    record.set("TIPO_TERCO", 1);
+    record.set(settingsKeys::INDEX, 0);
+    record.set(settingsKeys::INDEX_ROSARIO, 0);
+    record.set(settingsKeys::MISTERIO, 0);
+    record.set(settingsKeys::VERSION, 0);
+    record.set(settingsKeys::JACULATORIA, state.stJaculatoria);
+    record.set(settingsKeys::IDMUSICA, 1);
+    record.set(settingsKeys::TIPO_ROSARIO, state.tpRosario);
+    record.set(settingsKeys::LADAINHA, false);
+    record.set(settingsKeys::IDIOMA, state.idioma.getIdiomaPadrao());
+    record.set(settingsKeys::TIPO_TERCO, 1);
     return record;
 }
 
 bool between(int value, int low, int high) { return value >= low && value <= high; }
 
 // An integer key: kept and copied when valid; otherwise replaced by the default.
-void prepareInt(SettingsRecord& record, const char* key, int fallback, const std::function<bool(int)>& valid,
+void prepareInt(SettingsRecord& record, SettingsKey key, int fallback, const std::function<bool(int)>& valid,
                 int* global = nullptr) {
     auto value = record.getInt(key);
     if (!value || !valid(*value)) {
@@ -36,7 +36,7 @@ void prepareInt(SettingsRecord& record, const char* key, int fallback, const std
     if (global) *global = *value;
 }
 
-void prepareBool(SettingsRecord& record, const char* key, bool fallback, bool* global = nullptr) {
+void prepareBool(SettingsRecord& record, SettingsKey key, bool fallback, bool* global = nullptr) {
     auto value = record.getBool(key);
     if (!value) {
         record.set(key, fallback);
@@ -53,34 +53,34 @@ void prepareTercoSettings(AppState& state, std::optional<nlohmann::json> loaded,
     SettingsRecord& record = state.TercoSettings;
     auto any = [](int) { return true; };
 
-    prepareInt(record, "TIPO_TERCO", 1, [](int v) { return between(v, 1, 4); });
-    prepareBool(record, "LADAINHA", false);
-    prepareInt(record, "VERSION", 0, [](int v) { return v >= 0; });
-    prepareBool(record, "JACULATORIA", state.stJaculatoria, &state.stJaculatoria);
-    prepareBool(record, "NARRADOR", state.stNarrador, &state.stNarrador);
-    prepareBool(record, "VIBRAR", state.stVibraCall, &state.stVibraCall);
-    prepareBool(record, "MUSICA", state.stMusica, &state.stMusica);
-    prepareInt(record, "IDMUSICA", state.idMusica, [](int v) { return between(v, 0, 1); }, &state.idMusica);
-    prepareInt(record, "TIPO_ROSARIO", state.tpRosario, [](int v) { return v == 1 || v == 4; }, &state.tpRosario);
-    prepareInt(record, "INDEX_ROSARIO", 0, any);
-    prepareInt(record, "IDIOMA", state.idioma.getIdiomaPadrao(), [](int v) { return between(v, 1, 4); });
+    prepareInt(record, settingsKeys::TIPO_TERCO, 1, [](int v) { return between(v, 1, 4); });
+    prepareBool(record, settingsKeys::LADAINHA, false);
+    prepareInt(record, settingsKeys::VERSION, 0, [](int v) { return v >= 0; });
+    prepareBool(record, settingsKeys::JACULATORIA, state.stJaculatoria, &state.stJaculatoria);
+    prepareBool(record, settingsKeys::NARRADOR, state.stNarrador, &state.stNarrador);
+    prepareBool(record, settingsKeys::VIBRAR, state.stVibraCall, &state.stVibraCall);
+    prepareBool(record, settingsKeys::MUSICA, state.stMusica, &state.stMusica);
+    prepareInt(record, settingsKeys::IDMUSICA, state.idMusica, [](int v) { return between(v, 0, 1); }, &state.idMusica);
+    prepareInt(record, settingsKeys::TIPO_ROSARIO, state.tpRosario, [](int v) { return v == 1 || v == 4; }, &state.tpRosario);
+    prepareInt(record, settingsKeys::INDEX_ROSARIO, 0, any);
+    prepareInt(record, settingsKeys::IDIOMA, state.idioma.getIdiomaPadrao(), [](int v) { return between(v, 1, 4); });
 
     // A position that cannot be one means nothing is under way.
-    if (record.has("INDEX")) {
-        auto index = record.getInt("INDEX");
-        if (!index || *index < 0) record.set("INDEX", 0);
+    if (record.has(settingsKeys::INDEX)) {
+        auto index = record.getInt(settingsKeys::INDEX);
+        if (!index || *index < 0) record.set(settingsKeys::INDEX, 0);
     }
 
-    const int language = record.intOr("IDIOMA", 1);
+    const int language = record.intOr(settingsKeys::IDIOMA, 1);
     if (language != 1 && state.stNarrador) state.stNarrador = false;
     state.idioma.set(language);
 
     const int today = state.vDiaMisterio[static_cast<std::size_t>((weekday >= 1 && weekday <= 7 ? weekday : 1) - 1)];
-    if (record.has("MISTERIO")) {
-        auto set = record.getInt("MISTERIO");
-        if (!set || !between(*set, 1, 4)) record.set("MISTERIO", today);
+    if (record.has(settingsKeys::MISTERIO)) {
+        auto set = record.getInt(settingsKeys::MISTERIO);
+        if (!set || !between(*set, 1, 4)) record.set(settingsKeys::MISTERIO, today);
     }
-    if (state.tpRosario == 1) record.set("MISTERIO", today);
+    if (state.tpRosario == 1) record.set(settingsKeys::MISTERIO, today);
 }
 
 }  // namespace terco

@@ -8,10 +8,10 @@ namespace terco {
 SettingsRecord::SettingsRecord(nlohmann::json value)
     : json_(value.is_object() ? std::move(value) : nlohmann::json::object()) {}
 
-bool SettingsRecord::has(const std::string& key) const { return json_.contains(key); }
+bool SettingsRecord::has(SettingsKey key) const { return json_.contains(key.name()); }
 
-std::optional<int> SettingsRecord::getInt(const std::string& key) const {
-    auto found = json_.find(key);
+std::optional<int> SettingsRecord::getInt(SettingsKey key) const {
+    auto found = json_.find(key.name());
     if (found == json_.end()) return std::nullopt;
     constexpr double lowest = std::numeric_limits<int>::min();
     constexpr double highest = std::numeric_limits<int>::max();
@@ -34,8 +34,8 @@ std::optional<int> SettingsRecord::getInt(const std::string& key) const {
     return std::nullopt;
 }
 
-std::optional<bool> SettingsRecord::getBool(const std::string& key) const {
-    auto found = json_.find(key);
+std::optional<bool> SettingsRecord::getBool(SettingsKey key) const {
+    auto found = json_.find(key.name());
     if (found == json_.end() || !found->is_boolean()) return std::nullopt;
     return found->get<bool>();
 }

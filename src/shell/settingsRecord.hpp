@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "shell/settingsKeys.hpp"
+
 namespace terco {
 
 class SettingsRecord {
@@ -16,17 +18,17 @@ public:
     // Adopts a decoded value; anything but an object gives an empty record.
     explicit SettingsRecord(nlohmann::json value);
 
-    bool has(const std::string& key) const;
+    bool has(SettingsKey key) const;
     // Whole numbers only (JSON integers, or floats holding a whole value that
     // fits an int); anything else reads as missing.
-    std::optional<int> getInt(const std::string& key) const;
-    std::optional<bool> getBool(const std::string& key) const;
-    int intOr(const std::string& key, int fallback) const { return getInt(key).value_or(fallback); }
-    bool boolOr(const std::string& key, bool fallback) const { return getBool(key).value_or(fallback); }
+    std::optional<int> getInt(SettingsKey key) const;
+    std::optional<bool> getBool(SettingsKey key) const;
+    int intOr(SettingsKey key, int fallback) const { return getInt(key).value_or(fallback); }
+    bool boolOr(SettingsKey key, bool fallback) const { return getBool(key).value_or(fallback); }
 
-    void set(const std::string& key, int value) { json_[key] = value; }
-    void set(const std::string& key, bool value) { json_[key] = value; }
-    void erase(const std::string& key) { json_.erase(key); }
+    void set(SettingsKey key, int value) { json_[key.name()] = value; }
+    void set(SettingsKey key, bool value) { json_[key.name()] = value; }
+    void erase(SettingsKey key) { json_.erase(key.name()); }
 
     const nlohmann::json& json() const { return json_; }
 

@@ -17,7 +17,7 @@ protected:
     // Builds the chaplet with INDEX stored as `index` and moves onto step
     // index + 1, as a scene does when it opens.
     dataTerco& open(int tipo = 1, int index = 0) {
-        world.settings.set("INDEX", index);
+        world.settings.set(settingsKeys::INDEX, index);
         data = std::make_unique<dataTerco>(world.context(), dataTercoOptions{[this] { ++fins; }});
         data->iniciar(tipo);
         data->getTerco();
@@ -38,7 +38,7 @@ TEST_F(DataTerco, OpensOnTheStepAfterTheStoredIndex) {
         open(c.tipo, c.index);
         EXPECT_EQ(data->getIndexAtual(), c.opensOn) << "kind " << c.tipo << " INDEX " << c.index;
         EXPECT_EQ(data->getTercoText(), data->terco()[c.opensOn - 1].text);
-        EXPECT_EQ(world.settings.getInt("INDEX"), c.index) << "a valid INDEX is kept";
+        EXPECT_EQ(world.settings.getInt(settingsKeys::INDEX), c.index) << "a valid INDEX is kept";
     }
     open(1, 11);
     EXPECT_TRUE(data->stMisterio());
@@ -53,7 +53,7 @@ TEST_F(DataTerco, StoredIndexBeyondTheListStartsAfresh) {
     for (const Case& c : {Case{1, 150}, Case{2, 100}, Case{3, 100}, Case{1, 84}, Case{4, 209}, Case{1, -5}}) {
         open(c.tipo, c.index);
         EXPECT_EQ(data->getIndexAtual(), 1) << "kind " << c.tipo << " INDEX " << c.index;
-        EXPECT_EQ(world.settings.getInt("INDEX"), 0);
+        EXPECT_EQ(world.settings.getInt(settingsKeys::INDEX), 0);
         EXPECT_EQ(fins, 0);
     }
 }
@@ -100,7 +100,7 @@ TEST_F(DataTerco, StepQueriesFollowTheCurrentStep) {
 }
 
 TEST_F(DataTerco, LitanyPositionsWhileTheLitanyIsOn) {
-    world.settings.set("LADAINHA", true);
+    world.settings.set(settingsKeys::LADAINHA, true);
     open();
     const int lines = data->countLadainha();
     EXPECT_EQ(lines, content::countLadainha(1));
@@ -118,7 +118,7 @@ TEST_F(DataTerco, LitanyPositionsWhileTheLitanyIsOn) {
     EXPECT_EQ(data->getMisterioAtual(), 0);
 
     advanceTo(82);
-    world.settings.set("LADAINHA", false);  // switched off after the build
+    world.settings.set(settingsKeys::LADAINHA, false);  // switched off after the build
     data->setIndexTerco(82);
     EXPECT_FALSE(data->isLadainha());
     EXPECT_EQ(data->getPosLadainha(), 0);
@@ -132,7 +132,7 @@ TEST_F(DataTerco, CountsLitanyLinesWithoutTheLitanyInTheList) {
 }
 
 TEST_F(DataTerco, PassagesOfTheCurrentMystery) {
-    world.settings.set("MISTERIO", 1);
+    world.settings.set(settingsKeys::MISTERIO, 1);
     open(1, 11);
     auto first = data->getLeituraMisterio(1);
     auto second = data->getLeituraMisterio(2);
@@ -149,7 +149,7 @@ TEST_F(DataTerco, PassagesOfTheCurrentMystery) {
     open(1, 5);  // the Our Father of the opening block has no mystery
     EXPECT_FALSE(data->getLeituraMisterio(1));
 
-    world.settings.set("MISTERIO", 4);
+    world.settings.set(settingsKeys::MISTERIO, 4);
     open(1, 67);  // fifth announcement of the Luminous set
     ASSERT_TRUE(data->stMisterio());
     EXPECT_EQ(data->getMisterio(), 4);
@@ -172,7 +172,7 @@ TEST_F(DataTerco, NoPassagesOutsidePortuguese) {
 
 TEST_F(DataTerco, DamagedMysterySetReadsAsJoyful) {
     for (int bad : {0, 5, -2}) {
-        world.settings.set("MISTERIO", bad);
+        world.settings.set(settingsKeys::MISTERIO, bad);
         open(1, 11);
         EXPECT_EQ(data->getMisterio(), 1);
         EXPECT_EQ(data->getTercoText(), content::textsPt().misterios[0][0]);
@@ -184,14 +184,14 @@ TEST_F(DataTerco, DamagedMysterySetReadsAsJoyful) {
 TEST_F(DataTerco, FullRosaryRestartsAtTheFirstAnnouncement) {
     for (bool jaculatorias : {false, true}) {
         world.stJaculatoria = jaculatorias;
-        world.settings.set("MISTERIO", 1);
+        world.settings.set(settingsKeys::MISTERIO, 1);
         open();
         advanceTo(jaculatorias ? 99 : 81);
         ASSERT_TRUE(data->getFimBlocoAveMaria());
-        world.settings.set("MISTERIO", 4);
+        world.settings.set(settingsKeys::MISTERIO, 4);
         data->setMisterio();
         data->setReinicioRosario();
-        world.settings.set("INDEX", data->getIndexAtual());
+        world.settings.set(settingsKeys::INDEX, data->getIndexAtual());
         data->iniciar();
         EXPECT_EQ(data->getIndexAtual(), jaculatorias ? 14 : 11);
         data->getTerco();

@@ -29,7 +29,7 @@ public:
     ProbeScene(AppState& state, const TempFolder& docs, std::vector<PrayerVisit>& visits)
         : state_(state), docs_(docs), visits_(visits) {}
     void create(engine::SceneEvent&) override {
-        visits_.push_back({name(), state_.TercoSettings.intOr("INDEX", -1), state_.TercoSettings.intOr("MISTERIO", -1),
+        visits_.push_back({name(), state_.TercoSettings.intOr(settingsKeys::INDEX, -1), state_.TercoSettings.intOr(settingsKeys::MISTERIO, -1),
                            docs_.read("TercoSettings.json")});
     }
     void hide(engine::SceneEvent& event) override {

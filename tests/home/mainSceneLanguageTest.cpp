@@ -94,8 +94,8 @@ TEST(mainSceneLanguage, AnotherLanguageGivesUpTheProgressAndRelabelsTheScreen) {
         EXPECT_EQ(mysteryCaption(h), "Dolorosos");
 
         h.home().onLang(c.language);
-        EXPECT_EQ(h.state().TercoSettings.intOr("INDEX", -1), 0);
-        EXPECT_EQ(h.state().TercoSettings.intOr("IDIOMA", -1), c.language);
+        EXPECT_EQ(h.state().TercoSettings.intOr(settingsKeys::INDEX, -1), 0);
+        EXPECT_EQ(h.state().TercoSettings.intOr(settingsKeys::IDIOMA, -1), c.language);
         EXPECT_EQ(h.state().idioma.getIdioma(), c.language);
         EXPECT_EQ(firstText(h.find("novo"))->text(), c.start);
         EXPECT_FALSE(shown(h.find("continue")));
@@ -123,7 +123,7 @@ TEST(mainSceneLanguage, TheLanguageInUseChangesNothing) {
     HomeHarness h({}, R"({"INDEX": 7, "VERSION": 135, "IDIOMA": 1})");
     h.boot();
     h.home().onLang(1);
-    EXPECT_EQ(h.state().TercoSettings.intOr("INDEX", -1), 7);
+    EXPECT_EQ(h.state().TercoSettings.intOr(settingsKeys::INDEX, -1), 7);
     EXPECT_TRUE(shown(h.find("continue")));
     EXPECT_EQ(firstText(h.find("novo"))->text(), "Novo");
     EXPECT_TRUE(shown(h.find("liturgia")));
@@ -146,7 +146,7 @@ TEST(mainSceneLanguage, PortugueseBringsBackThePanelAndTheSavedNarratorWish) {
         h.home().onLang(1);
         EXPECT_EQ(h.state().stNarrador, c.narratorAfter);
         EXPECT_TRUE(shown(h.find("liturgia")));
-        EXPECT_EQ(h.state().TercoSettings.boolOr("NARRADOR", !c.narrador), c.narrador);
+        EXPECT_EQ(h.state().TercoSettings.boolOr(settingsKeys::NARRADOR, !c.narrador), c.narrador);
         EXPECT_EQ(imagePath(h.find("title")), "assets/title1.png");
     }
 }
@@ -157,7 +157,7 @@ TEST(mainSceneLanguage, ALanguageOutsideTheTableChangesNothing) {
     for (int language : {0, 5, -3}) {
         h.home().onLang(language);
         EXPECT_EQ(h.state().idioma.getIdioma(), 1);
-        EXPECT_EQ(h.state().TercoSettings.intOr("INDEX", -1), 7);
+        EXPECT_EQ(h.state().TercoSettings.intOr(settingsKeys::INDEX, -1), 7);
         EXPECT_TRUE(shown(h.find("liturgia")));
     }
 }

@@ -60,7 +60,7 @@ TEST(mainScene, DismissingTheHelpOverlaySetsTheVersionInMemoryOnly) {
         ASSERT_NE(view->find("helpOverlay"), nullptr);
         app->runtime().tap(kHelpCloseX, kHelpCloseY);
         EXPECT_EQ(view->find("helpOverlay"), nullptr);
-        EXPECT_EQ(app->state().TercoSettings.intOr("VERSION", 0), 135);
+        EXPECT_EQ(app->state().TercoSettings.intOr(settingsKeys::VERSION, 0), 135);
         EXPECT_TRUE(app->state().enableScreen);
         // Quitting at once with the close button (top-right corner at
         // (right, top + 245), 360 x 84).
@@ -89,7 +89,7 @@ TEST(mainScene, StartGivesUpTheSavedProgressAndSavesBeforeThePrayerSceneOpens) {
     EXPECT_EQ(firstText(h.find("continue"))->text(), "Continuar");
 
     h.press(540, 360);
-    EXPECT_EQ(h.state().TercoSettings.intOr("INDEX", -1), 0);
+    EXPECT_EQ(h.state().TercoSettings.intOr(settingsKeys::INDEX, -1), 0);
     h.throughLoading();
     ASSERT_EQ(h.visits.size(), 1u);
     EXPECT_EQ(h.visits[0].scene, "mainTerco");
@@ -105,7 +105,7 @@ TEST(mainScene, StartGivesUpTheSavedProgressAndSavesBeforeThePrayerSceneOpens) {
 TEST(mainScene, ContinueOpensThePrayerSceneWhereItWasLeftAndSavesNothing) {
     HomeHarness h({}, kProgress);
     h.boot();
-    h.state().TercoSettings.set("MISTERIO", 2);  // a pick on the mystery chooser
+    h.state().TercoSettings.set(settingsKeys::MISTERIO, 2);  // a pick on the mystery chooser
     h.press(540, 600);
     h.throughLoading();
     ASSERT_EQ(h.visits.size(), 1u);
@@ -134,7 +134,7 @@ TEST(mainScene, ANewFullRosaryBeginsWithTheJoyfulSetAndContinueKeepsTheSet) {
         h.app->start();
         // Single-set mode takes the day's set at start-up; the chooser's pick
         // stands in for it here.
-        h.state().TercoSettings.set("MISTERIO", 3);
+        h.state().TercoSettings.set(settingsKeys::MISTERIO, 3);
         h.untilHome();
         h.press(540, c.buttonY);
         h.throughLoading();
@@ -153,7 +153,7 @@ TEST(mainScene, WithTheGateClosedStartAndContinueDoNothing) {
     }
     EXPECT_TRUE(h.visits.empty());
     EXPECT_EQ(h.runtime().scenes().currentName(), "mainScene");
-    EXPECT_EQ(h.state().TercoSettings.intOr("INDEX", -1), 5);
+    EXPECT_EQ(h.state().TercoSettings.intOr(settingsKeys::INDEX, -1), 5);
     EXPECT_EQ(h.docs.read("TercoSettings.json"), kProgress);
 
     // Opened again, the same buttons work.
@@ -184,7 +184,7 @@ TEST(mainScene, TheChapletKindPicksThePicturesAndThePrayerScene) {
         h.app->start();
         // Start-up repairs a saved kind outside 1..4; one in memory reaches
         // the home screen as it is.
-        h.state().TercoSettings.set("TIPO_TERCO", c.kind);
+        h.state().TercoSettings.set(settingsKeys::TIPO_TERCO, c.kind);
         h.untilHome();
         EXPECT_EQ(imagePath(h.find("background")), c.background);
         EXPECT_EQ(imagePath(h.find("terco")), c.chaplet);
@@ -308,7 +308,7 @@ TEST(mainScene, BothCloseButtonsWorkWithTheGateClosed) {
     h.state().enableScreen = false;
     h.runtime().tap(kHelpCloseX, kHelpCloseY);
     EXPECT_EQ(h.find("helpOverlay"), nullptr);
-    EXPECT_EQ(h.state().TercoSettings.intOr("VERSION", 0), 135);
+    EXPECT_EQ(h.state().TercoSettings.intOr(settingsKeys::VERSION, 0), 135);
 
     h.press(1080 - 180, 245 + 42);
     EXPECT_FALSE(h.runtime().device().quitRequested()) << "it acts when the touch ends";
@@ -323,12 +323,12 @@ TEST(mainScene, AMissingOrUnknownMysterySetBecomesTheJoyfulSet) {
         HomeHarness h({}, R"({"VERSION": 135, "TIPO_ROSARIO": 4})");
         h.app->start();
         if (misterio == 0) {
-            h.state().TercoSettings.erase("MISTERIO");
+            h.state().TercoSettings.erase(settingsKeys::MISTERIO);
         } else {
-            h.state().TercoSettings.set("MISTERIO", misterio);
+            h.state().TercoSettings.set(settingsKeys::MISTERIO, misterio);
         }
         h.untilHome();
-        EXPECT_EQ(h.state().TercoSettings.intOr("MISTERIO", 0), 1);
+        EXPECT_EQ(h.state().TercoSettings.intOr(settingsKeys::MISTERIO, 0), 1);
         const auto* strip = dynamic_cast<const engine::Group*>(h.find("toolsMisterios"));
         ASSERT_NE(strip, nullptr);
         std::string caption;

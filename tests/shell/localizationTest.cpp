@@ -20,7 +20,7 @@ TEST(DefaultLanguage, FollowsTheLocaleIdentifier) {
 
 TEST(IdiomaTerco, LooksTextsUpInTheCurrentLanguageAndRecordsIt) {
     SettingsRecord settings;
-    settings.set("IDIOMA", 1);
+    settings.set(settingsKeys::IDIOMA, 1);
     idiomaTerco idioma(settings, [] { return std::string("es_AR"); });
     EXPECT_EQ(idioma.getIdioma(), 1);
     EXPECT_EQ(idioma.get("M4"), "Mistério Luminosos");
@@ -33,7 +33,7 @@ TEST(IdiomaTerco, LooksTextsUpInTheCurrentLanguageAndRecordsIt) {
     EXPECT_EQ(idioma.get("NOVO"), "New");
     EXPECT_EQ(idioma.getOption()[0].text, "Musical background");
     EXPECT_EQ(idioma.getOption()[7].description, "Before the end, the litany (79 verses) is activated.");
-    EXPECT_EQ(settings.getInt("IDIOMA"), 3);
+    EXPECT_EQ(settings.getInt(settingsKeys::IDIOMA), 3);
 
     idioma.set(4);
     EXPECT_EQ(idioma.get("INICIAR"), "Avvio");

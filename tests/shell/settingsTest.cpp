@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "engine/storage/memoryStorage.hpp"
 #include "shell/appState.hpp"
 #include "shell/dbTerco.hpp"
@@ -10,6 +12,9 @@ namespace terco {
 namespace {
 
 using testing::TempFolder;
+
+// A key is never a bare string: a misspelt one would silently read its default.
+static_assert(!std::is_convertible_v<const char*, SettingsKey>);
 
 struct PreparedApp {
     TempFolder docs;
@@ -33,19 +38,19 @@ std::unique_ptr<PreparedApp> prepare(const std::optional<std::string>& file, int
 TEST(SettingsPreparation, AFirstStartGivesTheFreshRecordAndWritesNothing) {
     auto p = prepare(std::nullopt, /*Thursday*/ 5, "it_IT");
     SettingsRecord& r = p->record();
-    EXPECT_EQ(r.getInt("INDEX"), 0);
-    EXPECT_EQ(r.getInt("INDEX_ROSARIO"), 0);
-    EXPECT_EQ(r.getInt("VERSION"), 0);
-    EXPECT_EQ(r.getBool("JACULATORIA"), false);
-    EXPECT_EQ(r.getInt("IDMUSICA"), 1);
-    EXPECT_EQ(r.getInt("TIPO_ROSARIO"), 1);
-    EXPECT_EQ(r.getBool("LADAINHA"), false);
-    EXPECT_EQ(r.getInt("TIPO_TERCO"), 1);
-    EXPECT_EQ(r.getBool("NARRADOR"), true);
-    EXPECT_EQ(r.getBool("VIBRAR"), true);
-    EXPECT_EQ(r.getBool("MUSICA"), true);
-    EXPECT_EQ(r.getInt("IDIOMA"), 4);
-    EXPECT_EQ(r.getInt("MISTERIO"), 4);  // Thursday: Luminous
+    EXPECT_EQ(r.getInt(settingsKeys::INDEX), 0);
+    EXPECT_EQ(r.getInt(settingsKeys::INDEX_ROSARIO), 0);
+    EXPECT_EQ(r.getInt(settingsKeys::VERSION), 0);
+    EXPECT_EQ(r.getBool(settingsKeys::JACULATORIA), false);
+    EXPECT_EQ(r.getInt(settingsKeys::IDMUSICA), 1);
+    EXPECT_EQ(r.getInt(settingsKeys::TIPO_ROSARIO), 1);
+    EXPECT_EQ(r.getBool(settingsKeys::LADAINHA), false);
+    EXPECT_EQ(r.getInt(settingsKeys::TIPO_TERCO), 1);
+    EXPECT_EQ(r.getBool(settingsKeys::NARRADOR), true);
+    EXPECT_EQ(r.getBool(settingsKeys::VIBRAR), true);
+    EXPECT_EQ(r.getBool(settingsKeys::MUSICA), true);
+    EXPECT_EQ(r.getInt(settingsKeys::IDIOMA), 4);
+    EXPECT_EQ(r.getInt(settingsKeys::MISTERIO), 4);  // Thursday: Luminous
     EXPECT_FALSE(p->state().stNarrador);  // Italian is not narrated
     EXPECT_EQ(p->state().idioma.getIdioma(), 4);
     EXPECT_FALSE(p->docs.exists("TercoSettings.json"));
@@ -55,10 +60,10 @@ TEST(SettingsPreparation, TheWeekdayDecidesTheSetUnlessTheFullRosaryIsOn) {
     const int expected[] = {3, 1, 2, 3, 4, 2, 1};  // Sunday .. Saturday
     for (int weekday = 1; weekday <= 7; ++weekday) {
         auto p = prepare(std::string(R"({"MISTERIO": 2, "TIPO_ROSARIO": 1})"), weekday);
-        EXPECT_EQ(p->record().getInt("MISTERIO"), expected[weekday - 1]) << weekday;
+        EXPECT_EQ(p->record().getInt(settingsKeys::MISTERIO), expected[weekday - 1]) << weekday;
     }
     auto full = prepare(std::string(R"({"MISTERIO": 2, "TIPO_ROSARIO": 4})"), 5);
-    EXPECT_EQ(full->record().getInt("MISTERIO"), 2);
+    EXPECT_EQ(full->record().getInt(settingsKeys::MISTERIO), 2);
     EXPECT_EQ(full->state().tpRosario, 4);
 }
 
@@ -66,11 +71,11 @@ TEST(SettingsPreparation, AnOlderFileIsFilledInAndKeepsWhatItHad) {
     auto p = prepare(std::string(R"({"INDEX": 17, "IDIOMA": 3, "NARRADOR": true, "MUSICA": false,
                                      "IDMUSICA": 0, "JACULATORIA": true, "FAVOURITE": "kept"})"));
     SettingsRecord& r = p->record();
-    EXPECT_EQ(r.getInt("TIPO_TERCO"), 1);
-    EXPECT_EQ(r.getBool("LADAINHA"), false);
-    EXPECT_EQ(r.getInt("VERSION"), 0);
-    EXPECT_EQ(r.getInt("INDEX"), 17);
-    EXPECT_EQ(r.getBool("NARRADOR"), true);  // the choice is kept ...
+    EXPECT_EQ(r.getInt(settingsKeys::TIPO_TERCO), 1);
+    EXPECT_EQ(r.getBool(settingsKeys::LADAINHA), false);
+    EXPECT_EQ(r.getInt(settingsKeys::VERSION), 0);
+    EXPECT_EQ(r.getInt(settingsKeys::INDEX), 17);
+    EXPECT_EQ(r.getBool(settingsKeys::NARRADOR), true);  // the choice is kept ...
     EXPECT_FALSE(p->state().stNarrador);     // ... but English is not narrated
     EXPECT_FALSE(p->state().stMusica);
     EXPECT_EQ(p->state().idMusica, 0);
@@ -102,25 +107,25 @@ TEST(SettingsPreparation, BadFilesAndBadValuesNeverReachTheTables) {
         auto p = prepare(std::string(c.file));
         SettingsRecord& r = p->record();
         SCOPED_TRACE(c.file);
-        if (c.index >= 0) EXPECT_EQ(r.intOr("INDEX", -1), c.index);
-        else EXPECT_FALSE(r.has("INDEX"));
-        EXPECT_EQ(r.getInt("MISTERIO"), c.misterio);
-        EXPECT_EQ(r.getInt("IDIOMA"), c.idioma);
-        EXPECT_EQ(r.getInt("TIPO_TERCO"), c.tipoTerco);
-        EXPECT_EQ(r.getInt("IDMUSICA"), c.idMusica);
+        if (c.index >= 0) EXPECT_EQ(r.intOr(settingsKeys::INDEX, -1), c.index);
+        else EXPECT_FALSE(r.has(settingsKeys::INDEX));
+        EXPECT_EQ(r.getInt(settingsKeys::MISTERIO), c.misterio);
+        EXPECT_EQ(r.getInt(settingsKeys::IDIOMA), c.idioma);
+        EXPECT_EQ(r.getInt(settingsKeys::TIPO_TERCO), c.tipoTerco);
+        EXPECT_EQ(r.getInt(settingsKeys::IDMUSICA), c.idMusica);
         EXPECT_EQ(p->state().tpRosario, c.tpRosario);
-        EXPECT_TRUE(r.getBool("NARRADOR").has_value());
-        EXPECT_TRUE(r.getBool("VIBRAR").has_value());
-        EXPECT_TRUE(r.getBool("MUSICA").has_value());
+        EXPECT_TRUE(r.getBool(settingsKeys::NARRADOR).has_value());
+        EXPECT_TRUE(r.getBool(settingsKeys::VIBRAR).has_value());
+        EXPECT_TRUE(r.getBool(settingsKeys::MUSICA).has_value());
     }
 }
 
 TEST(SettingsPreparation, DeeplyNestedOrHugeFilesCountAsNoFile) {
     auto nested = prepare(std::string(100000, '[') + std::string(100000, ']'));
-    EXPECT_EQ(nested->record().getInt("INDEX"), 0);
+    EXPECT_EQ(nested->record().getInt(settingsKeys::INDEX), 0);
     std::string huge = R"({"INDEX": 5, "PAD": ")" + std::string(17 * 1024 * 1024, 'x') + "\"}";
     auto big = prepare(huge);
-    EXPECT_EQ(big->record().getInt("INDEX"), 0);
+    EXPECT_EQ(big->record().getInt(settingsKeys::INDEX), 0);
 }
 
 TEST(DbTerco, AFailedSaveReportsFalseAndKeepsTheOldFile) {
@@ -129,10 +134,10 @@ TEST(DbTerco, AFailedSaveReportsFalseAndKeepsTheOldFile) {
     engine::MemoryStorage storage;
     dbTerco db(storage, log);
     SettingsRecord record;
-    record.set("INDEX", 3);
+    record.set(settingsKeys::INDEX, 3);
     ASSERT_TRUE(db.saveTable(record));
     storage.failWrites(true);
-    record.set("INDEX", 4);
+    record.set(settingsKeys::INDEX, 4);
     EXPECT_FALSE(db.saveTable(record));
     EXPECT_EQ(db.loadTable()->at("INDEX"), 3);
     EXPECT_TRUE(log.contains("save TercoSettings.json failed"));

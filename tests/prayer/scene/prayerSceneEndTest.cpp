@@ -74,7 +74,7 @@ TEST_F(PrayerSceneEnd, HomeSceneOffersNoContinueAfterwards) {
     advance(3000);
     ASSERT_EQ(runtime().scenes().currentName(), "mainScene");
     EXPECT_EQ(runtime().scenes().find("mainTerco"), nullptr) << "the prayer scene removed itself";
-    EXPECT_EQ(state().TercoSettings.intOr("INDEX", -1), 0);
+    EXPECT_EQ(state().TercoSettings.intOr(settingsKeys::INDEX, -1), 0);
 }
 
 TEST_F(PrayerSceneEnd, LeavingWhileNarrationPlaysKeepsThePosition) {
@@ -91,7 +91,7 @@ TEST_F(PrayerSceneEnd, LeavingWhileNarrationPlaysKeepsThePosition) {
     EXPECT_EQ(stops.back().channel, 2);
     advance(3000);
     EXPECT_EQ(runtime().scenes().currentName(), "mainScene");
-    EXPECT_EQ(state().TercoSettings.intOr("INDEX", -1), 5);
+    EXPECT_EQ(state().TercoSettings.intOr(settingsKeys::INDEX, -1), 5);
     EXPECT_EQ(savedIndex(), 5);
     // The music channel was never touched.
     for (const auto& event : audio().events())
@@ -141,7 +141,7 @@ TEST_F(PrayerSceneEnd, NothingActsOnTheSceneOnceItIsGone) {
     advance(3000);
     ASSERT_EQ(runtime().scenes().find("mainTerco"), nullptr);
     EXPECT_TRUE(narrationPlays().empty()) << "the delayed narration died with the scene";
-    EXPECT_EQ(state().TercoSettings.intOr("INDEX", -1), 5);
+    EXPECT_EQ(state().TercoSettings.intOr(settingsKeys::INDEX, -1), 5);
 }
 
 }  // namespace

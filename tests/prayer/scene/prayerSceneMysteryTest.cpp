@@ -117,7 +117,7 @@ TEST_F(PrayerSceneMystery, FullRosaryPassesFromJoyfulToLuminous) {
     waitSpin();
     tapStep();
     EXPECT_EQ(saved().value("MISTERIO", 0), 4);
-    EXPECT_EQ(state().TercoSettings.intOr("MISTERIO", 0), 4);
+    EXPECT_EQ(state().TercoSettings.intOr(settingsKeys::MISTERIO, 0), 4);
     EXPECT_EQ(steps().getIndexAtual(), steps().indexReinicio());
     EXPECT_TRUE(steps().stMisterio());
     EXPECT_EQ(steps().getMisterio(), 4);
@@ -154,17 +154,17 @@ TEST_F(PrayerSceneMystery, GloriousSetGoesOnToTheClosingPrayers) {
     waitSpin();
     tapStep();
     EXPECT_EQ(steps().getIndexAtual(), 82);
-    EXPECT_EQ(state().TercoSettings.intOr("MISTERIO", 0), 3);
+    EXPECT_EQ(state().TercoSettings.intOr(settingsKeys::MISTERIO, 0), 3);
     EXPECT_EQ(litBeads(), 59);
 }
 
 TEST_F(PrayerSceneMystery, SingleSetModeNeverSwitches) {
     openOn(80, false, 1);
     waitSpin();
-    const int misterio = state().TercoSettings.intOr("MISTERIO", 0);
+    const int misterio = state().TercoSettings.intOr(settingsKeys::MISTERIO, 0);
     tapStep();
     EXPECT_EQ(steps().getIndexAtual(), 82);
-    EXPECT_EQ(state().TercoSettings.intOr("MISTERIO", 0), misterio);
+    EXPECT_EQ(state().TercoSettings.intOr(settingsKeys::MISTERIO, 0), misterio);
     advance(prayerController::setIndicatorDelayMs + 100);
     EXPECT_EQ(visibleSetBeads(), 1);
     EXPECT_DOUBLE_EQ(controller().setBeadView(1)->x, state().scr_crtl.left + 32 + 125);
