@@ -6,7 +6,7 @@
 
 #include "content/scripture.hpp"
 #include "engine/runtime/runtime.hpp"
-#include "prayer/parchmentPanel.hpp"
+#include "ui/parchmentPanel.hpp"
 
 namespace terco {
 
@@ -20,9 +20,9 @@ public:
 
     // Builds the panel on `passage` inside `parent`, starts its opening and
     // returns the root (the caller centres it at (540, 960) on top of its
-    // scene); nullptr when another parchment panel is open or opening.
+    // scene); nullptr while this scroll is open, opening or closing.
     engine::Group* show(engine::Group& parent, const LeituraMisterio& passage);
-    static bool isOpen() { return parchmentPanel::isOpen(); }
+    bool isOpen() const { return panel_.isOpen(); }
 
     const parchmentPanel& panel() const { return panel_; }
 

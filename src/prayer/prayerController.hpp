@@ -74,6 +74,7 @@ public:
     misteriosAnima* mysteryDisplay() { return misterios_.get(); }
     toolsNextPrior* tools() { return tools_.get(); }
     controleVersiculo* versePanel(int which);  // 1 or 2; nullptr once removed
+    bool parchmentOpen() const;                // the scripture scroll is open, opening or closing
     contaAnima& setBead(int which) { return *setBeads_[static_cast<std::size_t>(which - 1)]; }
     engine::DisplayObject* setBeadView(int which) { return setBeadViews_[static_cast<std::size_t>(which - 1)].get(); }
     engine::TextObject* prayerText() const { return text_.get(); }

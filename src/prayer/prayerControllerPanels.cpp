@@ -65,6 +65,8 @@ void prayerController::closeTools() {
     if (tools_) tools_->close();
 }
 
+bool prayerController::parchmentOpen() const { return parchment_ && parchment_->isOpen(); }
+
 void prayerController::buildVersePanels() {
     parchment_ = std::make_unique<pergaminho>(runtime_, [this] {
         state_.enableScreen = true;

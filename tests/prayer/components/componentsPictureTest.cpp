@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "componentHarness.hpp"
+#include "support/componentHarness.hpp"
 #include "content/scripture.hpp"
 #include "prayer/controleVersiculo.hpp"
 #include "prayer/descansotela.hpp"

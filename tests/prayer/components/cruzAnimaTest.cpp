@@ -1,4 +1,4 @@
-#include "componentHarness.hpp"
+#include "support/componentHarness.hpp"
 #include "prayer/cruzAnima.hpp"
 
 namespace terco {

@@ -1,4 +1,4 @@
-#include "componentHarness.hpp"
+#include "support/componentHarness.hpp"
 #include "engine/widget/button.hpp"
 #include "prayer/descansotela.hpp"
 

@@ -1,4 +1,4 @@
-#include "componentHarness.hpp"
+#include "support/componentHarness.hpp"
 #include "prayer/pergaminho.hpp"
 #include "prayer/pergaminhoTexto.hpp"
 
@@ -104,20 +104,19 @@ TEST_F(PergaminhoTest, TitleThenEachVerseUnderItsSmallRedNumber) {
 }
 
 TEST_F(PergaminhoTest, ASecondScrollWaitsForTheFirstToClose) {
-    pergaminho other(runtime, [] {});
     const auto passage = passageOf("Jo", 2, 1, "11", "1 Três dias depois");
     engine::Group* root = scroll.show(sceneGroup(), passage);
     ASSERT_NE(root, nullptr);
-    EXPECT_TRUE(pergaminho::isOpen());
-    EXPECT_EQ(other.show(sceneGroup(), passageOf("Mt", 5, 1, std::nullopt, "1 Outro")), nullptr);
+    EXPECT_TRUE(scroll.isOpen());
+    EXPECT_EQ(scroll.show(sceneGroup(), passageOf("Mt", 5, 1, std::nullopt, "1 Outro")), nullptr);
     root->x = 540;
     root->y = 960;
     runtime.advance(1600);
     tapAt(centreOf(*scroll.panel().bottomRoller()));
     runtime.advance(1100);
     EXPECT_EQ(finished, 1);
-    EXPECT_FALSE(pergaminho::isOpen());
-    EXPECT_NE(other.show(sceneGroup(), passage), nullptr);
+    EXPECT_FALSE(scroll.isOpen());
+    EXPECT_NE(scroll.show(sceneGroup(), passage), nullptr);
 }
 
 }  // namespace

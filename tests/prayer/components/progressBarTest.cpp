@@ -1,6 +1,6 @@
 #include <stdexcept>
 
-#include "componentHarness.hpp"
+#include "support/componentHarness.hpp"
 #include "prayer/ProgressBar.hpp"
 
 namespace terco {

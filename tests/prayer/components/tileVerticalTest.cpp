@@ -1,4 +1,4 @@
-#include "componentHarness.hpp"
+#include "support/componentHarness.hpp"
 #include "prayer/tileVertical.hpp"
 
 namespace terco {

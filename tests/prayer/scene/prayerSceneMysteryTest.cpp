@@ -68,10 +68,10 @@ TEST_F(PrayerSceneMystery, TouchedVersePanelOpensTheParchmentAfterHalfASecond) {
     EXPECT_TRUE(state().enableScreen);
     advance(prayerController::parchmentDelayMs - 50);
     EXPECT_TRUE(state().enableScreen);
-    EXPECT_FALSE(pergaminho::isOpen());
+    EXPECT_FALSE(controller().parchmentOpen());
     advance(100);
     EXPECT_FALSE(state().enableScreen);
-    EXPECT_TRUE(pergaminho::isOpen());
+    EXPECT_TRUE(controller().parchmentOpen());
 
     // Gated off: the step button and the tools move nothing.
     const int index = steps().getIndexAtual();
@@ -87,7 +87,7 @@ TEST_F(PrayerSceneMystery, RolledUpPanelIgnoresTouches) {
     touchVerse(2);
     advance(1000);
     EXPECT_TRUE(state().enableScreen);
-    EXPECT_FALSE(pergaminho::isOpen());
+    EXPECT_FALSE(controller().parchmentOpen());
 }
 
 TEST_F(PrayerSceneMystery, NarrationEndingUnderTheParchmentDoesNotAdvance) {

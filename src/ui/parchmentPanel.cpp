@@ -1,4 +1,4 @@
-#include "prayer/parchmentPanel.hpp"
+#include "ui/parchmentPanel.hpp"
 
 #include "engine/input/touchEvent.hpp"
 
@@ -13,12 +13,6 @@ constexpr double rollMs = 1000;
 constexpr double dimAlpha = 0.7;
 constexpr double stripHeight = 200;  // the paper shown under the top roller while rolled up
 
-// The one panel of the process that is open, opening or closing.
-engine::Ref<engine::Group>& activeRoot() {
-    static engine::Ref<engine::Group> root;
-    return root;
-}
-
 // Keeps `position` within (-period, period] by whole steps of 2 periods, so
 // two pictures a period apart always cover the window between them.
 void wrap(double& offset, double position, double period) {
@@ -30,10 +24,11 @@ void wrap(double& offset, double position, double period) {
 
 struct parchmentPanel::State {
     engine::Runtime& runtime;
+    std::function<void(engine::ScrollView&, double)> content;
     std::function<void()> onFinish;
     double B = 0, Bw = 0, T = 0, R = 0;
     double closedY = 0, openY = 0;
-    engine::Ref<engine::Group> root, paper, rollers;
+    engine::Ref<engine::Group> root, paper, rollers, overlay;
     engine::Ref<engine::ScrollView> view;
     engine::Ref<engine::ImageObject> tileA, tileB, roller1, roller2, bottom;
     double tileOffset[2] = {0, 0}, rollerOffset[2] = {0, 0};
@@ -42,6 +37,7 @@ struct parchmentPanel::State {
 
     explicit State(engine::Runtime& r) : runtime(r) {}
 
+    void buildContentView();
     void startDecor(const std::shared_ptr<State>& self);
     void stopDecor();
     void scrollFrame();
@@ -69,6 +65,21 @@ void parchmentPanel::State::scrollFrame() {
     wrap(rollerOffset[1], -y + R, R);
     first->y = -y + rollerOffset[0];
     if (engine::ImageObject* second = roller2.get()) second->y = -y + rollerOffset[1] + R;
+}
+
+void parchmentPanel::State::buildContentView() {
+    engine::Group* group = paper.get();
+    if (!group) return;
+    if (engine::ScrollView* old = view.get()) old->removeSelf();
+    engine::ScrollViewOptions scrollOptions;
+    scrollOptions.width = Bw;
+    scrollOptions.height = B - T;
+    scrollOptions.friction = 1;
+    scrollOptions.axis = engine::ScrollAxis::vertical;
+    scrollOptions.isBounceEnabled = true;
+    auto* fresh = group->add<engine::ScrollView>(runtime.transitions(), runtime.frames(), scrollOptions);
+    view = fresh;
+    if (content) content(*fresh, Bw);
 }
 
 void parchmentPanel::State::startDecor(const std::shared_ptr<State>& self) {
@@ -106,7 +117,10 @@ void parchmentPanel::State::close(const std::shared_ptr<State>& self) {
                        motion({{Property::maskY, -B / 2 + stripHeight / 2}, {Property::maskScaleY, stripHeight / B}},
                               rollMs, 0, engine::easing::outBounce));
     engine::TransitionSpec rollUp = motion({{Property::y, closedY}}, rollMs, 0, engine::easing::outBounce);
-    rollUp.onComplete = [self] { self->finish(); };
+    std::weak_ptr<State> weak = self;
+    rollUp.onComplete = [weak] {
+        if (auto state = weak.lock()) state->finish();
+    };
     if (engine::ImageObject* roller = bottom.get()) transitions.to(roller, std::move(rollUp));
 }
 
@@ -115,6 +129,7 @@ void parchmentPanel::State::finish() {
     finished = true;
     if (engine::ImageObject* roller = bottom.get()) roller->clearTouchListeners();
     if (engine::ImageObject* second = roller2.get()) second->removeSelf();
+    if (engine::ScrollView* content = view.get()) content->removeSelf();
     if (engine::Group* group = root.get()) group->removeSelf();
     // Copied first: the handler may well start the next panel.
     std::function<void()> handler = std::move(onFinish);
@@ -124,15 +139,20 @@ void parchmentPanel::State::finish() {
 parchmentPanel::parchmentPanel(engine::Runtime& runtime, parchmentPanelOptions options)
     : runtime_(runtime), options_(std::move(options)) {}
 
-bool parchmentPanel::isOpen() { return static_cast<bool>(activeRoot()); }
+parchmentPanel::~parchmentPanel() {
+    if (engine::Group* group = root()) group->removeSelf();
+}
+
+bool parchmentPanel::isOpen() const { return state_ && state_->root && !state_->finished; }
 
 engine::Group* parchmentPanel::show(engine::Group& parent) {
     if (isOpen()) {
-        runtime_.log().line("parchment panel: refused, another one is open");
+        runtime_.log().line("parchment panel: refused, it is open already");
         return nullptr;
     }
     auto state = std::make_shared<State>(runtime_);
     state_ = state;
+    state->content = options_.content;
     state->onFinish = options_.onFinish;
     engine::Display& display = runtime_.display();
     engine::Assets& assets = runtime_.assets();
@@ -147,15 +167,13 @@ engine::Group* parchmentPanel::show(engine::Group& parent) {
     engine::Group* root = display.newGroup(parent);
     root->alpha = 0;
     state->root = root;
-    activeRoot() = root;
 
     const engine::RuntimeOptions& screen = runtime_.options();
     engine::RectShape* dim = display.newRect(*root, 0, 0, screen.screenWidth, screen.screenHeight);
     dim->fill = {0, 0, 0, 1};
     dim->alpha = dimAlpha;
-    // The scene underneath takes no touch while the panel is up. The
-    // listener also keeps the panel's state alive as long as its tree.
-    dim->addTouchListener([state](engine::TouchEvent&) { return true; });
+    // The scene underneath takes no touch while the panel is up.
+    dim->addTouchListener([](engine::TouchEvent&) { return true; });
 
     engine::Group* paper = display.newGroup(*root);
     state->paper = paper;
@@ -170,6 +188,8 @@ engine::Group* parchmentPanel::show(engine::Group& parent) {
     state->roller1 = display.newImage(*rollers, pergaminhoEngrenaImage, 0, 0);
     if (auto window = assets.mask(pergaminhoEngrenaMaskImage)) rollers->setMask(*window);
 
+    state->overlay = display.newGroup(*root);
+
     state->closedY = -B / 2 + T + options_.closedOffset;
     state->openY = B / 2 - T / 2 + 30;
     state->bottom = display.newImage(*root, pergaminhoBottomImage, 0, state->closedY);
@@ -177,15 +197,7 @@ engine::Group* parchmentPanel::show(engine::Group& parent) {
     if (auto window = assets.mask(pergaminhoMaskImage)) paper->setMask(*window);
     paper->maskY = -B + stripHeight;
 
-    engine::ScrollViewOptions scrollOptions;
-    scrollOptions.width = state->Bw;
-    scrollOptions.height = B - T;
-    scrollOptions.friction = 1;
-    scrollOptions.axis = engine::ScrollAxis::vertical;
-    scrollOptions.isBounceEnabled = true;
-    auto* view = paper->add<engine::ScrollView>(runtime_.transitions(), runtime_.frames(), scrollOptions);
-    state->view = view;
-    if (options_.content) options_.content(*view, state->Bw);
+    state->buildContentView();
 
     engine::Transitions& transitions = runtime_.transitions();
     using engine::Property;
@@ -200,9 +212,16 @@ engine::Group* parchmentPanel::show(engine::Group& parent) {
     return root;
 }
 
+void parchmentPanel::rebuildContent() {
+    if (isOpen()) state_->buildContentView();
+}
+
 engine::Group* parchmentPanel::root() const { return state_ ? state_->root.get() : nullptr; }
 engine::ScrollView* parchmentPanel::scrollView() const { return state_ ? state_->view.get() : nullptr; }
 engine::Group* parchmentPanel::paperGroup() const { return state_ ? state_->paper.get() : nullptr; }
+engine::Group* parchmentPanel::overlay() const { return state_ ? state_->overlay.get() : nullptr; }
+double parchmentPanel::paperHeight() const { return state_ ? state_->B : 0; }
+double parchmentPanel::paperWidth() const { return state_ ? state_->Bw : 0; }
 engine::ImageObject* parchmentPanel::paperTile(int which) const {
     if (!state_) return nullptr;
     return which == 0 ? state_->tileA.get() : state_->tileB.get();

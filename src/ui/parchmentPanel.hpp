@@ -5,10 +5,11 @@
 // scripture scroll, the settings scroll, the chaplet chooser and the liturgy
 // text share this frame and differ only in their content.
 //
-// Lifetime: the panel lives with its root view, not with this object. All its
-// motions target its own display objects and its frame listener belongs to
-// the root, so removing the root (or the scene holding it) ends everything;
-// destroying this object while the panel is open leaves the panel working.
+// Lifetime: the panel belongs to this object. Its motions target its own
+// display objects and its frame listener belongs to its root, so removing the
+// root (or the scene holding it) ends everything without calling onFinish;
+// destroying this object removes the panel the same way, so no handler of a
+// dead owner can ever run.
 #include <functional>
 #include <memory>
 
@@ -25,8 +26,9 @@ inline constexpr const char* pergaminhoBottomImage = "assets/pergaminhoBottom.pn
 inline constexpr const char* pergaminhoMaskImage = "assets/pergaminhoMask.png";
 
 struct parchmentPanelOptions {
-    // Fills the scroll view's content; paperWidth is Bw. Content coordinates
-    // start at the scroll view's top-left corner.
+    // Fills a fresh content scroll view; paperWidth is Bw. Content
+    // coordinates start at the scroll view's top-left corner. Called by show
+    // and again by every rebuildContent.
     std::function<void(engine::ScrollView& view, double paperWidth)> content;
     // Added to the bottom roller's closed position (the chaplet chooser's
     // is 50 lower).
@@ -38,25 +40,37 @@ struct parchmentPanelOptions {
 class parchmentPanel {
 public:
     parchmentPanel(engine::Runtime& runtime, parchmentPanelOptions options);
+    ~parchmentPanel();
+    parchmentPanel(const parchmentPanel&) = delete;
+    parchmentPanel& operator=(const parchmentPanel&) = delete;
 
     // Builds the panel inside `parent`, starts its opening and returns the
     // root view for the caller to centre on (540, 960). Refused (nullptr,
-    // logged) while another parchment panel is open or opening; then
+    // logged) while this object's panel is open, opening or closing; then
     // onFinish is never called for this request.
     engine::Group* show(engine::Group& parent);
 
-    // Any parchment panel open, opening or closing, in any app of the
-    // process. A panel whose root was removed with its scene counts as gone.
-    static bool isOpen();
+    // Replaces the content view with a new one, scrolled to the top, and
+    // fills it through the content callback again. Nothing when not shown.
+    void rebuildContent();
+
+    // This object's panel is open, opening or closing. A panel whose root
+    // was removed with its scene counts as gone.
+    bool isOpen() const;
 
     // What tests and callers may look at; nullptr when not built or gone.
     engine::Group* root() const;
     engine::ScrollView* scrollView() const;
     engine::Group* paperGroup() const;
+    // Drawn above the top roller and the roller texture, below the bottom
+    // roller: the place for controls that sit on the top of the paper.
+    engine::Group* overlay() const;
     engine::ImageObject* paperTile(int which) const;    // 0: A, 1: B
     engine::ImageObject* rollerImage(int which) const;  // 0, 1 (the second appears on the first scroll frame)
     engine::ImageObject* bottomRoller() const;
-    bool opened() const;  // the opening has ended and closing has not begun
+    double paperHeight() const;  // B, 0 when not shown
+    double paperWidth() const;   // Bw, 0 when not shown
+    bool opened() const;         // the opening has ended and closing has not begun
     bool closing() const;
 
     struct State;

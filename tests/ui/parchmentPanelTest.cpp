@@ -1,8 +1,8 @@
 #include <array>
 
-#include "componentHarness.hpp"
+#include "support/componentHarness.hpp"
 #include "engine/widget/button.hpp"
-#include "prayer/parchmentPanel.hpp"
+#include "ui/parchmentPanel.hpp"
 
 namespace terco {
 namespace {
@@ -13,6 +13,7 @@ constexpr double closedY = -B / 2 + T, openY = B / 2 - T / 2 + 30;
 class ParchmentPanelTest : public ComponentTest {
 protected:
     int finished = 0;
+    int contentBuilds = 0;
     double contentWidth = 0;
     parchmentPanel panel{runtime, options()};
 
@@ -22,6 +23,7 @@ protected:
         o.onFinish = [this] { ++finished; };
         o.content = [this](engine::ScrollView& view, double width) {
             contentWidth = width;
+            ++contentBuilds;
             // A tall content, so the view can scroll far.
             engine::RectShape* tall = runtime.display().newRect(view.content(), width / 2, 4000, width, 8000);
             tall->alpha = 0;
@@ -41,7 +43,7 @@ protected:
 TEST_F(ParchmentPanelTest, ShowBuildsTheRolledUpFrameAndFadesIn) {
     engine::Group* root = panel.show(sceneGroup());
     ASSERT_NE(root, nullptr);
-    EXPECT_TRUE(parchmentPanel::isOpen());
+    EXPECT_TRUE(panel.isOpen());
     EXPECT_DOUBLE_EQ(root->alpha, 0);
     EXPECT_DOUBLE_EQ(contentWidth, Bw);
     EXPECT_DOUBLE_EQ(panel.bottomRoller()->y, closedY);
@@ -52,14 +54,15 @@ TEST_F(ParchmentPanelTest, ShowBuildsTheRolledUpFrameAndFadesIn) {
     EXPECT_DOUBLE_EQ(panel.scrollView()->width(), Bw);
     EXPECT_DOUBLE_EQ(panel.scrollView()->height(), B - T);
     // The dim layer first, then the paper, the top roller, the roller
-    // texture and the bottom roller.
-    ASSERT_EQ(root->numChildren(), 5u);
+    // texture, the overlay and the bottom roller.
+    ASSERT_EQ(root->numChildren(), 6u);
     EXPECT_EQ(root->child(0)->kind(), engine::Kind::rect);
     EXPECT_DOUBLE_EQ(root->child(0)->alpha, 0.7);
     EXPECT_EQ(root->child(1), panel.paperGroup());
     EXPECT_DOUBLE_EQ(root->child(2)->y, -B / 2 + T / 2 - 30);
     EXPECT_DOUBLE_EQ(root->child(3)->y, -B / 2 + T / 2 - 60);
-    EXPECT_EQ(root->child(4), panel.bottomRoller());
+    EXPECT_EQ(root->child(4), panel.overlay());
+    EXPECT_EQ(root->child(5), panel.bottomRoller());
 
     runtime.advance(500);
     EXPECT_NEAR(root->alpha, 1, 1e-9);
@@ -94,11 +97,11 @@ TEST_F(ParchmentPanelTest, ClosingRollsUpRemovesThePanelAndFinishesOnce) {
     runtime.advance(500);
     EXPECT_TRUE(alive);
     EXPECT_EQ(finished, 0);
-    EXPECT_TRUE(parchmentPanel::isOpen());
+    EXPECT_TRUE(panel.isOpen());
     runtime.advance(600);
     EXPECT_FALSE(alive);
     EXPECT_EQ(finished, 1);
-    EXPECT_FALSE(parchmentPanel::isOpen());
+    EXPECT_FALSE(panel.isOpen());
     EXPECT_EQ(runtime.transitions().runningCount(), 0u);
     runtime.advance(2000);
     EXPECT_EQ(finished, 1);
@@ -123,18 +126,60 @@ TEST_F(ParchmentPanelTest, TheRollUpEndsOnTheTopStrip) {
     EXPECT_GT(progress()[0], 0.97);
 }
 
+// Two quick touches on whatever opens a panel must not stack two of them.
 TEST_F(ParchmentPanelTest, OnlyOnePanelAtATime) {
-    parchmentPanel second(runtime, options());
     open();
-    EXPECT_EQ(second.show(sceneGroup()), nullptr);
+    EXPECT_EQ(panel.show(sceneGroup()), nullptr);
     tapBottomRoller();
     runtime.advance(300);
-    EXPECT_EQ(second.show(sceneGroup()), nullptr);  // still closing
+    EXPECT_EQ(panel.show(sceneGroup()), nullptr);  // still closing
     runtime.advance(800);
-    ASSERT_FALSE(parchmentPanel::isOpen());
-    EXPECT_NE(second.show(sceneGroup()), nullptr);
+    ASSERT_FALSE(panel.isOpen());
+    engine::Group* again = panel.show(sceneGroup());
+    ASSERT_NE(again, nullptr);
     EXPECT_TRUE(runtime.log().contains("refused"));
     EXPECT_EQ(finished, 1);
+    // Shown anew from scratch: rolled up, and no second roller yet.
+    EXPECT_DOUBLE_EQ(panel.bottomRoller()->y, closedY);
+    EXPECT_EQ(panel.rollerImage(1), nullptr);
+    EXPECT_FALSE(panel.opened());
+}
+
+TEST_F(ParchmentPanelTest, RebuiltContentStartsAtTheTopAndTheDecorFollowsIt) {
+    open();
+    engine::ScrollView* first = panel.scrollView();
+    first->setContentPosition(-900);
+    runtime.frame();
+    engine::Ref<engine::ScrollView> old(first);
+    panel.rebuildContent();
+    runtime.frame();
+    EXPECT_FALSE(old) << "the old content view is gone";
+    engine::ScrollView* fresh = panel.scrollView();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(contentBuilds, 2);
+    EXPECT_DOUBLE_EQ(fresh->contentPosition(), 0);
+    EXPECT_EQ(fresh->parent(), panel.paperGroup());
+    fresh->setContentPosition(-250);
+    runtime.frame();
+    EXPECT_NEAR(std::remainder(panel.paperTile(0)->y + 250, B), 0, 1e-6);
+}
+
+TEST_F(ParchmentPanelTest, TheContentViewGoesBeforeTheFinishHandlerRuns) {
+    engine::Ref<engine::ScrollView> view;
+    bool viewGoneAtFinish = false;
+    parchmentPanelOptions o = options();
+    o.onFinish = [&] { viewGoneAtFinish = !view; };
+    parchmentPanel closing(runtime, o);
+    engine::Group* root = closing.show(sceneGroup());
+    root->x = 540;
+    root->y = 960;
+    view = closing.scrollView();
+    runtime.advance(1600);
+    tapAt(centreOf(*closing.bottomRoller()));
+    runtime.advance(1100);
+    EXPECT_TRUE(viewGoneAtFinish);
+    panel.rebuildContent();  // never shown: nothing happens
+    EXPECT_EQ(panel.scrollView(), nullptr);
 }
 
 TEST_F(ParchmentPanelTest, TheChooserClosesFiftyLower) {
@@ -227,26 +272,33 @@ TEST_F(ParchmentPanelTest, RemovingThePanelWithItsSceneEndsItsWork) {
         if (removeAt > 2000) tapAt(centreOf(*doomed.bottomRoller()));  // mid roll-up
         scene->removeSelf();
         runtime.advance(1500);
-        EXPECT_FALSE(parchmentPanel::isOpen());
+        EXPECT_FALSE(doomed.isOpen());
         EXPECT_EQ(runtime.transitions().runningCount(), 0u);
         EXPECT_EQ(runtime.frames().count(), frameListeners);
         EXPECT_EQ(finished, 0);
     }
 }
 
-TEST_F(ParchmentPanelTest, ThePanelOutlivesTheObjectThatShowedIt) {
-    auto owner = std::make_unique<parchmentPanel>(runtime, options());
-    engine::Group* root = owner->show(sceneGroup());
-    root->x = 540;
-    root->y = 960;
-    engine::Ref<engine::Group> alive(root);
-    runtime.advance(1600);
-    engine::ImageObject* roller = owner->bottomRoller();
-    owner.reset();
-    tapAt(centreOf(*roller));
-    runtime.advance(1100);
-    EXPECT_FALSE(alive);
-    EXPECT_EQ(finished, 1);
+// The finish handler usually belongs to the object's owner: once the object
+// is gone, nothing of its panel may run.
+TEST_F(ParchmentPanelTest, DestroyingTheObjectRemovesItsPanel) {
+    for (double destroyAt : {200.0, 1600.0, 2100.0}) {
+        SCOPED_TRACE(destroyAt);
+        const std::size_t frameListeners = runtime.frames().count();
+        auto owner = std::make_unique<parchmentPanel>(runtime, options());
+        engine::Group* root = owner->show(sceneGroup());
+        root->x = 540;
+        root->y = 960;
+        engine::Ref<engine::Group> alive(root);
+        runtime.advance(destroyAt);
+        if (destroyAt > 2000) tapAt(centreOf(*owner->bottomRoller()));  // mid roll-up
+        owner.reset();
+        runtime.advance(1500);
+        EXPECT_FALSE(alive);
+        EXPECT_EQ(finished, 0);
+        EXPECT_EQ(runtime.transitions().runningCount(), 0u);
+        EXPECT_EQ(runtime.frames().count(), frameListeners);
+    }
 }
 
 }  // namespace
