@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "donation/PurchaseUI.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "shell/appState.hpp"
 
@@ -20,12 +21,15 @@ public:
 
     engine::Runtime& runtime() { return *runtime_; }
     AppState& state() { return *state_; }
+    PurchaseUI& donation() { return *donation_; }
 
 private:
     void registerScenes();
 
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<AppState> state_;
+    // Lives as long as the app: the donation flags survive every home visit.
+    std::unique_ptr<PurchaseUI> donation_;
 };
 
 }  // namespace terco

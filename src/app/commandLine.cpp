@@ -59,6 +59,7 @@ const char* commandLineHelp() {
            "  --log FILE                 write the console log there as well\n"
            "  --scale F                  window pixels per content unit\n"
            "  --scene NAME               the scene to open after start-up (default mainScene)\n"
+           "  --store NAME               the store behind the donation button: simulator, scripted or none\n"
            "  --help                     this text\n";
 }
 
@@ -85,6 +86,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         {"--log", [&](const std::string& v) { o.logFile = v; return !v.empty(); }},
         {"--scale", [&](const std::string& v) { return parseNumber(v, o.pixelsPerUnit) && o.pixelsPerUnit > 0; }},
         {"--scene", [&](const std::string& v) { line.firstScene = v; return !v.empty(); }},
+        {"--store", [&](const std::string& v) {
+             auto choice = engine::parseStoreChoice(v);
+             if (choice) o.store = *choice;
+             return choice.has_value();
+         }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

@@ -8,10 +8,10 @@
 
 namespace terco {
 
-void registerAppScenes(AppState& state) {
+void registerAppScenes(AppState& state, PurchaseUI& donation) {
     engine::SceneManager& scenes = state.runtime.scenes();
     scenes.registerScene("loadingscreen", [&state] { return std::make_unique<loadingscreen>(state); });
-    scenes.registerScene("mainScene", [&state] { return std::make_unique<mainScene>(state); });
+    scenes.registerScene("mainScene", [&state, &donation] { return std::make_unique<mainScene>(state, donation); });
     scenes.registerScene("mainTerco", [&state] { return std::make_unique<mainTerco>(state, rosaryKind()); });
 }
 

@@ -19,41 +19,7 @@ engine::TextObject* whiteText(engine::Display& display, engine::Group& parent, c
     return display.newText(parent, options);
 }
 
-void anchorBottomRight(engine::DisplayObject& object) {
-    object.anchorX = 1;
-    object.anchorY = 1;
-}
-
 }  // namespace
-
-void addDonationStandIn(engine::Display& display, engine::Group& parent, const ScreenFrame& frame,
-                        double screenWidth) {
-    engine::ImageObject* button = display.newImage(parent, "assets/donation.png");
-    button->id = "donation";
-    anchorBottomRight(*button);
-    button->xScale = button->yScale = 0.5;
-    button->x = frame.right - 15;
-    button->y = frame.bottom - 280;
-    button->alpha = 0.5;
-
-    engine::ImageObject* processing = display.newImage(parent, "assets/liturgia/process_liturgia.png");
-    anchorBottomRight(*processing);
-    processing->x = frame.right - 60;
-    processing->y = button->y - 100;
-    processing->alpha = 0.5;
-    processing->isVisible = false;
-
-    engine::TextObject* label = whiteText(display, parent, "Donate", "system", 32);
-    label->anchorY = 1;
-    label->x = processing->x - 30;
-    label->y = processing->y + 100;
-    label->alpha = 0.5;
-
-    engine::TextObject* status = whiteText(display, parent, "", "system", 32);
-    status->anchorY = 1;
-    status->x = screenWidth / 2;
-    status->y = frame.bottom - 190;
-}
 
 engine::Group* addLiturgyPanelStandIn(engine::Display& display, engine::Group& parent, const ScreenFrame& frame) {
     engine::Group* panel = display.newGroup(parent);

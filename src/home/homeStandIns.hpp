@@ -1,18 +1,13 @@
 #pragma once
 // Home-screen pieces that are drawn in their places but do not act yet: the
-// donation button, the liturgy panel, the chaplet-kind button and the
-// settings button. Each builder adds its objects to `parent`, on top, so the
-// home screen's drawing order stays that of its layout.
+// liturgy panel, the chaplet-kind button and the settings button. Each
+// builder adds its objects to `parent`, on top, so the home screen's drawing
+// order stays that of its layout.
 #include "engine/display/display.hpp"
 #include "engine/widget/button.hpp"
 #include "shell/screenFrame.hpp"
 
 namespace terco {
-
-// Button, processing icon, "Donate" label and status line. `screenWidth` is
-// the whole visible screen's width in content units.
-void addDonationStandIn(engine::Display& display, engine::Group& parent, const ScreenFrame& frame,
-                        double screenWidth);
 
 // The liturgy panel as it looks before anything is loaded: base, title,
 // start button, plain candle and the empty row of readings. Placed with its

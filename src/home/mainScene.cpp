@@ -10,8 +10,9 @@ namespace {
 bool validSet(int value) { return value >= 1 && value <= 4; }
 }  // namespace
 
-mainScene::mainScene(AppState& state)
+mainScene::mainScene(AppState& state, PurchaseUI& donation)
     : state_(state),
+      donation_(donation),
       violino_(std::make_unique<anjoViolino>(state.runtime)),
       harpa_(std::make_unique<anjoHarpa>(state.runtime)),
       start_(std::make_unique<buttonMain>(state.runtime.display())),

@@ -17,10 +17,12 @@
 namespace terco {
 
 struct AppState;
+class PurchaseUI;
 
 class mainScene : public engine::Scene {
 public:
-    explicit mainScene(AppState& state);
+    // `donation` outlives every visit: its flags carry over between them.
+    mainScene(AppState& state, PurchaseUI& donation);
     ~mainScene() override;
 
     void create(engine::SceneEvent& event) override;
@@ -54,6 +56,7 @@ private:
     void stopKeyHandler();
 
     AppState& state_;
+    PurchaseUI& donation_;
     std::unique_ptr<anjoViolino> violino_;
     std::unique_ptr<anjoHarpa> harpa_;
     std::unique_ptr<buttonMain> start_, continue_;

@@ -1,5 +1,6 @@
 // The home screen's objects, made in drawing order: each one lies above the
 // ones before it.
+#include "donation/PurchaseUI.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/widget/button.hpp"
 #include "home/homeNames.hpp"
@@ -92,7 +93,7 @@ void mainScene::buildLayout() {
     chaplet->x = 548;
     chaplet->y = frame.top + 220;
 
-    addDonationStandIn(display, *view, frame, runtime.options().screenWidth);
+    donation_.createButtom(*view);
     liturgyPanel_ = addLiturgyPanelStandIn(display, *view, frame);
 
     engine::ButtonOptions close;

@@ -16,6 +16,14 @@ ImageObject* Display::newImageRect(Group& parent, const std::string& path, doubl
     return parent.add<ImageObject>(present ? assets_.variantFor(path) : std::string(), w, h);
 }
 
+void Display::setImage(ImageObject& image, const std::string& path) {
+    auto size = assets_.imageSize(path);
+    image.path = size ? assets_.variantFor(path) : std::string();
+    image.source = Rect{};
+    image.setWidth(size ? size->width : 0);
+    image.setHeight(size ? size->height : 0);
+}
+
 RectShape* Display::newRect(Group& parent, double x, double y, double w, double h) {
     auto* rect = parent.add<RectShape>(w, h);
     rect->x = x;

@@ -32,6 +32,8 @@ public:
     ImageObject* newImage(Group& parent, const std::string& path, double x = 0, double y = 0);
     // At a given size.
     ImageObject* newImageRect(Group& parent, const std::string& path, double w, double h);
+    // Another picture in the same object, at that picture's natural size.
+    void setImage(ImageObject& image, const std::string& path);
     RectShape* newRect(Group& parent, double x, double y, double w, double h);
     CircleShape* newCircle(Group& parent, double x, double y, double radius);
     TextObject* newText(Group& parent, const TextOptions& options);

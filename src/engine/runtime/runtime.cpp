@@ -92,6 +92,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     }
     storage_ = std::make_unique<FolderStorage>(options_.docsDir.empty() ? defaultDocumentsFolder() : options_.docsDir);
     http_ = std::make_unique<CurlHttp>();
+    store_ = createStore(options_.store, device_->platformName(), timers_, options_.storeProducts);
 
     // Pending work dies with its target.
     stage_.addRemovalHook([this](DisplayObject* object) {
@@ -111,6 +112,7 @@ Runtime::~Runtime() {
     window_.reset();
     audio_.reset();
     http_.reset();
+    store_.reset();
     textLayout_.reset();
     TTF_Quit();
     IMG_Quit();
@@ -122,6 +124,7 @@ void Runtime::cancelOwnedBy(const void* owner) {
     transitions_.cancelOwnedBy(owner);
     frames_.removeOwnedBy(owner);
     stage_.removeListenersOwnedBy(owner);
+    if (store_) store_->cancelOwnedBy(owner);
 }
 
 void Runtime::step(double nowMs) {

@@ -19,6 +19,7 @@
 #include "engine/runtime/runtimeOptions.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "engine/storage/storage.hpp"
+#include "engine/store/store.hpp"
 
 namespace engine {
 
@@ -44,6 +45,11 @@ public:
     Device& device() { return *device_; }
     Storage& storage() { return *storage_; }
     Http& http() { return *http_; }
+    // Null when this build carries no store for the platform.
+    Store* store() { return store_.get(); }
+    // A test's own store, in place of the one chosen at construction; set
+    // it before anything has started the store.
+    void setStore(std::unique_ptr<Store> store) { store_ = std::move(store); }
     Renderer& renderer() { return *renderer_; }
 
     double now() const { return nowMs_; }
@@ -62,7 +68,7 @@ public:
     bool screenshot(const std::string& path);
 
     // Cancels everything that belongs to `owner`: timers, transitions, frame,
-    // key and stage-touch listeners.
+    // key and stage-touch listeners, store listeners.
     void cancelOwnedBy(const void* owner);
 
     bool quitRequested() const;
@@ -88,6 +94,7 @@ private:
     std::unique_ptr<Device> device_;
     std::unique_ptr<Storage> storage_;
     std::unique_ptr<Http> http_;
+    std::unique_ptr<Store> store_;
     std::unique_ptr<Renderer> renderer_;
     Color background_{0, 0, 0, 1};
     double nowMs_ = 0;

@@ -3,7 +3,10 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
 #include "engine/device/device.hpp"
+#include "engine/store/storeChoice.hpp"
 
 namespace engine {
 
@@ -32,6 +35,8 @@ struct RuntimeOptions {
     double quitAfterMs = -1;
     double pixelsPerUnit = 0;  // 0: fit the window to the desktop
     bool logToStdout = true;
+    StoreChoice store = StoreChoice::automatic;
+    std::vector<ProductRecord> storeProducts;  // the products set up in the store
 };
 
 }  // namespace engine

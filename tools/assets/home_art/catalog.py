@@ -3,10 +3,11 @@ import os
 
 from . import (angels, candles, chooser, donation, flags, help_overlay, home_screen,
                liturgy_panel, mystery_side, power_moon, reading_icons, settings_icons,
-               startup, switches)
+               startup, store_sheet, switches)
 
 MODULES = [flags, chooser, home_screen, angels, candles, liturgy_panel, reading_icons,
-           settings_icons, switches, help_overlay, donation, startup, power_moon, mystery_side]
+           settings_icons, switches, help_overlay, donation, startup, power_moon, mystery_side,
+           store_sheet]
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 COMMON = ["picture.py", "style.py", "shapes.py", "emblems.py", "../svgkit.py"]

@@ -1,0 +1,198 @@
+#include "donation/PurchaseUI.hpp"
+
+#include "donation/donationProduct.hpp"
+#include "engine/runtime/runtime.hpp"
+#include "shell/appState.hpp"
+
+namespace terco {
+
+namespace {
+// On Android a bought donation is consumed this long after the purchase, so
+// the store lets the same product be bought again.
+constexpr double consumeDelayMs = 1000;
+
+const char* const thankedPicture = "assets/donation_on.png";
+
+engine::TextObject* whiteText(engine::Display& display, engine::Group& parent, const std::string& text) {
+    return display.newText(parent, {.text = text, .font = "system", .fontSize = 32, .align = engine::TextAlign::center});
+}
+
+void anchorBottomRight(engine::DisplayObject& object) {
+    object.anchorX = 1;
+    object.anchorY = 1;
+}
+}  // namespace
+
+PurchaseUI::PurchaseUI(AppState& state)
+    : state_(state),
+      sheet_(state),
+      wrapper_(state.runtime, [this](const engine::PurchaseSheetRequest& request) { sheet_.show(request); }) {}
+
+PurchaseUI::~PurchaseUI() { state_.runtime.cancelOwnedBy(this); }
+
+void PurchaseUI::createButtom(engine::Group& parent) {
+    engine::Display& display = state_.runtime.display();
+    const ScreenFrame& frame = state_.scr_crtl;
+
+    engine::ImageObject* button = display.newImage(parent, "assets/donation.png");
+    button->id = "donation";
+    anchorBottomRight(*button);
+    button->xScale = button->yScale = 0.5;
+    button->x = frame.right - 15;
+    button->y = frame.bottom - 280;
+    button->alpha = 0.5;
+    button->addTouchListener([this](engine::TouchEvent& event) { return onButtonTouch(event); });
+    button_ = button;
+
+    engine::ImageObject* processing = display.newImage(parent, "assets/liturgia/process_liturgia.png");
+    processing->id = "donationProcessing";
+    anchorBottomRight(*processing);
+    processing->x = frame.right - 60;
+    processing->y = button->y - 100;
+    processing->alpha = 0.5;
+    processing->isVisible = false;
+    processing_ = processing;
+
+    engine::TextObject* label = whiteText(display, parent, "Donate");
+    label->id = "donationLabel";
+    label->anchorY = 1;
+    label->x = processing->x - 30;
+    label->y = processing->y + 100;
+    label->alpha = 0.5;
+
+    engine::TextObject* status = whiteText(display, parent, "");
+    status->id = "donationStatus";
+    status->anchorY = 1;
+    status->x = state_.runtime.options().screenWidth / 2;
+    status->y = frame.bottom - 190;
+    status_ = status;
+}
+
+// Only the beginning of a touch counts; the rest of it is taken too, so it
+// reaches nothing under the button.
+bool PurchaseUI::onButtonTouch(const engine::TouchEvent& event) {
+    if (event.phase != engine::TouchPhase::began) return true;
+    if (!state_.enableScreen) return true;
+    if (purchasePending_) return true;
+    showProcessing(true);
+    if (!ready_) wrapper_.init(callbacks());
+    else startPurchase();
+    return true;
+}
+
+void PurchaseUI::startPurchase() {
+    purchasePending_ = true;
+    // A store that is not active answers "failed" 1 ms later, which ends the
+    // pending purchase again.
+    wrapper_.purchaseProduct(donationProductId);
+}
+
+purchaseCallbacks PurchaseUI::callbacks() {
+    purchaseCallbacks record;
+    record.onInitComplete = [this](bool success, const std::string& message) { onInitComplete(success, message); };
+    record.onLoadComplete = [this](const auto& products, const auto& invalid, const auto& error) {
+        onLoadComplete(products, invalid, error);
+    };
+    record.onPurchaseStateChange = [this](engine::TransactionState s, const engine::Transaction& t,
+                                          const std::string& message) { onPurchaseStateChange(s, t, message); };
+    return record;
+}
+
+// Every successful start would buy once more: a start reported while a
+// purchase is already in the store (a second touch answered "already
+// initialised" first) buys nothing.
+void PurchaseUI::onInitComplete(bool success, const std::string& message) {
+    if (success) {
+        ready_ = true;
+        if (!purchasePending_) startPurchase();
+    } else {
+        ready_ = false;
+        setStatus("Erro na loja: " + message);
+    }
+    refresh();
+}
+
+void PurchaseUI::onLoadComplete(const std::optional<std::vector<engine::ProductRecord>>& products,
+                                const std::optional<std::vector<std::string>>&,
+                                const std::optional<std::string>& error) {
+    if (error || !products) {
+        setStatus("Não foi possível carregar os produtos da loja.");
+        ready_ = false;
+    } else {
+        for (const engine::ProductRecord& product : *products) products_[product.productIdentifier] = product;
+        ready_ = true;
+    }
+    refresh();
+}
+
+void PurchaseUI::onPurchaseStateChange(engine::TransactionState state, const engine::Transaction& transaction,
+                                       const std::string& message) {
+    showProcessing(false);
+    switch (state) {
+        case engine::TransactionState::purchased:
+            if (onAndroid()) {
+                setStatus("Sua doação foi recebida com sucesso! Consumindo...");
+                consumeLater(transaction.productIdentifier);
+            } else {
+                purchasePending_ = false;
+                showThanks();
+            }
+            break;
+        case engine::TransactionState::restored:
+            setStatus("Sua compra anterior (" + transaction.productIdentifier + ") foi restaurada.");
+            break;
+        case engine::TransactionState::failed:
+            purchasePending_ = false;
+            setStatus("Erro na Compra");
+            break;
+        case engine::TransactionState::cancelled:
+            purchasePending_ = false;
+            setStatus("Cancelado " + message);
+            break;
+        case engine::TransactionState::purchasing:
+            setStatus("Compra em andamento...");
+            showProcessing(true);
+            break;
+    }
+}
+
+// Owned by this module, not by the scene: the consumption is asked for even
+// if the home screen has been left in the meantime.
+void PurchaseUI::consumeLater(const std::string& productIdentifier) {
+    state_.runtime.timers().after(
+        consumeDelayMs,
+        [this, productIdentifier] {
+            purchasePending_ = false;
+            if (wrapper_.consumeProduct(productIdentifier)) showThanks();
+            else setStatus("Erro ao consumir doação!");
+        },
+        this);
+}
+
+void PurchaseUI::showThanks() {
+    setStatus("Doação processada. Obrigado!");
+    if (engine::ImageObject* button = button_.get()) state_.runtime.display().setImage(*button, thankedPicture);
+}
+
+void PurchaseUI::refresh() {
+    showProcessing(!ready_);
+    auto donation = products_.find(donationProductId);
+    const bool offered = donation != products_.end();
+    if (engine::ImageObject* button = button_.get()) button->alpha = ready_ && offered ? 1 : 0.5;
+    if (!offered) return;
+    setStatus(donation->second.title + " (" + donation->second.localizedPrice + ")");
+    wrapper_.consumeProduct(donationProductId);
+}
+
+void PurchaseUI::setStatus(const std::string& text) {
+    if (engine::TextObject* status = status_.get()) status->setText(text);
+    state_.runtime.log().line("Donate: " + text);
+}
+
+void PurchaseUI::showProcessing(bool shown) {
+    if (engine::ImageObject* processing = processing_.get()) processing->isVisible = shown;
+}
+
+bool PurchaseUI::onAndroid() const { return state_.runtime.device().platformName() == "android"; }
+
+}  // namespace terco
