@@ -83,7 +83,8 @@ void storeSimulatorSheet::build(const engine::PurchaseSheetRequest& request) {
     const ScreenFrame& frame = state_.scr_crtl;
     const SheetTexts& texts = textsFor(state_.idioma.getIdioma());
 
-    // Over every scene, and over a scene that opens while it is up.
+    // On the stage's root, above the scene: it outlives the home screen that
+    // asked for it, so its answer is never lost with that scene.
     engine::Group* sheet = display.newGroup(runtime.stage().root());
     sheet->id = "storeSheet";
     sheet_ = sheet;
