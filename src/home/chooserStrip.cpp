@@ -44,7 +44,12 @@ std::unique_ptr<engine::Group> chooserStrip::show() {
         grip->id = "tools";
         listen(*grip, [this] { toggle(); });
     }
-    display.newImage(*strip, baseImage, 0, 0);
+    // Open, the language strip lies over the mystery strip: its base takes
+    // the touches between its flags, so the icons hidden behind it do not
+    // answer them. Closed, only its edge shows and the tab behind it stays
+    // within reach, so touches pass.
+    engine::ImageObject* base = display.newImage(*strip, baseImage, 0, 0);
+    base->addTouchListener([this](engine::TouchEvent&) { return open_; });
     for (int k = 1; k <= 4; ++k) {
         engine::ImageObject* choice =
             display.newImage(*strip, options_.choicePrefix + std::to_string(k) + ".png", choiceX, choiceY(k));

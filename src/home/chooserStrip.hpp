@@ -5,7 +5,8 @@
 // the right behind its mask, so only the tab shows; the tab slides it open
 // and closed. Touches on the tab, the choices and the mystery chooser's grip
 // are taken when they begin and consumed in every phase; while the input
-// gate is closed they do nothing else.
+// gate is closed they do nothing else. While the strip is open a touch on
+// its base is consumed too.
 //
 // Lifetime: the strip's pictures live in the caller's group; this object
 // removes them when it goes, so no touch reaches a dead chooser. The slide
