@@ -57,16 +57,4 @@ engine::SpriteObject* addChapletKindStandIn(engine::Display& display, engine::Gr
     return button;
 }
 
-engine::Button* addSettingsStandIn(engine::Display& display, engine::Group& parent, const ScreenFrame& frame) {
-    engine::ButtonOptions options;
-    options.sheet = "assets/buttonSetting.png";
-    options.defaultFrame = 1;
-    options.overFrame = 2;
-    auto* button = parent.insert(std::make_unique<engine::Button>(display, options));
-    button->id = "setting";
-    button->x = frame.right - button->width() / 2;
-    button->y = 748 + button->height() / 2;
-    return button;
-}
-
 }  // namespace terco

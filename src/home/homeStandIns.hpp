@@ -1,10 +1,9 @@
 #pragma once
 // Home-screen pieces that are drawn in their places but do not act yet: the
-// liturgy panel, the chaplet-kind button and the settings button. Each
-// builder adds its objects to `parent`, on top, so the home screen's drawing
-// order stays that of its layout.
+// liturgy panel and the chaplet-kind button. Each builder adds its objects to
+// `parent`, on top, so the home screen's drawing order stays that of its
+// layout.
 #include "engine/display/display.hpp"
-#include "engine/widget/button.hpp"
 #include "shell/screenFrame.hpp"
 
 namespace terco {
@@ -19,9 +18,5 @@ engine::Group* addLiturgyPanelStandIn(engine::Display& display, engine::Group& p
 // (left + 30, top + 15).
 engine::SpriteObject* addChapletKindStandIn(engine::Display& display, engine::Group& parent,
                                             const ScreenFrame& frame, int tipoTerco);
-
-// The settings button, cut from its two-frame sheet, right edge on the
-// frame's right edge and top edge at y = 748.
-engine::Button* addSettingsStandIn(engine::Display& display, engine::Group& parent, const ScreenFrame& frame);
 
 }  // namespace terco

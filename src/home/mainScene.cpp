@@ -38,13 +38,8 @@ void mainScene::create(engine::SceneEvent&) {
         [this](const engine::KeyEvent& event) { return onKey(event); }, this);
     if (settings.intOr(settingsKeys::VERSION, 0) < state_.currentVersion) showHelp();
 
-    const int language = settings.intOr(settingsKeys::IDIOMA, state_.idioma.getIdioma());
-    languages_->mark(language);
-    onLang(language);
-    const int misterio = settings.intOr(settingsKeys::MISTERIO, 1);
-    mysteries_->mark(misterio);
-    mysteries_->setCaption(state_.idioma.text(mysteryCaptionKey(misterio)));
-    onMisterio(misterio);
+    languages_->setLanguage(settings.intOr(settingsKeys::IDIOMA, state_.idioma.getIdioma()));
+    mysteries_->setMisterio(settings.intOr(settingsKeys::MISTERIO, 1));
 
     state_.runtime.device().setIdleTimer(false);
 }
@@ -150,7 +145,7 @@ void mainScene::onLang(int language) {
     if (engine::Group* resume = continueButton_.get()) resume->isVisible = false;
     if (engine::TextObject* caption = closeCaption_.get()) caption->setText(state_.idioma.text("FECHAR"));
     showTitle(language);
-    mysteries_->setCaption(state_.idioma.text(mysteryCaptionKey(settings.intOr(settingsKeys::MISTERIO, 1))));
+    mysteries_->refresh();
     if (help_ && settings.intOr(settingsKeys::VERSION, 0) < state_.currentVersion) help_->refresh();
     settings.set(settingsKeys::IDIOMA, language);
 

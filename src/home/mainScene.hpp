@@ -11,8 +11,10 @@
 #include "home/anjoHarpa.hpp"
 #include "home/anjoViolino.hpp"
 #include "home/buttonMain.hpp"
-#include "home/chooserStrip.hpp"
 #include "home/helpMain.hpp"
+#include "home/pergaminhoSetting.hpp"
+#include "home/toolsLanguage.hpp"
+#include "home/toolsMisterios.hpp"
 
 namespace terco {
 
@@ -37,8 +39,18 @@ public:
     // The mystery chooser's pick: the set for the next chaplet, in memory only.
     void onMisterio(int misterio);
 
+    // The settings scroll's reports: item 1..8 and its switch's new state.
+    // Each option takes effect and is saved at once.
+    void onSettingsSelected(int item, bool on);
+    // The settings scroll has rolled up: the screen takes touches again.
+    void onSettingsFinish();
+
     anjoViolino& violinAngel() { return *violino_; }
     anjoHarpa& harpAngel() { return *harpa_; }
+    toolsLanguage& languageChooser() { return *languages_; }
+    toolsMisterios& mysteryChooser() { return *mysteries_; }
+    // nullptr until the settings button is first used.
+    pergaminhoSetting* settingsScroll() { return settingsScroll_.get(); }
 
 private:
     void buildLayout();
@@ -48,6 +60,13 @@ private:
     void showTitle(int language);
     void addChoosers();
     void startMusic();
+    void addSettingsButton();
+    void openSettings();
+    void switchMusic(bool on);
+    void changeMusic(int track);
+    void chooseTrack(int track);
+    void switchFullRosary(bool on);
+    void confirmByVibration(bool on);
     void showHelp();
     void onHelpFinish();
     bool onStartTouch(const engine::TouchEvent& event, bool startsAnew);
@@ -60,10 +79,12 @@ private:
     std::unique_ptr<anjoViolino> violino_;
     std::unique_ptr<anjoHarpa> harpa_;
     std::unique_ptr<buttonMain> start_, continue_;
-    std::unique_ptr<chooserStrip> languages_, mysteries_;
+    std::unique_ptr<toolsLanguage> languages_;
+    std::unique_ptr<toolsMisterios> mysteries_;
     std::unique_ptr<helpMain> help_;
+    std::unique_ptr<pergaminhoSetting> settingsScroll_;
 
-    engine::Ref<engine::Group> startButton_, continueButton_, helpOverlay_, titleHolder_, liturgyPanel_;
+    engine::Ref<engine::Group> startButton_, continueButton_, helpOverlay_, titleHolder_, liturgyPanel_, postIt_;
     engine::Ref<engine::TextObject> closeCaption_;
     int keyListener_ = 0;
 };

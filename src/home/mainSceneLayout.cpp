@@ -30,7 +30,7 @@ engine::TextObject* newText(engine::Display& display, engine::Group& parent, con
 }
 
 // Shown only in full-rosary mode.
-void addPostIt(engine::Display& display, engine::Group& parent, const ScreenFrame& frame, bool fullRosary) {
+engine::Group* addPostIt(engine::Display& display, engine::Group& parent, const ScreenFrame& frame, bool fullRosary) {
     engine::Group* postIt = display.newGroup(parent);
     postIt->id = "postit";
     postIt->isVisible = fullRosary;
@@ -47,6 +47,7 @@ void addPostIt(engine::Display& display, engine::Group& parent, const ScreenFram
     note->x = frame.left + 60;
     note->y = 500;
     note->rotation = 11;
+    return postIt;
 }
 
 }  // namespace
@@ -85,7 +86,7 @@ void mainScene::buildLayout() {
     background->x = frame.left;
     background->y = 960;
 
-    addPostIt(display, *view, frame, state_.tpRosario == 4);
+    postIt_ = addPostIt(display, *view, frame, state_.tpRosario == 4);
 
     engine::ImageObject* chaplet = display.newImage(*view, chapletPicturePath(kind));
     chaplet->id = "terco";
@@ -121,7 +122,7 @@ void mainScene::buildLayout() {
     addButtons();
     addTitle();
     addChoosers();
-    addSettingsStandIn(display, *view, frame);
+    addSettingsButton();
 }
 
 void mainScene::addAngels() {
@@ -177,19 +178,17 @@ void mainScene::showTitle(int language) {
 }
 
 void mainScene::addChoosers() {
-    engine::Display& display = state_.runtime.display();
     const double x = state_.scr_crtl.right - 115;
 
-    languages_ = std::make_unique<chooserStrip>(
-        display, chooserStripOptions{"assets/btnLang.png", "assets/lang", "lang", false, ""});
+    languages_ = std::make_unique<toolsLanguage>(
+        state_, toolsLanguageOptions{[this](int language) { onLang(language); }, [this] { onSetting(); }});
     engine::Group* languageStrip = view->insert(languages_->show());
     languageStrip->id = "toolsLanguage";
     languageStrip->x = x;
     languageStrip->y = 1050;
 
-    const std::string caption = state_.idioma.text(mysteryCaptionKey(state_.TercoSettings.intOr(settingsKeys::MISTERIO, 1)));
-    mysteries_ = std::make_unique<chooserStrip>(
-        display, chooserStripOptions{"assets/btnMisterio.png", "assets/misterio", "misterio", true, caption});
+    mysteries_ = std::make_unique<toolsMisterios>(state_,
+                                                  toolsMisteriosOptions{[this](int misterio) { onMisterio(misterio); }});
     engine::Group* mysteryStrip = view->insert(mysteries_->show());
     mysteryStrip->id = "toolsMisterios";
     mysteryStrip->x = x;

@@ -46,6 +46,12 @@ struct AppState {
     ScreenFrame scr_crtl;
     bool enableScreen = true;
 
+    // The mystery set prayed on a weekday (1 Sunday .. 7 Saturday) through
+    // vDiaMisterio; any other value counts as Sunday.
+    int misterioOfWeekday(int weekday) const {
+        return vDiaMisterio[static_cast<std::size_t>((weekday >= 1 && weekday <= 7 ? weekday : 1) - 1)];
+    }
+
     // Saves TercoSettings whole; the result is for tests and the log.
     bool save() { return dbObj.saveTable(TercoSettings); }
 };

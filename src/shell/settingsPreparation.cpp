@@ -75,7 +75,7 @@ void prepareTercoSettings(AppState& state, std::optional<nlohmann::json> loaded,
     if (language != 1 && state.stNarrador) state.stNarrador = false;
     state.idioma.set(language);
 
-    const int today = state.vDiaMisterio[static_cast<std::size_t>((weekday >= 1 && weekday <= 7 ? weekday : 1) - 1)];
+    const int today = state.misterioOfWeekday(weekday);
     if (record.has(settingsKeys::MISTERIO)) {
         auto set = record.getInt(settingsKeys::MISTERIO);
         if (!set || !between(*set, 1, 4)) record.set(settingsKeys::MISTERIO, today);

@@ -1,5 +1,7 @@
 #include "ui/ToolsAppItem.hpp"
 
+#include <algorithm>
+
 namespace terco {
 
 namespace {
@@ -10,6 +12,19 @@ constexpr double labelBoxHeight = 50, labelBoxCentreY = -15;
 constexpr double descriptionBoxHeight = 75, descriptionBoxCentreY = 45;
 constexpr double switchLeft = 660, switchTop = -45;
 constexpr engine::Color labelColour{71 / 255.0, 117 / 255.0, 230 / 255.0, 1};
+
+// The smallest a text is set to make it fit its box, as a share of its size.
+constexpr double smallestShare = 0.6;
+
+// A box holds as many lines as its height has font sizes: one for a label,
+// two for a description. A longer text, as some languages' are, would run
+// into the line or the row below it, so it is set smaller, a point at a
+// time, until it takes no more lines than its box holds.
+void fitLines(engine::TextObject& text, double size, double boxHeight) {
+    const std::size_t most = std::max<std::size_t>(1, static_cast<std::size_t>(boxHeight / size));
+    for (double smaller = size - 1; text.lines().lines.size() > most && smaller >= size * smallestShare; --smaller)
+        text.setSize(smaller);
+}
 
 // A text whose box is given by its centre: its top-left corner is pinned, so
 // a text of several lines grows downwards from the top of its box.
@@ -27,6 +42,7 @@ void addBoxedText(engine::Display& display, engine::Group& group, const std::str
     object->anchorY = 0;
     object->x = textBoxCentreX - textBoxWidth / 2;
     object->y = boxCentreY - boxHeight / 2;
+    fitLines(*object, size, boxHeight);
 }
 
 }  // namespace

@@ -212,6 +212,12 @@ engine::Group* parchmentPanel::show(engine::Group& parent) {
     return root;
 }
 
+bool parchmentPanel::close() {
+    if (!opened()) return false;
+    state_->close(state_);
+    return true;
+}
+
 void parchmentPanel::rebuildContent() {
     if (isOpen()) state_->buildContentView();
 }

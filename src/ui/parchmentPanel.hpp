@@ -50,6 +50,11 @@ public:
     // onFinish is never called for this request.
     engine::Group* show(engine::Group& parent);
 
+    // Rolls the panel up as a touch on the bottom roller does, for callers
+    // such as a key handler: only once it is open, not while it is still
+    // opening or already closing. Says whether the closing began.
+    bool close();
+
     // Replaces the content view with a new one, scrolled to the top, and
     // fills it through the content callback again. Nothing when not shown.
     void rebuildContent();

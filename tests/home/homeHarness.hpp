@@ -88,6 +88,19 @@ public:
         runtime().touch(engine::TouchPhase::began, x, y);
         runtime().frame();
     }
+    // Where an object's box has its centre on the screen, in content units.
+    static engine::Point centreOf(const engine::DisplayObject& object) {
+        const engine::Rect box = object.localBounds();
+        return object.localToContent(engine::Point{box.x + box.w / 2, box.y + box.h / 2});
+    }
+    void tapOn(const engine::DisplayObject& object) {
+        const engine::Point p = centreOf(object);
+        runtime().tap(p.x, p.y);
+    }
+    void pressOn(const engine::DisplayObject& object) {
+        const engine::Point p = centreOf(object);
+        press(p.x, p.y);
+    }
 
     TempFolder docs;
     std::unique_ptr<App> app;

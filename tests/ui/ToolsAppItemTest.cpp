@@ -11,10 +11,11 @@ class ToolsAppItemTest : public ComponentTest {
 protected:
     std::vector<std::pair<int, bool>> reports;
 
-    ToolsAppItem& make(bool isRadio, bool checked, int id = 3) {
+    ToolsAppItem& make(bool isRadio, bool checked, int id = 3, std::string label = "Narrador",
+                       std::string description = "Lê cada oração em voz alta") {
         ToolsAppItemOptions options;
-        options.label = "Narrador";
-        options.description = "Lê cada oração em voz alta";
+        options.label = std::move(label);
+        options.description = std::move(description);
         options.checked = checked;
         options.id = id;
         options.isRadio = isRadio;
@@ -63,6 +64,31 @@ TEST_F(ToolsAppItemTest, TheRowHoldsIconLabelDescriptionAndSwitchInPlace) {
     EXPECT_DOUBLE_EQ(description->x, 50);
     EXPECT_DOUBLE_EQ(description->y, 7.5);
     EXPECT_DOUBLE_EQ(description->wrapWidth(), 550);
+}
+
+// Some languages' texts are longer than their boxes: set smaller, they stay
+// on the label's one line and the description's two, clear of the next row.
+TEST_F(ToolsAppItemTest, TextsLongerThanTheirBoxesAreSetSmallerToFit) {
+    ToolsAppItem& item = make(true, false, 5, "Dios te salve María con el violín",
+                              "Seleccione el orden deseado de los Misterios en la pantalla de inicio");
+    const engine::Group& row = *item.switchItem()->parent();
+    const auto* label = static_cast<const engine::TextObject*>(row.child(1));
+    const auto* description = static_cast<const engine::TextObject*>(row.child(2));
+    EXPECT_EQ(label->lines().lines.size(), 1u);
+    EXPECT_LT(label->size(), 45);
+    EXPECT_GE(label->size(), 27);
+    EXPECT_LE(label->width(), 550);
+    EXPECT_EQ(description->lines().lines.size(), 2u);
+    EXPECT_LT(description->size(), 35);
+    EXPECT_GE(description->size(), 21);
+    // The text's top stays pinned to its box.
+    EXPECT_DOUBLE_EQ(label->y, -40);
+    EXPECT_DOUBLE_EQ(description->y, 7.5);
+
+    ToolsAppItem& fitting = make(false, false, 1, "Fundo musical", "Marque esta opção se desejar não ouvir");
+    const engine::Group& plain = *fitting.switchItem()->parent();
+    EXPECT_DOUBLE_EQ(static_cast<const engine::TextObject*>(plain.child(1))->size(), 45);
+    EXPECT_DOUBLE_EQ(static_cast<const engine::TextObject*>(plain.child(2))->size(), 35);
 }
 
 TEST_F(ToolsAppItemTest, ACheckBoxReportsOnThenOff) {

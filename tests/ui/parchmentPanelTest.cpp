@@ -88,6 +88,24 @@ TEST_F(ParchmentPanelTest, TheBottomRollerIsInertUntilItHasUnrolled) {
     EXPECT_TRUE(panel.closing());
 }
 
+// close() is the bottom roller's touch for callers such as a key handler.
+TEST_F(ParchmentPanelTest, CloseWorksOnlyOnceThePanelIsOpen) {
+    EXPECT_FALSE(panel.close()) << "never shown";
+    panel.show(sceneGroup());
+    runtime.advance(1000);
+    EXPECT_FALSE(panel.close()) << "still unrolling";
+    EXPECT_FALSE(panel.closing());
+    runtime.advance(600);
+    ASSERT_TRUE(panel.opened());
+    EXPECT_TRUE(panel.close());
+    EXPECT_TRUE(panel.closing());
+    EXPECT_FALSE(panel.close()) << "already closing";
+    runtime.advance(1100);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(panel.isOpen());
+    EXPECT_FALSE(panel.close());
+}
+
 TEST_F(ParchmentPanelTest, ClosingRollsUpRemovesThePanelAndFinishesOnce) {
     engine::Group& root = open();
     engine::Ref<engine::Group> alive(&root);

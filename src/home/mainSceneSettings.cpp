@@ -1,0 +1,174 @@
+// The settings button and the settings scroll it opens. Each option the
+// scroll reports takes effect at once and the whole record is saved, so
+// every change is on disk before the next touch.
+#include "content/rosarioRemapping.hpp"
+#include "engine/runtime/runtime.hpp"
+#include "engine/widget/button.hpp"
+#include "home/mainScene.hpp"
+#include "shell/appState.hpp"
+#include "shell/startUp.hpp"
+
+namespace terco {
+
+namespace {
+
+constexpr int musicChannel = 1;
+constexpr double musicVolume = 0.1;
+constexpr int violinTrack = 0, chantTrack = 1;
+constexpr int fullRosary = 4, singleSet = 1;
+
+enum SettingsItem : int {
+    musicItem = 1,
+    vibrationItem = 2,
+    narratorItem = 3,
+    jaculatoriaItem = 4,
+    violinItem = 5,
+    chantItem = 6,
+    fullRosaryItem = 7,
+    ladainhaItem = 8,
+};
+
+// Only the rosary's step list has ejaculation groups and a litany: a stored
+// position of another chaplet stays where it is when they are switched.
+bool prayingTheRosary(const SettingsRecord& settings) { return settings.intOr(settingsKeys::TIPO_TERCO, 1) == 1; }
+
+}  // namespace
+
+void mainScene::addSettingsButton() {
+    engine::Display& display = state_.runtime.display();
+    const ScreenFrame& frame = state_.scr_crtl;
+    engine::ButtonOptions options;
+    options.sheet = "assets/buttonSetting.png";
+    options.defaultFrame = 1;
+    options.overFrame = 2;
+    options.onRelease = [this](engine::TouchEvent&) {
+        openSettings();
+        return true;
+    };
+    auto* button = view->insert(std::make_unique<engine::Button>(display, options));
+    button->id = "setting";
+    button->x = frame.right - button->width() / 2;
+    button->y = 748 + button->height() / 2;
+}
+
+void mainScene::openSettings() {
+    if (!state_.enableScreen) return;
+    if (!settingsScroll_)
+        settingsScroll_ = std::make_unique<pergaminhoSetting>(
+            state_, pergaminhoSettingOptions{[this] { onSettingsFinish(); },
+                                             [this](int item, bool on) { onSettingsSelected(item, on); }});
+    engine::Group* parent = state_.parentGroup ? state_.parentGroup : view;
+    engine::Group* scroll = settingsScroll_->show(*parent);
+    if (!scroll) return;
+    state_.enableScreen = false;
+    scroll->id = "pergaminhoSetting";
+    scroll->x = 540;
+    scroll->y = 960;
+}
+
+void mainScene::onSettingsFinish() { state_.enableScreen = true; }
+
+void mainScene::onSettingsSelected(int item, bool on) {
+    SettingsRecord& settings = state_.TercoSettings;
+    switch (item) {
+        case musicItem:
+            switchMusic(on);
+            break;
+        case vibrationItem:
+            confirmByVibration(on);
+            state_.stVibraCall = on;
+            settings.set(settingsKeys::VIBRAR, state_.stVibraCall);
+            break;
+        case narratorItem:
+            confirmByVibration(on);
+            state_.stNarrador = on;
+            settings.set(settingsKeys::NARRADOR, state_.stNarrador);
+            break;
+        case jaculatoriaItem:
+            confirmByVibration(on);
+            state_.stJaculatoria = on;
+            if (prayingTheRosary(settings))
+                settings.set(settingsKeys::INDEX, content::remapJaculatoria(settings.intOr(settingsKeys::INDEX, 0), on,
+                                                                            state_.positionJaculatoria));
+            settings.set(settingsKeys::JACULATORIA, state_.stJaculatoria);
+            break;
+        case violinItem:
+            chooseTrack(on ? violinTrack : chantTrack);
+            break;
+        case chantItem:
+            chooseTrack(on ? chantTrack : violinTrack);
+            break;
+        case fullRosaryItem:
+            switchFullRosary(on);
+            break;
+        case ladainhaItem:
+            if (prayingTheRosary(settings))
+                settings.set(settingsKeys::INDEX,
+                             content::clampLadainha(settings.intOr(settingsKeys::INDEX, 0),
+                                                    settings.boolOr(settingsKeys::JACULATORIA, false),
+                                                    state_.positionJaculatoria));
+            settings.set(settingsKeys::LADAINHA, on);
+            break;
+        default:
+            return;
+    }
+    state_.save();
+}
+
+// Whatever the vibration setting: it only says the touch was taken.
+void mainScene::confirmByVibration(bool on) {
+    if (on) state_.runtime.device().vibrate();
+}
+
+void mainScene::switchMusic(bool on) {
+    if (on) {
+        state_.stMusica = true;
+        startMusic();
+        violino_->add();
+        harpa_->add();
+    } else {
+        state_.runtime.audio().stop(musicChannel);
+        state_.backgroundMusicChannel = 0;
+        state_.stMusica = false;
+        violino_->remove();
+        harpa_->remove();
+    }
+    state_.TercoSettings.set(settingsKeys::MUSICA, state_.stMusica);
+}
+
+// The two music items act as one choice: the one not chosen shows off.
+void mainScene::chooseTrack(int track) {
+    if (settingsScroll_) {
+        ToolsAppItem* other = settingsScroll_->labelItem(track == violinTrack ? chantItem : violinItem);
+        if (engine::Switch* item = other ? other->switchItem() : nullptr) item->setState(false);
+    }
+    state_.idMusica = track;
+    state_.TercoSettings.set(settingsKeys::IDMUSICA, state_.idMusica);
+    changeMusic(track);
+}
+
+// With the music off the choice is only kept: the next switch-on plays it.
+void mainScene::changeMusic(int track) {
+    engine::Audio& audio = state_.runtime.audio();
+    if (state_.stMusica) {
+        audio.stop(musicChannel);
+        state_.backgroundMusicChannel = 0;
+    }
+    audio.dispose(state_.backgroundMusic);
+    state_.backgroundMusic = audio.loadStream(backgroundTrackPath(track));
+    audio.setVolume(musicChannel, musicVolume);
+    startMusic();
+}
+
+void mainScene::switchFullRosary(bool on) {
+    SettingsRecord& settings = state_.TercoSettings;
+    state_.tpRosario = on ? fullRosary : singleSet;
+    // A full rosary begins with the Joyful set; a single set is the day's.
+    const int misterio = on ? 1 : state_.misterioOfWeekday(state_.runtime.device().localTime().weekday);
+    settings.set(settingsKeys::MISTERIO, misterio);
+    if (engine::Group* postIt = postIt_.get()) postIt->isVisible = state_.tpRosario == fullRosary;
+    settings.set(settingsKeys::TIPO_ROSARIO, state_.tpRosario);
+    mysteries_->setMisterio(misterio);
+}
+
+}  // namespace terco

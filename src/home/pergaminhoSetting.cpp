@@ -1,0 +1,88 @@
+#include "home/pergaminhoSetting.hpp"
+
+#include "shell/appState.hpp"
+
+namespace terco {
+
+namespace {
+
+constexpr double titleSize = 60, titleY = 50;
+constexpr engine::Color titleColour{1, 0.1, 0, 1};
+constexpr double itemsX = 100;  // the items group in the content view
+constexpr double itemX = 10, firstItemY = 50, itemStep = 125;
+constexpr int violinItem = 5, chantItem = 6;
+
+}  // namespace
+
+pergaminhoSetting::pergaminhoSetting(AppState& state, pergaminhoSettingOptions options)
+    : state_(state),
+      options_(std::move(options)),
+      panel_(state.runtime, parchmentPanelOptions{[this](engine::ScrollView& view, double paperWidth) {
+                                                      buildContent(view, paperWidth);
+                                                  },
+                                                  0, options_.onFinish}) {}
+
+engine::Group* pergaminhoSetting::show(engine::Group& parent) { return panel_.show(parent); }
+
+bool pergaminhoSetting::isOnAtOpening(int item) const {
+    switch (item) {
+        case 1: return state_.stMusica;
+        case 2: return state_.stVibraCall;
+        case 3: return state_.stNarrador;
+        case 4: return state_.stJaculatoria;
+        case violinItem: return state_.idMusica == 0;
+        case chantItem: return state_.idMusica == 1;
+        case 7: return state_.tpRosario == 4;
+        case 8: return state_.TercoSettings.boolOr(settingsKeys::LADAINHA, false);
+        default: return false;
+    }
+}
+
+void pergaminhoSetting::buildContent(engine::ScrollView& view, double paperWidth) {
+    engine::Display& display = state_.runtime.display();
+    engine::Group& content = view.content();
+
+    engine::TextOptions title;
+    title.text = state_.idioma.text("CONFIG");
+    title.font = "systemBold";
+    title.fontSize = titleSize;
+    title.align = engine::TextAlign::center;
+    title.color = titleColour;
+    engine::TextObject* heading = display.newText(content, title);
+    heading->x = paperWidth / 2;
+    heading->y = titleY;
+
+    engine::Group* items = display.newGroup(content);
+    items->x = itemsX;
+    const bool withNarrator = state_.idioma.getIdioma() == 1;
+    const auto& options = state_.idioma.getOption();
+    labels_.clear();
+    int row = 0;
+    for (int item = 1; item <= itemCount; ++item) {
+        pergaminhoSettingLabel& label = labels_.emplace_back();
+        label.text = options[static_cast<std::size_t>(item - 1)].text;
+        label.description = options[static_cast<std::size_t>(item - 1)].description;
+        label.checked = isOnAtOpening(item);
+        if (item == narratorItem && !withNarrator) continue;
+
+        ToolsAppItemOptions itemOptions;
+        itemOptions.label = label.text;
+        itemOptions.description = label.description;
+        itemOptions.checked = label.checked;
+        itemOptions.id = item;
+        itemOptions.onSelected = options_.onSelected;
+        itemOptions.isRadio = item == violinItem || item == chantItem;
+        label.labelItem = std::make_unique<ToolsAppItem>(display, itemOptions);
+        engine::Group* shown = items->insert(label.labelItem->show());
+        ++row;
+        shown->x = itemX;
+        shown->y = firstItemY + itemStep * row;
+    }
+}
+
+ToolsAppItem* pergaminhoSetting::labelItem(int n) const {
+    if (n < 1 || n > static_cast<int>(labels_.size())) return nullptr;
+    return labels_[static_cast<std::size_t>(n - 1)].labelItem.get();
+}
+
+}  // namespace terco
