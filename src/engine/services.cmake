@@ -22,5 +22,6 @@ list(APPEND ENGINE_SDL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/audio/mixerFinishedEvents.cpp
     ${CMAKE_CURRENT_LIST_DIR}/audio/sdlAudio.cpp
     ${CMAKE_CURRENT_LIST_DIR}/audio/audioFactory.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/net/addressRule.cpp
     ${CMAKE_CURRENT_LIST_DIR}/net/curlHttp.cpp
 )

@@ -1,20 +1,30 @@
 #pragma once
 // HTTP over libcurl's multi interface, polled from update() without ever
-// blocking the loop. Only http and https, also for redirects; the system's
-// CA store; a time limit per request and a cap on the body.
+// blocking the loop. Peers are verified (certificate and host name) against
+// the system's CA store; plain http is refused except on loopback, and every
+// redirect is checked by the same rule before it is followed (see
+// addressRule.hpp). A time limit for the whole request, redirects included,
+// and a cap on the body; both end as transport failures.
+#include <chrono>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/net/http.hpp"
 
 namespace engine {
 
 struct CurlHttpOptions {
-    long timeoutMs = 15000;
+    long timeoutMs = 15000;  // from get() to the reply, redirects included
     std::size_t maxBodyBytes = 8u * 1024u * 1024u;
-    long maxRedirects = 5;
+    int maxRedirects = 5;
+    std::string caFile;  // empty: the system's certificate store
+    // Where refused addresses are reported; none: nowhere.
+    std::function<void(std::string_view)> log;
 };
 
 class CurlHttp : public Http {
@@ -39,8 +49,10 @@ private:
         HttpResponse response;
     };
 
-    std::unique_ptr<Transfer> makeTransfer(const std::string& url);
+    bool startHop(Transfer& transfer, const std::string& url);
     void collectFinished();
+    void finish(Transfer& transfer, HttpResponse response);
+    void refuse(const std::string& why);
     void deliverAnswers();
     void answerLater(std::uint64_t id, Callback callback, const void* owner, std::string error);
     void release(Transfer& transfer);

@@ -33,6 +33,12 @@ double fitPixelsPerUnit(const RuntimeOptions& options) {
     return std::min(0.9 * desktopW / options.screenWidth, 0.9 * desktopH / options.screenHeight);
 }
 
+std::unique_ptr<Http> makeHttp(Log& log) {
+    CurlHttpOptions options;
+    options.log = [&log](std::string_view line) { log.line(line); };
+    return std::make_unique<CurlHttp>(std::move(options));
+}
+
 DeviceSettings deviceSettingsFor(const RuntimeOptions& options, const Runtime& runtime, Log& log) {
     DeviceSettings settings;
     settings.insets = options.insets;
@@ -91,7 +97,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         device_ = std::make_unique<HeadlessDevice>(deviceSettingsFor(options_, *this, log_));
     }
     storage_ = std::make_unique<FolderStorage>(options_.docsDir.empty() ? defaultDocumentsFolder() : options_.docsDir);
-    http_ = std::make_unique<CurlHttp>();
+    http_ = options_.httpBackend ? options_.httpBackend(log_) : makeHttp(log_);
     store_ = createStore(options_.store, device_->platformName(), timers_, options_.storeProducts);
 
     // Pending work dies with its target.
@@ -100,6 +106,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         timers_.cancelOwnedBy(object);
         frames_.removeOwnedBy(object);
         stage_.removeListenersOwnedBy(object);
+        if (http_) http_->cancelOwnedBy(object);
     });
     scenes_->setDestroyHook([this](Scene* scene) { cancelOwnedBy(scene); });
 }
@@ -125,6 +132,7 @@ void Runtime::cancelOwnedBy(const void* owner) {
     frames_.removeOwnedBy(owner);
     stage_.removeListenersOwnedBy(owner);
     if (store_) store_->cancelOwnedBy(owner);
+    if (http_) http_->cancelOwnedBy(owner);
 }
 
 void Runtime::step(double nowMs) {

@@ -68,7 +68,7 @@ public:
     bool screenshot(const std::string& path);
 
     // Cancels everything that belongs to `owner`: timers, transitions, frame,
-    // key and stage-touch listeners, store listeners.
+    // key and stage-touch listeners, store listeners, HTTP requests.
     void cancelOwnedBy(const void* owner);
 
     bool quitRequested() const;

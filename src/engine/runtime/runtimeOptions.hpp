@@ -1,5 +1,7 @@
 #pragma once
 // How the app is run: what the command line (or a test) asks for.
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,6 +11,9 @@
 #include "engine/store/storeChoice.hpp"
 
 namespace engine {
+
+class Http;
+class Log;
 
 enum class Backend {
     window,    // a real window, the monotonic clock
@@ -37,6 +42,9 @@ struct RuntimeOptions {
     bool logToStdout = true;
     StoreChoice store = StoreChoice::automatic;
     std::vector<ProductRecord> storeProducts;  // the products set up in the store
+    // Tests hand in their own HTTP client (canned replies, a short time
+    // limit); empty: libcurl with the standard limits.
+    std::function<std::unique_ptr<Http>(Log& log)> httpBackend;
 };
 
 }  // namespace engine

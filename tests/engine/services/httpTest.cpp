@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <optional>
 #include <thread>
 
+#include "engine/net/addressRule.hpp"
 #include "engine/net/curlHttp.hpp"
 #include "engine/net/fakeHttp.hpp"
+#include "support/loopbackServer.hpp"
 
 namespace engine {
 namespace {
@@ -76,23 +76,28 @@ TEST(FakeHttp, ACallbackMayCancelALaterRequestOfTheSameBatch) {
 class CurlHttpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        server.Get("/v2/", [](const httplib::Request& request, httplib::Response& response) {
+        httplib::Server& routes = server.routes();
+        routes.Get("/v2/", [](const httplib::Request& request, httplib::Response& response) {
             response.set_content("{\"dia\":\"" + request.get_param_value("dia") + "\"}", "application/json");
         });
-        server.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+        routes.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
             response.status = 404;
             response.set_content("nope", "text/plain");
         });
-        server.Get("/redirect", [](const httplib::Request&, httplib::Response& response) {
+        routes.Get("/redirect", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("/v2/?dia=7");
         });
-        server.Get("/redirect-ftp", [](const httplib::Request&, httplib::Response& response) {
+        routes.Get("/redirect-ftp", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("ftp://127.0.0.1/file");
         });
-        server.Get("/big", [](const httplib::Request&, httplib::Response& response) {
+        routes.Get("/redirect-outside", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("http://liturgia.example/v2/");
+        });
+        routes.Get("/loop", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/loop"); });
+        routes.Get("/big", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(std::string(9u << 20, 'x'), "text/plain");
         });
-        server.Get("/big-chunked", [](const httplib::Request&, httplib::Response& response) {
+        routes.Get("/big-chunked", [](const httplib::Request&, httplib::Response& response) {
             response.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
                 if (offset >= (9u << 20)) {
                     sink.done();
@@ -102,42 +107,37 @@ protected:
                 return sink.write(block.data(), block.size());
             });
         });
-        server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
-            for (int i = 0; i < 300 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // Announces 1000 bytes, sends 10 and drops the connection.
+        routes.Get("/reset", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(1000, "application/json", [](size_t offset, size_t, httplib::DataSink& sink) {
+                if (offset > 0) return false;
+                return sink.write("{\"cor\":\"Ve", 10);
+            });
+        });
+        routes.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+            server.pause(3000);
             response.set_content("late", "text/plain");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(server.start());
     }
 
-    void TearDown() override {
-        stopping = true;
-        server.stop();
-        if (thread.joinable()) thread.join();
-    }
+    std::string url(const std::string& path) const { return server.base() + path; }
 
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
-
-    // Polls until the reply arrives; gives up after a generous while so a
-    // broken client fails the test instead of hanging it.
-    std::optional<HttpResponse> fetch(CurlHttp& http, const std::string& address) {
-        std::optional<HttpResponse> reply;
-        http.get(address, [&](const HttpResponse& r) { reply = r; });
-        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!reply && std::chrono::steady_clock::now() < giveUp) {
-            http.update();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return reply;
-    }
-
-    httplib::Server server;
-    std::thread thread;
-    std::atomic<bool> stopping{false};
-    int port = 0;
+    terco::testing::LoopbackServer server;
 };
+
+// Polls until the reply arrives; gives up after a generous while so a broken
+// client fails the test instead of hanging it.
+std::optional<HttpResponse> fetch(CurlHttp& http, const std::string& address) {
+    std::optional<HttpResponse> reply;
+    http.get(address, [&](const HttpResponse& r) { reply = r; });
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!reply && std::chrono::steady_clock::now() < giveUp) {
+        http.update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return reply;
+}
 
 struct CurlCase {
     const char* path;
@@ -153,6 +153,9 @@ TEST_F(CurlHttpTest, RepliesAndTransportFailures) {
         {"/missing", true, 404, "nope", ""},  // a reply is a reply, whatever its status
         {"/redirect", true, 200, "{\"dia\":\"7\"}", ""},
         {"/redirect-ftp", false, 0, "", "ftp"},     // redirects stay on http and https
+        {"/redirect-outside", false, 0, "", "liturgia.example"},  // and plain http stays on loopback
+        {"/loop", false, 0, "", "Too many redirects"},
+        {"/reset", false, 0, "", "transfer closed"},  // cut off mid-body
         {"/big", false, 0, "", "larger"},           // over the 8 MiB cap, announced
         {"/big-chunked", false, 0, "", "larger"},   // over the cap, found while reading
     };
@@ -223,6 +226,123 @@ TEST_F(CurlHttpTest, CancelledRequestNeverAnswers) {
     ASSERT_TRUE(reply.has_value());
     EXPECT_TRUE(reply->ok);
     EXPECT_FALSE(answered);
+}
+
+TEST(AddressRule, TlsAnywherePlainHttpOnlyOnLoopback) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"https://liturgia.up.railway.app/v2/?dia=1&mes=1&ano=2027", true},
+        {"HTTPS://Liturgia.Example/", true},
+        {"https://10.0.0.7:8443/v2/", true},
+        {"http://127.0.0.1:8080/v2/", true},
+        {"http://127.200.3.4/", true},
+        {"http://localhost:9000/", true},
+        {"http://LocalHost/", true},
+        {"http://[::1]:8080/", true},
+        {"http://liturgia.up.railway.app/v2/", false},
+        {"http://128.0.0.1/", false},
+        {"http://10.0.0.7/", false},
+        {"http://[::2]/", false},
+        {"http://localhost.example/", false},
+        {"http://127.0.0.1.example/", false},
+        {"http://127.0.0.1@liturgia.example/", false},  // the host is after the '@'
+        {"ftp://127.0.0.1/", false},
+        {"file:///etc/passwd", false},
+        {"liturgia.example/v2/", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(!refusalOf(c.url).has_value(), c.allowed) << c.url << ": " << refusalOf(c.url).value_or("allowed");
+    }
+}
+
+TEST(AddressRule, RedirectsNeverLeaveTls) {
+    EXPECT_FALSE(refusalOfRedirect("https://a.example/", "https://b.example/x"));
+    EXPECT_FALSE(refusalOfRedirect("http://127.0.0.1/", "http://127.0.0.1:81/x"));
+    EXPECT_FALSE(refusalOfRedirect("http://127.0.0.1/", "https://b.example/"));
+    EXPECT_TRUE(refusalOfRedirect("https://a.example/", "http://127.0.0.1/"));
+    EXPECT_TRUE(refusalOfRedirect("https://a.example/", "http://a.example/"));
+    EXPECT_TRUE(refusalOfRedirect("http://127.0.0.1/", "http://b.example/"));
+}
+
+TEST_F(CurlHttpTest, RefusedAddressesAnswerAsFailuresAndAreLogged) {
+    std::vector<std::string> lines;
+    CurlHttpOptions options;
+    options.log = [&lines](std::string_view line) { lines.emplace_back(line); };
+    CurlHttp http(options);
+    std::optional<HttpResponse> reply = fetch(http, "http://liturgia.example/v2/?dia=1&mes=1&ano=2027");
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_FALSE(reply->ok);
+    EXPECT_NE(reply->error.find("liturgia.example"), std::string::npos) << reply->error;
+    reply = fetch(http, url("/redirect-outside"));
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_FALSE(reply->ok);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("http: Refused plain http to liturgia.example"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("Redirect refused"), std::string::npos) << lines[1];
+}
+
+// Loopback TLS servers with the test-only certificates.
+class CurlTlsTest : public ::testing::Test {
+protected:
+    static void serve(terco::testing::LoopbackServer& server, const std::string& plainBase = "") {
+        server.routes().Get("/v2/", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("{\"cor\":\"Verde\"}", "application/json");
+        });
+        server.routes().Get("/to-plain", [plainBase](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect(plainBase + "/v2/");
+        });
+        ASSERT_TRUE(server.start());
+    }
+    static CurlHttpOptions trustingTheTestCa() {
+        CurlHttpOptions options;
+        options.caFile = terco::testing::LoopbackServer::tlsFile("test-ca.pem");
+        return options;
+    }
+};
+
+TEST_F(CurlTlsTest, ASelfSignedPeerIsRefused) {
+    terco::testing::LoopbackServer server("self-signed");
+    serve(server);
+    CurlHttp http;
+    std::optional<HttpResponse> reply = fetch(http, server.base("https") + "/v2/");
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_FALSE(reply->ok);
+    EXPECT_TRUE(reply->body.empty());
+    EXPECT_NE(reply->error.find("certificate"), std::string::npos) << reply->error;
+}
+
+TEST_F(CurlTlsTest, ATrustedPeerMustAlsoCarryTheHostName) {
+    terco::testing::LoopbackServer server("localhost");
+    serve(server);
+    CurlHttp http(trustingTheTestCa());
+    std::optional<HttpResponse> reply = fetch(http, server.base("https", "localhost") + "/v2/");
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_TRUE(reply->ok) << reply->error;
+    EXPECT_EQ(reply->body, "{\"cor\":\"Verde\"}");
+    // The same server reached by its address: the certificate names only "localhost".
+    reply = fetch(http, server.base("https") + "/v2/");
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_FALSE(reply->ok);
+    EXPECT_NE(reply->error.find("127.0.0.1"), std::string::npos) << reply->error;
+}
+
+TEST_F(CurlTlsTest, ARedirectFromTlsToPlainHttpIsRefusedEvenOnLoopback) {
+    terco::testing::LoopbackServer plain;
+    plain.routes().Get("/v2/", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("{}", "application/json");
+    });
+    ASSERT_TRUE(plain.start());
+    terco::testing::LoopbackServer server("localhost");
+    serve(server, plain.base());
+    CurlHttp http(trustingTheTestCa());
+    std::optional<HttpResponse> reply = fetch(http, server.base("https", "localhost") + "/to-plain");
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_FALSE(reply->ok);
+    EXPECT_NE(reply->error.find("from https"), std::string::npos) << reply->error;
 }
 
 }  // namespace
