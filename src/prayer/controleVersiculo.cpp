@@ -1,6 +1,7 @@
 #include "prayer/controleVersiculo.hpp"
 
 #include "prayer/pergaminhoTexto.hpp"
+#include "ui/wiggle.hpp"
 
 namespace terco {
 
@@ -9,7 +10,6 @@ namespace {
 using engine::motion;
 
 constexpr double rollMs = 500;
-constexpr double wiggleAngle = 45, wiggleMs = 500, wiggleBackDelay = 250;
 
 engine::TextObject* addText(engine::Display& display, engine::Group& group, double size, double y,
                             engine::Color color) {
@@ -67,16 +67,7 @@ void controleVersiculo::moveMask(double to) {
 }
 
 void controleVersiculo::effect() {
-    engine::Group* root = root_.get();
-    if (!root) return;
-    engine::Transitions& transitions = runtime_.transitions();
-    transitions.cancel(wiggleOut_);
-    transitions.cancel(wiggleBack_);
-    using engine::Property;
-    wiggleOut_ =
-        transitions.to(root, motion({{Property::rotation, wiggleAngle}}, wiggleMs, 0, engine::easing::inOutCubic));
-    wiggleBack_ = transitions.to(
-        root, motion({{Property::rotation, 0.0}}, wiggleMs, wiggleBackDelay, engine::easing::outElastic));
+    if (engine::Group* root = root_.get()) wiggle(runtime_.transitions(), *root);
 }
 
 void controleVersiculo::remove() {

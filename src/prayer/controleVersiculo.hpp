@@ -48,7 +48,7 @@ private:
     double rolledUp_ = 0;
     std::optional<LeituraMisterio> objLeitura_;
     bool expand_ = false;
-    engine::TransitionId maskMove_, wiggleOut_, wiggleBack_;
+    engine::TransitionId maskMove_;
 };
 
 }  // namespace terco
