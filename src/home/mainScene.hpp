@@ -15,6 +15,8 @@
 #include "home/pergaminhoSetting.hpp"
 #include "home/toolsLanguage.hpp"
 #include "home/toolsMisterios.hpp"
+#include "liturgy/controleLiturgia.hpp"
+#include "liturgy/pergaminhoHtml.hpp"
 
 namespace terco {
 
@@ -52,6 +54,11 @@ public:
     // nullptr until the settings button is first used.
     pergaminhoSetting* settingsScroll() { return settingsScroll_.get(); }
 
+    // The liturgy panel's word: a reading chosen opens it, 500 ms later.
+    void onSelectedLiturgia(int id, const readingList& leituras);
+    controleLiturgia& liturgyPanel() { return *liturgia_; }
+    pergaminhoHtml* liturgyParchment() { return leitura_.get(); }
+
 private:
     void buildLayout();
     void addAngels();
@@ -59,6 +66,8 @@ private:
     void addTitle();
     void showTitle(int language);
     void addChoosers();
+    void addLiturgyPanel();
+    void openReading(const readingList& leituras);
     void startMusic();
     void addSettingsButton();
     void openSettings();
@@ -83,6 +92,9 @@ private:
     std::unique_ptr<toolsMisterios> mysteries_;
     std::unique_ptr<helpMain> help_;
     std::unique_ptr<pergaminhoSetting> settingsScroll_;
+    std::unique_ptr<controleLiturgia> liturgia_;
+    std::unique_ptr<pergaminhoHtml> leitura_;
+    engine::TimerId readingDelay_;
 
     engine::Ref<engine::Group> startButton_, continueButton_, helpOverlay_, titleHolder_, liturgyPanel_, postIt_;
     engine::Ref<engine::TextObject> closeCaption_;

@@ -95,7 +95,7 @@ void mainScene::buildLayout() {
     chaplet->y = frame.top + 220;
 
     donation_.createButtom(*view);
-    liturgyPanel_ = addLiturgyPanelStandIn(display, *view, frame);
+    addLiturgyPanel();
 
     engine::ButtonOptions close;
     close.defaultFile = "assets/btnClose_off.png";

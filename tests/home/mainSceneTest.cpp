@@ -292,7 +292,8 @@ TEST(mainScene, LeavingForThePrayerSceneUndoesWhatTheHomeSceneSetUp) {
     h.throughLoading();
     ASSERT_EQ(h.runtime().scenes().currentName(), "mainTerco");
     EXPECT_TRUE(h.runtime().device().idleTimerEnabled());
-    EXPECT_EQ(h.runtime().frames().count(), framesWithHome - 2) << "both angels stopped";
+    // Both angels stopped, and the liturgy panel's row (a scroll view) went with the scene.
+    EXPECT_EQ(h.runtime().frames().count(), framesWithHome - 3);
     EXPECT_EQ(h.state().parentGroup, nullptr);
     h.runtime().key("back");
     EXPECT_FALSE(h.runtime().device().quitRequested()) << "the home key handler is gone";

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/app.hpp"
+#include "engine/net/http.hpp"
 
 namespace terco::testing {
 
@@ -43,6 +44,8 @@ struct TestAppOptions {
     std::string platform = "linux";
     double screenWidth = 1080, screenHeight = 1920;
     engine::Insets insets;
+    // The app's HTTP client (canned replies, a short time limit); none: libcurl.
+    std::function<std::unique_ptr<engine::Http>(engine::Log&)> http;
 };
 
 inline engine::RuntimeOptions runtimeOptionsFor(const TempFolder& docs, const TestAppOptions& o) {
@@ -58,6 +61,7 @@ inline engine::RuntimeOptions runtimeOptionsFor(const TempFolder& docs, const Te
     options.screenHeight = o.screenHeight;
     options.insets = o.insets;
     options.logToStdout = false;
+    options.httpBackend = o.http;
     return options;
 }
 

@@ -1,21 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
+#include "liturgy/fixtures.hpp"
 #include "liturgy/liturgyReply.hpp"
 
 namespace terco {
 namespace {
 
-std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(TERCO_LITURGY_FIXTURES) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing::liturgyFixture;
 
 engine::HttpResponse replyOf(std::string body, int status = 200) {
     engine::HttpResponse response;
@@ -42,7 +35,7 @@ readingList released(const liturgyReply& reply, std::size_t button) {
 }
 
 TEST(readReply, AnOrdinaryDay) {
-    const liturgyReply reply = readReply(replyOf(fixture("dia-comum.json")));
+    const liturgyReply reply = readReply(replyOf(liturgyFixture("dia-comum.json")));
     EXPECT_FALSE(reply.transportError);
     EXPECT_EQ(reply.log, std::vector<std::string>{"Requisição concluída!"});
     EXPECT_EQ(reply.candle, "roxo");
@@ -85,7 +78,7 @@ TEST(readReply, AnOrdinaryDay) {
 }
 
 TEST(readReply, ADayOfSeveralFormsAndExtras) {
-    const liturgyReply reply = readReply(replyOf(fixture("varias-formas.json")));
+    const liturgyReply reply = readReply(replyOf(liturgyFixture("varias-formas.json")));
     EXPECT_EQ(reply.log, std::vector<std::string>{"Requisição concluída!"});
     EXPECT_EQ(reply.candle, "branco") << "\" BRANCO \" trimmed and made small";
     EXPECT_EQ(reply.title, "Vigília Pascal");
@@ -121,7 +114,7 @@ TEST(readReply, ADayOfSeveralFormsAndExtras) {
 }
 
 TEST(readReply, TheServicesAnswerForADayWithoutLiturgy) {
-    const liturgyReply reply = readReply(replyOf(fixture("nao-encontrada.json"), 404));
+    const liturgyReply reply = readReply(replyOf(liturgyFixture("nao-encontrada.json"), 404));
     EXPECT_EQ(reply.log, (std::vector<std::string>{"Requisição concluída!",
                                                    "Resposta sem leituras: \"Não há liturgia cadastrada para esta data.\""}));
     EXPECT_FALSE(reply.transportError);

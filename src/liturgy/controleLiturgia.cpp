@@ -1,0 +1,326 @@
+#include "liturgy/controleLiturgia.hpp"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "liturgy/fogoAnima.hpp"
+#include "liturgy/liturgyDate.hpp"
+#include "ui/wiggle.hpp"
+
+namespace terco {
+
+namespace {
+
+using engine::motion;
+
+constexpr double handOverDistance = 10;  // a finger that moves further scrolls the row
+constexpr double spinMs = 1000;
+constexpr double rowHeight = 215, rowY = 350, rowMargin = 80;
+constexpr double buttonSpacing = 250;
+
+constexpr const char* baseImage = "assets/liturgia/liturgia_base.png";
+
+// Candle keys in drawing order, with their pictures and heights.
+struct candleImage {
+    const char* key;
+    const char* path;
+    double y;
+};
+constexpr candleImage candleImages[] = {
+    {"default", "assets/liturgia/liturgia_vela.png", -75},
+    {"verde", "assets/liturgia/liturgia_vela_verde.png", -63},
+    {"vermelho", "assets/liturgia/liturgia_vela_vermelho.png", -63},
+    {"branco", "assets/liturgia/liturgia_vela_branco.png", -63},
+    {"rosa", "assets/liturgia/liturgia_vela_rosa.png", -63},
+    {"roxo", "assets/liturgia/liturgia_vela_roxo.png", -63},
+    {"preto", "assets/liturgia/liturgia_vela_preto.png", -63},
+};
+
+engine::TextObject* addText(engine::Display& display, engine::Group& parent, const std::string& text,
+                            const char* font, double size, engine::Color color, double wrap = 0) {
+    engine::TextOptions options;
+    options.text = text;
+    options.font = font;
+    options.fontSize = size;
+    options.width = wrap;
+    options.align = engine::TextAlign::center;
+    options.color = color;
+    return display.newText(parent, options);
+}
+
+void setShown(const engine::Ref<engine::ImageObject>& object, bool shown) {
+    if (engine::ImageObject* image = object.get()) image->isVisible = shown;
+}
+
+}  // namespace
+
+controleLiturgia::controleLiturgia(engine::Runtime& runtime, const ScreenFrame& frame)
+    : runtime_(runtime), rowWidth_(frame.width - rowMargin) {}
+
+controleLiturgia::~controleLiturgia() { remove(); }
+
+engine::ImageObject* controleLiturgia::candle(const std::string& key) const {
+    auto found = velas_.find(key);
+    return found == velas_.end() ? nullptr : found->second.get();
+}
+
+std::string controleLiturgia::candleShown() const {
+    for (const auto& [key, image] : velas_)
+        if (image && image->isVisible) return key;
+    return "";
+}
+
+engine::Group* controleLiturgia::readingButtonAt(std::size_t k) const {
+    return k < rowButtons_.size() ? rowButtons_[k].get() : nullptr;
+}
+
+std::unique_ptr<engine::Group> controleLiturgia::create(controleLiturgiaOptions options) {
+    remove();
+    options_ = std::move(options);
+    addDias_ = 0;
+    engine::Display& display = runtime_.display();
+    auto panel = std::make_unique<engine::Group>();
+    panel->id = "liturgia";
+    group_ = panel.get();
+
+    engine::ImageObject* base = display.newImage(*panel, baseImage, 0, 0);
+    titulo_ = addText(display, *panel, liturgiaDiaria, "systemBold", 40, {1, 1, 1, 1}, base->width());
+    titulo_->y = 205;
+    titulo_->id = "titulo";
+    btnIniciar_ = addControl(*panel, "assets/liturgia/btn_liturgia.png", "btnIniciar", 25, 75, true,
+                             [this] { onStart(); });
+    progress_ = display.newImage(*panel, "assets/liturgia/process_liturgia.png", 15, 90);
+    progress_->id = "progress";
+    progress_->isVisible = false;
+    for (const candleImage& c : candleImages) {
+        engine::ImageObject* image = display.newImage(*panel, c.path, 0, c.y);
+        image->id = std::string("vela_") + c.key;
+        image->isVisible = std::string(c.key) == "default";
+        velas_[c.key] = image;
+    }
+    prior_ = addControl(*panel, "assets/liturgia/liturgia_prior.png", "prior", -280, 145, false,
+                        [this] { stepDay(-1); });
+    next_ = addControl(*panel, "assets/liturgia/liturgia_next.png", "next", 280, 145, false, [this] { stepDay(1); });
+    btnIniciado_ = addControl(*panel, "assets/liturgia/loaded_liturgia.png", "btnIniciado", 5, 105, false,
+                              [this] { onClose(); });
+    engine::Group* flame = panel->insert(fogoAnima(runtime_).show());
+    flame->id = "vela";
+    flame->x = -5;
+    flame->y = -205;
+    flame->isVisible = false;
+    vela_ = flame;
+    buildRow(panel->numChildren());
+    return panel;
+}
+
+void controleLiturgia::remove() {
+    runtime_.cancelOwnedBy(this);  // the reply on its way, with the rest
+    pending_ = {};
+    loading_ = false;
+    if (engine::Group* panel = group_.get()) panel->removeSelf();
+    group_.reset();
+    rowButtons_.clear();
+    buttons_.clear();
+    holder_.reset();
+}
+
+engine::ImageObject* controleLiturgia::addControl(engine::Group& panel, const char* image, const char* id, double x,
+                                                  double y, bool shown, Action act) {
+    engine::ImageObject* control = runtime_.display().newImage(panel, image, x, y);
+    control->id = id;
+    control->isVisible = shown;
+    listen(*control, std::move(act));
+    return control;
+}
+
+void controleLiturgia::listen(engine::DisplayObject& control, Action act) {
+    control.addTouchListener([this, &control, act = std::move(act)](engine::TouchEvent& event) {
+        return onControlTouch(control, act, event);
+    });
+}
+
+// A control acts on the release of a touch it still holds; a finger that
+// wanders more than 10 units is handed to the row, which scrolls with it.
+bool controleLiturgia::onControlTouch(engine::DisplayObject& control, const Action& act, engine::TouchEvent& event) {
+    engine::Stage* stage = control.stage();
+    const bool holding = holder_.get() == &control;
+    switch (event.phase) {
+        case engine::TouchPhase::began:
+            holder_ = &control;
+            touchX_ = event.x;
+            touchY_ = event.y;
+            if (stage) stage->setFocus(&control, event.id);
+            break;
+        case engine::TouchPhase::moved:
+            if (!holding) break;
+            if (std::abs(event.x - touchX_) > handOverDistance || std::abs(event.y - touchY_) > handOverDistance) {
+                holder_.reset();
+                if (engine::ScrollView* row = row_.get())
+                    row->takeFocus(event);
+                else if (stage)
+                    stage->setFocus(nullptr, event.id);
+            }
+            break;
+        case engine::TouchPhase::cancelled:
+            if (holding) holder_.reset();
+            break;
+        case engine::TouchPhase::ended:
+            if (!holding) break;
+            holder_.reset();
+            if (stage) stage->setFocus(nullptr, event.id);
+            wiggle(runtime_.transitions(), control);
+            act();
+            break;
+    }
+    return true;
+}
+
+void controleLiturgia::stepDay(int step) {
+    addDias_ += step;
+    reset();
+    setShown(btnIniciar_, false);
+    request();
+}
+
+void controleLiturgia::onStart() {
+    if (options_.onSelectedLiturgia) options_.onSelectedLiturgia(0, {});
+    setShown(btnIniciar_, false);
+    request();
+}
+
+void controleLiturgia::onClose() {
+    if (options_.onSelectedLiturgia) options_.onSelectedLiturgia(-1, {});
+    reset();
+    addDias_ = 0;
+}
+
+void controleLiturgia::request() {
+    if (pending_) runtime_.http().cancel(pending_);
+    loading_ = true;
+    if (engine::ImageObject* spinner = progress_.get()) {
+        spinner->isVisible = true;
+        spin();
+    }
+    const engine::LocalTime day = targetDate(runtime_.device().localTime(), addDias_);
+    const std::string url = liturgyRequestUrl(runtime_.options().liturgyUrl, day);
+    runtime_.log().line("Requisição: " + url);
+    pending_ = runtime_.http().get(url, [this](const engine::HttpResponse& response) { onReply(response); }, this);
+}
+
+// One turn a second while loading; it stops at the end of the turn in
+// which the reply came.
+void controleLiturgia::spin() {
+    engine::ImageObject* spinner = progress_.get();
+    if (!spinner || runtime_.transitions().isRunning(spinTurn_)) return;
+    spinner->rotation = 0;
+    engine::TransitionSpec turn = motion({{engine::Property::rotation, 360.0}}, spinMs);
+    turn.onComplete = [this] {
+        engine::ImageObject* spinner = progress_.get();
+        if (!spinner) return;
+        if (loading_) {
+            spinner->rotation = 0;
+            spin();
+        } else {
+            spinner->isVisible = false;
+        }
+    };
+    spinTurn_ = runtime_.transitions().to(spinner, std::move(turn));
+}
+
+void controleLiturgia::onReply(const engine::HttpResponse& response) {
+    pending_ = {};
+    liturgyReply reply = readReply(response);
+    for (const std::string& line : reply.log) runtime_.log().line(line);
+    loading_ = false;
+    // After a failed request the panel offers nothing until it is built anew.
+    if (reply.transportError) return;
+    for (auto* control : {&btnIniciado_, &next_, &prior_}) setShown(*control, true);
+    if (engine::Group* flame = vela_.get()) flame->isVisible = true;
+    if (reply.candle) showCandle(*reply.candle);
+    if (reply.data) data_ = std::move(reply.data);
+    if (reply.title)
+        if (engine::TextObject* title = titulo_.get()) title->setText(*reply.title);
+    buttons_ = std::move(reply.buttons);
+    for (std::size_t k = 0; k < buttons_.size(); ++k) addReadingButton(buttons_[k], k);
+}
+
+void controleLiturgia::reset() {
+    if (engine::TextObject* title = titulo_.get()) title->setText(liturgiaDiaria);
+    setShown(btnIniciar_, true);
+    setShown(btnIniciado_, false);
+    setShown(progress_, false);
+    std::size_t at = 0;
+    if (engine::ScrollView* row = row_.get()) {
+        at = row->parent()->indexOf(row);
+        row->removeSelf();
+    }
+    holder_.reset();
+    rowButtons_.clear();
+    buttons_.clear();
+    buildRow(at);
+    if (engine::Group* flame = vela_.get()) flame->isVisible = false;
+    setShown(next_, false);
+    setShown(prior_, false);
+    showCandle("default");
+}
+
+void controleLiturgia::showCandle(const std::string& key) {
+    const std::string shown = velas_.count(key) ? key : "default";
+    for (auto& [candleKey, image] : velas_) setShown(image, candleKey == shown);
+}
+
+void controleLiturgia::buildRow(std::size_t at) {
+    engine::Group* panel = group_.get();
+    if (!panel) return;
+    engine::ScrollViewOptions options;
+    options.width = rowWidth_;
+    options.height = rowHeight;
+    options.axis = engine::ScrollAxis::horizontal;
+    options.isBounceEnabled = true;
+    auto row = std::make_unique<engine::ScrollView>(runtime_.transitions(), runtime_.frames(), options);
+    row->id = "row";
+    row->x = rowMargin;
+    row->y = rowY;
+    auto background = std::make_unique<engine::RectShape>(rowWidth_, rowHeight);
+    background->fill = {0, 0, 0, 0.15};
+    row->insertAt(0, std::move(background));
+    row_ = row.get();
+    panel->insertAt(std::min(at, panel->numChildren()), std::move(row));
+}
+
+// The first four buttons stand centred in the row, 250 apart; the others
+// are reached by scrolling.
+void controleLiturgia::addReadingButton(const readingButton& button, std::size_t k) {
+    engine::ScrollView* row = row_.get();
+    if (!row) return;
+    engine::Display& display = runtime_.display();
+    const double x = (rowWidth_ - buttonSpacing) / 2 - buttonSpacing + buttonSpacing * static_cast<double>(k);
+    const double y = rowHeight / 2;
+    engine::Group* holder = display.newGroup(row->content());
+    holder->id = "leitura" + std::to_string(k + 1);
+    holder->x = x;
+    holder->y = y;
+    display.newImage(*holder, button.icon, 0, 0);
+    engine::TextObject* label = addText(display, *holder, button.label, "systemBold", 50, {0, 0, 0, 1});
+    label->x = 50;
+    label->y = 50 - y;
+    if (!button.caption.empty()) {
+        engine::TextObject* caption = addText(display, *holder, button.caption, "system", 25, {1, 1, 1, 1});
+        caption->x = -15;
+        caption->y = 140 - y;
+    }
+    listen(*holder, [this, k] { openReading(k); });
+    rowButtons_.push_back(holder);
+    // The same margin after the last button as before the first.
+    row->setScrollWidth(x + buttonSpacing / 2);
+}
+
+void controleLiturgia::openReading(std::size_t k) {
+    if (k >= buttons_.size()) return;
+    const readingList leituras = readingsOf(buttons_[k], data_.get());
+    if (leituras.empty() || !options_.onSelectedLiturgia) return;
+    options_.onSelectedLiturgia(buttons_[k].id, leituras);
+}
+
+}  // namespace terco

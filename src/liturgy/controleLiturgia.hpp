@@ -1,0 +1,117 @@
+#pragma once
+// The liturgy panel of the home screen: a candle in the colour of the day,
+// the day's title, a start button that asks the liturgy service for the
+// day, prior and next buttons that step a day back or on, a close button,
+// and a row of reading buttons that open the texts.
+//
+// One request at a time: while it runs the buttons that could start another
+// are hidden. The reply arrives on the app's thread and belongs to this
+// object: once it is destroyed or its panel removed, a reply still on its
+// way is dropped.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/net/http.hpp"
+#include "engine/runtime/runtime.hpp"
+#include "engine/widget/scrollView.hpp"
+#include "liturgy/liturgyReply.hpp"
+#include "liturgy/readingRecord.hpp"
+#include "shell/screenFrame.hpp"
+
+namespace terco {
+
+inline constexpr const char* liturgiaDiaria = "LITURGIA DIÁRIA";
+
+struct controleLiturgiaOptions {
+    // 0: the start button was released (before the request goes out);
+    // -1: the loaded panel was closed; 1 to 5: a reading button was
+    // released and its forms are in the list (never empty).
+    std::function<void(int id, const readingList& leituras)> onSelectedLiturgia;
+};
+
+class controleLiturgia {
+public:
+    controleLiturgia(engine::Runtime& runtime, const ScreenFrame& frame);
+    ~controleLiturgia();
+    controleLiturgia(const controleLiturgia&) = delete;
+    controleLiturgia& operator=(const controleLiturgia&) = delete;
+
+    // Builds the idle panel (its origin is the centre of its base) for the
+    // caller to place and insert; addDias back to 0.
+    std::unique_ptr<engine::Group> create(controleLiturgiaOptions options);
+    // Removes the panel, if there is one, and drops a reply on its way.
+    void remove();
+    // Asks for the day `addDias` days from today; the spinner turns until
+    // the reply.
+    void request();
+
+    int addDias() const { return addDias_; }
+    bool loading() const { return loading_; }
+    // The last reply that decoded as JSON; nullptr before the first.
+    const nlohmann::json* data() const { return data_.get(); }
+
+    // What tests and the home scene look at; nullptr when not built.
+    engine::Group* group() const { return group_.get(); }
+    engine::TextObject* titulo() const { return titulo_.get(); }
+    engine::ImageObject* btnIniciar() const { return btnIniciar_.get(); }
+    engine::ImageObject* btnIniciado() const { return btnIniciado_.get(); }
+    engine::ImageObject* progress() const { return progress_.get(); }
+    engine::ImageObject* prior() const { return prior_.get(); }
+    engine::ImageObject* next() const { return next_.get(); }
+    engine::Group* vela() const { return vela_.get(); }
+    // The candle of a key ("default", "verde", ...).
+    engine::ImageObject* candle(const std::string& key) const;
+    // The candle shown: exactly one is.
+    std::string candleShown() const;
+    engine::ScrollView* row() const { return row_.get(); }
+    // The k-th reading button of the row (from 0), and how many there are.
+    engine::Group* readingButtonAt(std::size_t k) const;
+    std::size_t readingButtonCount() const { return rowButtons_.size(); }
+
+private:
+    using Action = std::function<void()>;
+
+    engine::ImageObject* addControl(engine::Group& panel, const char* image, const char* id, double x, double y,
+                                    bool shown, Action act);
+    void listen(engine::DisplayObject& control, Action act);
+    bool onControlTouch(engine::DisplayObject& control, const Action& act, engine::TouchEvent& event);
+    void stepDay(int step);
+    void onStart();
+    void onClose();
+    void onReply(const engine::HttpResponse& response);
+    void reset();
+    void spin();
+    void showCandle(const std::string& key);
+    void buildRow(std::size_t at);
+    void addReadingButton(const readingButton& button, std::size_t k);
+    void openReading(std::size_t k);
+
+    engine::Runtime& runtime_;
+    double rowWidth_;
+    controleLiturgiaOptions options_;
+    int addDias_ = 0;
+    bool loading_ = false;
+    std::shared_ptr<const nlohmann::json> data_;
+    std::vector<readingButton> buttons_;
+    engine::HttpRequestId pending_;
+
+    engine::Ref<engine::Group> group_;
+    engine::Ref<engine::TextObject> titulo_;
+    engine::Ref<engine::ImageObject> btnIniciar_, btnIniciado_, progress_, prior_, next_;
+    std::map<std::string, engine::Ref<engine::ImageObject>> velas_;
+    engine::Ref<engine::Group> vela_;
+    engine::Ref<engine::ScrollView> row_;
+    std::vector<engine::Ref<engine::Group>> rowButtons_;
+    engine::TransitionId spinTurn_;
+
+    // The control holding the touch, and where the touch began.
+    engine::Ref<engine::DisplayObject> holder_;
+    double touchX_ = 0, touchY_ = 0;
+};
+
+}  // namespace terco

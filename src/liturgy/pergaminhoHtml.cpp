@@ -1,0 +1,122 @@
+#include "liturgy/pergaminhoHtml.hpp"
+
+#include <algorithm>
+
+#include "liturgy/formatBibleText.hpp"
+
+namespace terco {
+
+namespace {
+
+constexpr double margin = 70;  // left edge of the text box; the box is the paper less two margins
+constexpr double titleSize = 65, titleY = 140, titleGap = 75;
+constexpr double referenceSize = 60, referenceY = 50;
+constexpr double textSize = 60, numberSize = 40, textY = 100;
+constexpr double choiceRadius = 50, choiceSpacing = 120, choiceAbovePaper = 80, choiceNumberSize = 60;
+constexpr double centreY = 960;        // where callers put the root
+constexpr double choiceClearance = 10;  // between a circle and the top of the screen
+const engine::Color black{0, 0, 0, 1}, referenceRed{1, 0.1, 0, 1}, numberRed{1, 0, 0, 1};
+const engine::Color choiceBlue = engine::Color::rgb255(70, 130, 180);
+
+engine::TextObject* addText(engine::Display& display, engine::Group& group, const std::string& text, const char* font,
+                            double size, double width, engine::TextAlign align, engine::Color color) {
+    engine::TextOptions options;
+    options.text = text;
+    options.font = font;
+    options.fontSize = size;
+    options.width = width;
+    options.align = align;
+    options.color = color;
+    return display.newText(group, options);
+}
+
+}  // namespace
+
+pergaminhoHtml::pergaminhoHtml(engine::Runtime& runtime, const ScreenFrame& frame, std::function<void()> onFinish)
+    : runtime_(runtime),
+      screenTop_(frame.top),
+      panel_(runtime, parchmentPanelOptions{
+                          [this](engine::ScrollView& view, double paperWidth) { buildContent(view, paperWidth); }, 0,
+                          std::move(onFinish)}) {}
+
+engine::Group* pergaminhoHtml::show(engine::Group& parent, readingList leituras) {
+    if (leituras.empty() || panel_.isOpen()) {
+        runtime_.log().line("pergaminhoHtml: refused, " + std::string(leituras.empty() ? "nothing to show" : "already open"));
+        return nullptr;
+    }
+    leituras_ = std::move(leituras);
+    current_ = 0;
+    engine::Group* root = panel_.show(parent);
+    if (root && leituras_.size() > 1) addChoices();
+    return root;
+}
+
+void pergaminhoHtml::choose(std::size_t i) {
+    if (i < 1 || i > leituras_.size() || !panel_.isOpen()) return;
+    current_ = i - 1;
+    panel_.rebuildContent();
+}
+
+void pergaminhoHtml::addChoices() {
+    engine::Group* overlay = panel_.overlay();
+    if (!overlay) return;
+    engine::Display& display = runtime_.display();
+    const double left = -panel_.paperWidth() / 2 + choiceRadius;
+    // Above the paper, unless a tall paper would push them off the screen:
+    // then just inside its top, over the top roller.
+    const double y = std::max(-panel_.paperHeight() / 2 - choiceAbovePaper,
+                              screenTop_ - centreY + choiceRadius + choiceClearance);
+    for (std::size_t i = 1; i <= leituras_.size(); ++i) {
+        engine::Group* choice = display.newGroup(*overlay);
+        choice->id = "forma" + std::to_string(i);
+        choice->x = left + choiceSpacing * static_cast<double>(i - 1);
+        choice->y = y;
+        engine::CircleShape* circle = display.newCircle(*choice, 0, 0, choiceRadius);
+        circle->fill = choiceBlue;
+        addText(display, *choice, std::to_string(i), "systemBold", choiceNumberSize, 0, engine::TextAlign::center,
+                {1, 1, 1, 1});
+        choice->addTouchListener([this, i](engine::TouchEvent& event) {
+            if (event.phase == engine::TouchPhase::began) choose(i);
+            return true;
+        });
+    }
+}
+
+void pergaminhoHtml::buildContent(engine::ScrollView& view, double paperWidth) {
+    if (current_ >= leituras_.size()) return;
+    const readingRecord& record = leituras_[current_];
+    engine::Display& display = runtime_.display();
+    engine::Group& content = view.content();
+    const double boxWidth = paperWidth - 2 * margin;
+
+    double titleBlock = 0;
+    if (record.titulo) {
+        engine::TextObject* title = addText(display, content, *record.titulo, "systemBold", titleSize, boxWidth,
+                                            engine::TextAlign::center, black);
+        title->x = paperWidth / 2;
+        title->y = titleY;
+        titleBlock = title->height() + titleGap;
+    }
+    engine::TextObject* reference = addText(display, content, record.livro + " " + record.versiculos, "systemBold",
+                                            referenceSize, 0, engine::TextAlign::center, referenceRed);
+    reference->x = paperWidth / 2;
+    reference->y = referenceY + titleBlock;
+
+    double y = textY + titleBlock;
+    for (const readingLine& line : readingLines(formatBibleText(record.texto))) {
+        const char* font = line.style == lineStyle::refrain ? "systemBold" : "system";
+        engine::TextObject* text =
+            addText(display, content, line.text, font, textSize, boxWidth, engine::TextAlign::left, black);
+        engine::TextObject* number =
+            addText(display, content, line.number, "system", numberSize, boxWidth, engine::TextAlign::left, numberRed);
+        for (engine::TextObject* object : {text, number}) {
+            object->anchorX = 0;
+            object->anchorY = 0;
+            object->x = margin;
+            object->y = y;
+        }
+        y += text->height();
+    }
+}
+
+}  // namespace terco
