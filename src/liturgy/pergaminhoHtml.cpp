@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "liturgy/formatBibleText.hpp"
+#include "liturgy/replyFields.hpp"
 
 namespace terco {
 
@@ -15,6 +16,9 @@ constexpr double textSize = 60, numberSize = 40, textY = 100;
 constexpr double choiceRadius = 50, choiceSpacing = 120, choiceAbovePaper = 80, choiceNumberSize = 60;
 constexpr double centreY = 960;        // where callers put the root
 constexpr double choiceClearance = 10;  // between a circle and the top of the screen
+// Some three times the longest reading of the year (the Passion): a longer
+// text is cut there, or laying it out would hold the screen for seconds.
+constexpr std::size_t maxShownBytes = 64 * 1024;
 const engine::Color black{0, 0, 0, 1}, referenceRed{1, 0.1, 0, 1}, numberRed{1, 0, 0, 1};
 const engine::Color choiceBlue = engine::Color::rgb255(70, 130, 180);
 
@@ -102,8 +106,13 @@ void pergaminhoHtml::buildContent(engine::ScrollView& view, double paperWidth) {
     reference->x = paperWidth / 2;
     reference->y = referenceY + titleBlock;
 
+    std::string texto = record.texto;
+    if (texto.size() > maxShownBytes) {
+        runtime_.log().line("Texto cortado para a tela: " + std::to_string(texto.size()) + " bytes");
+        texto = utf8Prefix(texto, maxShownBytes) + " [...]";
+    }
     double y = textY + titleBlock;
-    for (const readingLine& line : readingLines(formatBibleText(record.texto))) {
+    for (const readingLine& line : readingLines(formatBibleText(texto))) {
         const char* font = line.style == lineStyle::refrain ? "systemBold" : "system";
         engine::TextObject* text =
             addText(display, content, line.text, font, textSize, boxWidth, engine::TextAlign::left, black);

@@ -158,6 +158,18 @@ TEST_F(PergaminhoHtmlTest, OnATallScreenTheCirclesSitAboveThePaper) {
     EXPECT_DOUBLE_EQ(high.panel().overlay()->child(0)->y, -B / 2 - 80);
 }
 
+TEST_F(PergaminhoHtmlTest, AnOversizedTextIsCutToWhatCanBeLaidOutAtOnce) {
+    std::string huge;
+    for (int verse = 1; huge.size() < 1000000; ++verse) huge += std::to_string(verse) + "Disse Jesus: palavra de vida. ";
+    ASSERT_NE(open({record("Longa", "Jo", "1", huge)}), nullptr);
+    EXPECT_TRUE(w.runtime().log().contains("Texto cortado para a tela: " + std::to_string(huge.size()) + " bytes"));
+    std::size_t shown = 0;
+    for (std::size_t k = 2; k < content().numChildren(); k += 2) shown += textAt(k).text().size();
+    EXPECT_LT(shown, 80u * 1024);
+    const std::string& last = textAt(content().numChildren() - 2).text();
+    EXPECT_EQ(last.substr(last.size() - 6), " [...]");
+}
+
 TEST_F(PergaminhoHtmlTest, ClosingRemovesEverythingThenFinishesOnce) {
     ASSERT_NE(open({record("a", "", "", "a"), record("b", "", "", "b")}), nullptr);
     EXPECT_EQ(parchment.show(*w.scene, {record("c", "", "", "c")}), nullptr) << "one at a time";
