@@ -17,10 +17,13 @@ struct RunResult {
     std::string log;
 };
 
+// `fast`: frames back to back on the virtual clock; otherwise the clock
+// follows the wall clock, as anything that waits for the outside world needs.
 inline RunResult runHeadless(const TempFolder& work, const std::string& script,
-                             const std::vector<std::string>& flags = {}) {
+                             const std::vector<std::string>& flags = {}, bool fast = true) {
     work.write("script.txt", script);
-    std::string command = std::string("'") + TERCO_EXE + "' --headless --fast --docs '" + work.path().string() +
+    std::string command = std::string("'") + TERCO_EXE + "' --headless" + (fast ? " --fast" : "") + " --docs '" +
+                          work.path().string() +
                           "' --assets '" + TERCO_ASSET_ROOT + "' --script '" + work.file("script.txt") +
                           "' --log '" + work.file("log.txt") + "'";
     for (const auto& flag : flags) command += " '" + flag + "'";

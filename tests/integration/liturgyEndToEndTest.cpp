@@ -1,0 +1,126 @@
+// The real app, headless, against a liturgy service on the loopback
+// interface: the book button loads the day, the first reading opens and
+// switches forms, the parchment closes, next and prior step the day, and the
+// panel closes again.
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <vector>
+
+#include "liturgy/fixtures.hpp"
+#include "support/loopbackServer.hpp"
+#include "support/runApp.hpp"
+
+namespace terco {
+namespace {
+
+// The shots are taken at half scale: content (x, y) is pixel (x / 2, y / 2).
+testing::Rgb average(const testing::Picture& shot, int x0, int y0, int w, int h) {
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = y0 / 2; y < (y0 + h) / 2; ++y)
+        for (int x = x0 / 2; x < (x0 + w) / 2; ++x, ++n) {
+            const testing::Rgb p = shot.at(x, y);
+            r += p.r;
+            g += p.g;
+            b += p.b;
+        }
+    return n ? testing::Rgb{static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)} : testing::Rgb{};
+}
+
+int differingPixels(const testing::Picture& a, const testing::Picture& b, int x0, int y0, int x1, int y1) {
+    int count = 0;
+    for (int y = y0 / 2; y < y1 / 2; ++y)
+        for (int x = x0 / 2; x < x1 / 2; ++x) {
+            const testing::Rgb p = a.at(x, y), q = b.at(x, y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++count;
+        }
+    return count;
+}
+
+// The panel's origin is at (460, 1421.25) on the default screen; the wax of
+// its candle left of the candle's cross, the base left of the candle's niche.
+testing::Rgb wax(const testing::Picture& shot) { return average(shot, 440, 1300, 12, 24); }
+bool white(testing::Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; }
+bool violet(testing::Rgb c) { return c.b > c.g + 50 && c.r < 180; }
+bool panelBlue(testing::Rgb c) { return c.b > c.r + 40; }
+bool paper(testing::Rgb c) { return c.r > 170 && c.g > 140 && c.b > 90 && c.r > c.b + 30; }
+
+TEST(LiturgyEndToEnd, ADayReadFromTheHomeScreen) {
+    testing::LoopbackServer service;
+    std::mutex lock;
+    std::vector<std::string> days;
+    service.routes().Get("/v2/", [&](const httplib::Request& request, httplib::Response& response) {
+        const std::string day = request.get_param_value("dia");
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            days.push_back(day + "/" + request.get_param_value("mes") + "/" + request.get_param_value("ano"));
+        }
+        if (day == "24") {
+            response.set_content(testing::liturgyFixture("varias-formas.json"), "application/json");
+        } else if (day == "25") {
+            response.set_content(testing::liturgyFixture("dia-comum.json"), "application/json");
+        } else {
+            response.status = 404;
+            response.set_content(testing::liturgyFixture("nao-encontrada.json"), "application/json");
+        }
+    });
+    ASSERT_TRUE(service.start());
+
+    testing::TempFolder work;
+    work.write("TercoSettings.json", R"({"VERSION": 135, "IDIOMA": 1})");
+    auto shot = [&work](const char* name) { return "shot " + work.file(name) + "\n"; };
+    const std::string script =
+        "wait 2300\n"
+        "tap 485 1496\n"  // the book button
+        "wait 1200\n" + shot("loaded.png") +
+        "tap 165 1771\n"  // the first reading, in two forms
+        "wait 2300\n" + shot("reading.png") +
+        "tap 190 60\n"  // its second form
+        "wait 300\n" + shot("form2.png") +
+        "tap 540 1770\n"  // the bottom roller
+        "wait 1400\n" + shot("closed.png") +
+        "tap 740 1566\n"  // next day
+        "wait 1200\n" + shot("next.png") +
+        "tap 180 1566\n"  // prior day
+        "wait 1200\n" + shot("prior.png") +
+        "tap 465 1526\n"  // close the panel
+        "wait 800\n" + shot("idle.png") + "quit\n";
+    // Real time, not --fast: the reply takes real milliseconds to come.
+    const auto result =
+        testing::runHeadless(work, script, {"--now", "2026-12-24 10:00", "--liturgy-url", service.base()}, false);
+    ASSERT_EQ(result.exitCode, 0) << result.log;
+
+    EXPECT_EQ(days, (std::vector<std::string>{"24/12/2026", "25/12/2026", "24/12/2026"}));
+    std::size_t at = 0;
+    for (const std::string line : {"Requisição: " + service.base() + "/v2/?dia=24&mes=12&ano=2026",
+                                   std::string("Requisição concluída!"),
+                                   "Requisição: " + service.base() + "/v2/?dia=25&mes=12&ano=2026",
+                                   std::string("Requisição concluída!"),
+                                   "Requisição: " + service.base() + "/v2/?dia=24&mes=12&ano=2026",
+                                   std::string("Requisição concluída!")}) {
+        at = result.log.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << result.log;
+        ++at;
+    }
+
+    testing::Picture loaded(work.file("loaded.png")), reading(work.file("reading.png")), form2(work.file("form2.png"));
+    testing::Picture closed(work.file("closed.png")), next(work.file("next.png")), prior(work.file("prior.png"));
+    testing::Picture idle(work.file("idle.png"));
+    for (const testing::Picture* picture : {&loaded, &reading, &form2, &closed, &next, &prior, &idle})
+        ASSERT_TRUE(picture->ok());
+
+    EXPECT_TRUE(white(wax(loaded))) << "the Easter candle";
+    EXPECT_TRUE(panelBlue(average(loaded, 150, 1250, 20, 20)));
+    EXPECT_TRUE(paper(average(reading, 500, 900, 80, 80))) << "the parchment is open";
+    EXPECT_FALSE(panelBlue(average(reading, 150, 1250, 20, 20))) << "over the panel";
+    EXPECT_GT(differingPixels(reading, form2, 100, 200, 980, 700), 500) << "the second form is shown";
+    EXPECT_TRUE(panelBlue(average(closed, 150, 1250, 20, 20))) << "the panel is back";
+    EXPECT_TRUE(violet(wax(next))) << "the next day is in Advent";
+    EXPECT_TRUE(white(wax(prior)));
+    const testing::Rgb startButton = average(idle, 470, 1470, 30, 20);
+    EXPECT_TRUE(startButton.r > 180 && startButton.g > 140) << "the book button is back";
+    EXPECT_FALSE(white(wax(idle))) << "the plain candle";
+}
+
+}  // namespace
+}  // namespace terco
