@@ -20,6 +20,8 @@ constexpr double rowHeight = 215, rowY = 350, rowMargin = 80;
 constexpr double buttonSpacing = 250;
 
 constexpr const char* baseImage = "assets/liturgia/liturgia_base.png";
+constexpr engine::TextAlign centred = engine::TextAlign::center;
+constexpr engine::Color white{1, 1, 1, 1}, black{0, 0, 0, 1};
 
 // Candle keys in drawing order, with their pictures and heights.
 struct candleImage {
@@ -36,18 +38,6 @@ constexpr candleImage candleImages[] = {
     {"roxo", "assets/liturgia/liturgia_vela_roxo.png", -63},
     {"preto", "assets/liturgia/liturgia_vela_preto.png", -63},
 };
-
-engine::TextObject* addText(engine::Display& display, engine::Group& parent, const std::string& text,
-                            const char* font, double size, engine::Color color, double wrap = 0) {
-    engine::TextOptions options;
-    options.text = text;
-    options.font = font;
-    options.fontSize = size;
-    options.width = wrap;
-    options.align = engine::TextAlign::center;
-    options.color = color;
-    return display.newText(parent, options);
-}
 
 void setShown(const engine::Ref<engine::ImageObject>& object, bool shown) {
     if (engine::ImageObject* image = object.get()) image->isVisible = shown;
@@ -85,7 +75,8 @@ std::unique_ptr<engine::Group> controleLiturgia::create(controleLiturgiaOptions 
     group_ = panel.get();
 
     engine::ImageObject* base = display.newImage(*panel, baseImage, 0, 0);
-    titulo_ = addText(display, *panel, liturgiaDiaria, "systemBold", 40, {1, 1, 1, 1}, base->width());
+    titulo_ = display.newText(*panel, {.text = liturgiaDiaria, .font = "systemBold", .fontSize = 40,
+                                       .width = base->width(), .align = centred, .color = white});
     titulo_->y = 205;
     titulo_->id = "titulo";
     btnIniciar_ = addControl(*panel, "assets/liturgia/btn_liturgia.png", "btnIniciar", 25, 75, true,
@@ -302,11 +293,13 @@ void controleLiturgia::addReadingButton(const readingButton& button, std::size_t
     holder->x = x;
     holder->y = y;
     display.newImage(*holder, button.icon, 0, 0);
-    engine::TextObject* label = addText(display, *holder, button.label, "systemBold", 50, {0, 0, 0, 1});
+    engine::TextObject* label = display.newText(
+        *holder, {.text = button.label, .font = "systemBold", .fontSize = 50, .align = centred, .color = black});
     label->x = 50;
     label->y = 50 - y;
     if (!button.caption.empty()) {
-        engine::TextObject* caption = addText(display, *holder, button.caption, "system", 25, {1, 1, 1, 1});
+        engine::TextObject* caption = display.newText(
+            *holder, {.text = button.caption, .font = "system", .fontSize = 25, .align = centred, .color = white});
         caption->x = -15;
         caption->y = 140 - y;
     }

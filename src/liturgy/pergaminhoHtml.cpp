@@ -22,18 +22,6 @@ constexpr std::size_t maxShownBytes = 64 * 1024;
 const engine::Color black{0, 0, 0, 1}, referenceRed{1, 0.1, 0, 1}, numberRed{1, 0, 0, 1};
 const engine::Color choiceBlue = engine::Color::rgb255(70, 130, 180);
 
-engine::TextObject* addText(engine::Display& display, engine::Group& group, const std::string& text, const char* font,
-                            double size, double width, engine::TextAlign align, engine::Color color) {
-    engine::TextOptions options;
-    options.text = text;
-    options.font = font;
-    options.fontSize = size;
-    options.width = width;
-    options.align = align;
-    options.color = color;
-    return display.newText(group, options);
-}
-
 }  // namespace
 
 pergaminhoHtml::pergaminhoHtml(engine::Runtime& runtime, const ScreenFrame& frame, std::function<void()> onFinish)
@@ -77,8 +65,8 @@ void pergaminhoHtml::addChoices() {
         choice->y = y;
         engine::CircleShape* circle = display.newCircle(*choice, 0, 0, choiceRadius);
         circle->fill = choiceBlue;
-        addText(display, *choice, std::to_string(i), "systemBold", choiceNumberSize, 0, engine::TextAlign::center,
-                {1, 1, 1, 1});
+        display.newText(*choice, {.text = std::to_string(i), .font = "systemBold", .fontSize = choiceNumberSize,
+                                  .align = engine::TextAlign::center, .color = {1, 1, 1, 1}});
         choice->addTouchListener([this, i](engine::TouchEvent& event) {
             if (event.phase == engine::TouchPhase::began) choose(i);
             return true;
@@ -95,14 +83,16 @@ void pergaminhoHtml::buildContent(engine::ScrollView& view, double paperWidth) {
 
     double titleBlock = 0;
     if (record.titulo) {
-        engine::TextObject* title = addText(display, content, *record.titulo, "systemBold", titleSize, boxWidth,
-                                            engine::TextAlign::center, black);
+        engine::TextObject* title = display.newText(content, {.text = *record.titulo, .font = "systemBold",
+                                                              .fontSize = titleSize, .width = boxWidth,
+                                                              .align = engine::TextAlign::center, .color = black});
         title->x = paperWidth / 2;
         title->y = titleY;
         titleBlock = title->height() + titleGap;
     }
-    engine::TextObject* reference = addText(display, content, record.livro + " " + record.versiculos, "systemBold",
-                                            referenceSize, 0, engine::TextAlign::center, referenceRed);
+    engine::TextObject* reference =
+        display.newText(content, {.text = record.livro + " " + record.versiculos, .font = "systemBold",
+                                  .fontSize = referenceSize, .align = engine::TextAlign::center, .color = referenceRed});
     reference->x = paperWidth / 2;
     reference->y = referenceY + titleBlock;
 
@@ -115,9 +105,11 @@ void pergaminhoHtml::buildContent(engine::ScrollView& view, double paperWidth) {
     for (const readingLine& line : readingLines(formatBibleText(texto))) {
         const char* font = line.style == lineStyle::refrain ? "systemBold" : "system";
         engine::TextObject* text =
-            addText(display, content, line.text, font, textSize, boxWidth, engine::TextAlign::left, black);
+            display.newText(content, {.text = line.text, .font = font, .fontSize = textSize, .width = boxWidth,
+                                      .align = engine::TextAlign::left, .color = black});
         engine::TextObject* number =
-            addText(display, content, line.number, "system", numberSize, boxWidth, engine::TextAlign::left, numberRed);
+            display.newText(content, {.text = line.number, .font = "system", .fontSize = numberSize, .width = boxWidth,
+                                      .align = engine::TextAlign::left, .color = numberRed});
         for (engine::TextObject* object : {text, number}) {
             object->anchorX = 0;
             object->anchorY = 0;

@@ -12,17 +12,6 @@ namespace {
 // The shots are taken at half scale: content (x, y) is pixel (x / 2, y / 2).
 bool looksLikeButtonPaper(testing::Rgb c) { return c.r > 200 && c.g > 180 && c.b > 130; }
 
-// How many pixels of a content rectangle differ clearly between two shots.
-int differingPixels(const testing::Picture& a, const testing::Picture& b, int x0, int y0, int x1, int y1) {
-    int count = 0;
-    for (int y = y0 / 2; y < y1 / 2; ++y)
-        for (int x = x0 / 2; x < x1 / 2; ++x) {
-            const testing::Rgb p = a.at(x, y), q = b.at(x, y);
-            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++count;
-        }
-    return count;
-}
-
 TEST(HomeEndToEnd, StartPrayLeaveThenContinueAtTheSamePrayer) {
     testing::TempFolder work;
     work.write("TercoSettings.json", R"({"VERSION": 135, "NARRADOR": false, "IDIOMA": 1})");
@@ -69,8 +58,8 @@ TEST(HomeEndToEnd, StartPrayLeaveThenContinueAtTheSamePrayer) {
     // The middle of the prayer's text shows the prayer that was left, not
     // the first one (clear of the tools panel, which opens with the scene).
     const int textArea[] = {120, 280, 840, 640};
-    const int moved = differingPixels(step1, before, textArea[0], textArea[1], textArea[2], textArea[3]);
-    const int same = differingPixels(before, after, textArea[0], textArea[1], textArea[2], textArea[3]);
+    const int moved = testing::differingPixels(step1, before, textArea[0], textArea[1], textArea[2], textArea[3]);
+    const int same = testing::differingPixels(before, after, textArea[0], textArea[1], textArea[2], textArea[3]);
     EXPECT_GT(moved, 500) << "the first and the fourth prayer look alike: the check below would prove nothing";
     EXPECT_LT(same, moved / 20);
 }

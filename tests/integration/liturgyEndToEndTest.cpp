@@ -27,16 +27,6 @@ testing::Rgb average(const testing::Picture& shot, int x0, int y0, int w, int h)
     return n ? testing::Rgb{static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)} : testing::Rgb{};
 }
 
-int differingPixels(const testing::Picture& a, const testing::Picture& b, int x0, int y0, int x1, int y1) {
-    int count = 0;
-    for (int y = y0 / 2; y < y1 / 2; ++y)
-        for (int x = x0 / 2; x < x1 / 2; ++x) {
-            const testing::Rgb p = a.at(x, y), q = b.at(x, y);
-            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++count;
-        }
-    return count;
-}
-
 // The panel's origin is at (460, 1421.25) on the default screen; the wax of
 // its candle left of the candle's cross, the base left of the candle's niche.
 testing::Rgb wax(const testing::Picture& shot) { return average(shot, 440, 1300, 12, 24); }
@@ -92,7 +82,7 @@ TEST(LiturgyEndToEnd, ADayReadFromTheHomeScreen) {
 
     EXPECT_EQ(days, (std::vector<std::string>{"24/12/2026", "25/12/2026", "24/12/2026"}));
     std::size_t at = 0;
-    for (const std::string line : {"Requisição: " + service.base() + "/v2/?dia=24&mes=12&ano=2026",
+    for (const std::string& line : {"Requisição: " + service.base() + "/v2/?dia=24&mes=12&ano=2026",
                                    std::string("Requisição concluída!"),
                                    "Requisição: " + service.base() + "/v2/?dia=25&mes=12&ano=2026",
                                    std::string("Requisição concluída!"),
@@ -113,7 +103,7 @@ TEST(LiturgyEndToEnd, ADayReadFromTheHomeScreen) {
     EXPECT_TRUE(panelBlue(average(loaded, 150, 1250, 20, 20)));
     EXPECT_TRUE(paper(average(reading, 500, 900, 80, 80))) << "the parchment is open";
     EXPECT_FALSE(panelBlue(average(reading, 150, 1250, 20, 20))) << "over the panel";
-    EXPECT_GT(differingPixels(reading, form2, 100, 200, 980, 700), 500) << "the second form is shown";
+    EXPECT_GT(testing::differingPixels(reading, form2, 100, 200, 980, 700), 500) << "the second form is shown";
     EXPECT_TRUE(panelBlue(average(closed, 150, 1250, 20, 20))) << "the panel is back";
     EXPECT_TRUE(violet(wax(next))) << "the next day is in Advent";
     EXPECT_TRUE(white(wax(prior)));

@@ -63,4 +63,16 @@ private:
     SDL_Surface* surface_;
 };
 
+// How many pixels of a content rectangle differ clearly between two shots
+// taken at half scale (content (x, y) is pixel (x / 2, y / 2)).
+inline int differingPixels(const Picture& a, const Picture& b, int x0, int y0, int x1, int y1) {
+    int count = 0;
+    for (int y = y0 / 2; y < y1 / 2; ++y)
+        for (int x = x0 / 2; x < x1 / 2; ++x) {
+            const Rgb p = a.at(x, y), q = b.at(x, y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++count;
+        }
+    return count;
+}
+
 }  // namespace terco::testing

@@ -53,26 +53,28 @@ TEST(readReply, AnOrdinaryDay) {
         EXPECT_EQ(reply.buttons[k].caption, "") << k;
     }
 
-    const readingList first = released(reply, 0);
-    ASSERT_EQ(first.size(), 1u);
-    EXPECT_EQ(first[0].livro, "2Sm");
-    EXPECT_EQ(first[0].versiculos, "7, 1-5. 8b-12. 14a. 16");
-    EXPECT_EQ(first[0].titulo, "Leitura do Segundo Livro de Samuel");
-    EXPECT_EQ(first[0].texto.rfind("1Quando o rei Davi", 0), 0u);
-
-    const readingList psalm = released(reply, 1);
-    ASSERT_EQ(psalm.size(), 1u);
-    EXPECT_EQ(psalm[0].titulo, "S A L M O");
-    EXPECT_EQ(psalm[0].livro, "Sl");
-    EXPECT_EQ(psalm[0].versiculos, "88(89)");
-    EXPECT_EQ(psalm[0].texto.rfind("Refrão: Ó Senhor, eu cantarei eternamente o vosso amor.\n— Ó Senhor", 0), 0u);
-
-    const readingList collect = released(reply, 3);
-    ASSERT_EQ(collect.size(), 1u);
-    EXPECT_EQ(collect[0].titulo, "Coleta");
-    EXPECT_EQ(collect[0].livro, "");
-    EXPECT_EQ(collect[0].versiculos, "");
-    EXPECT_EQ(collect[0].texto.rfind("Apressai-vos, Senhor Jesus", 0), 0u);
+    // One form each: the first reading, the psalm (its refrain first) and the collect.
+    struct Form {
+        std::size_t button;
+        const char* titulo;
+        const char* livro;
+        const char* versiculos;
+        const char* textStart;
+    };
+    const Form forms[] = {
+        {0, "Leitura do Segundo Livro de Samuel", "2Sm", "7, 1-5. 8b-12. 14a. 16", "1Quando o rei Davi"},
+        {1, "S A L M O", "Sl", "88(89)", "Refrão: Ó Senhor, eu cantarei eternamente o vosso amor.\n— Ó Senhor"},
+        {3, "Coleta", "", "", "Apressai-vos, Senhor Jesus"},
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.titulo);
+        const readingList list = released(reply, form.button);
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0].titulo, form.titulo);
+        EXPECT_EQ(list[0].livro, form.livro);
+        EXPECT_EQ(list[0].versiculos, form.versiculos);
+        EXPECT_EQ(list[0].texto.rfind(form.textStart, 0), 0u);
+    }
     EXPECT_EQ(released(reply, 4).at(0).titulo, "Oferendas");
     EXPECT_EQ(released(reply, 5).at(0).titulo, "Comunhão");
 }
