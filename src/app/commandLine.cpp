@@ -68,7 +68,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     engine::RuntimeOptions& o = line.runtime;
     using Setter = std::function<bool(const std::string&)>;
     const std::map<std::string, Setter> withValue = {
-        {"--screen", [&](const std::string& v) { return parseSize(v, o.screenWidth, o.screenHeight); }},
+        {"--screen", [&](const std::string& v) {
+             o.windowSizeGiven = true;
+             return parseSize(v, o.screenWidth, o.screenHeight);
+         }},
         {"--insets", [&](const std::string& v) {
              auto insets = engine::parseInsets(v);
              if (insets) o.insets = *insets;
@@ -84,7 +87,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         {"--script", [&](const std::string& v) { o.scriptFile = v; return !v.empty(); }},
         {"--quit-after", [&](const std::string& v) { return parseNumber(v, o.quitAfterMs); }},
         {"--log", [&](const std::string& v) { o.logFile = v; return !v.empty(); }},
-        {"--scale", [&](const std::string& v) { return parseNumber(v, o.pixelsPerUnit) && o.pixelsPerUnit > 0; }},
+        {"--scale", [&](const std::string& v) {
+             o.windowSizeGiven = true;
+             return parseNumber(v, o.pixelsPerUnit) && o.pixelsPerUnit > 0;
+         }},
         {"--scene", [&](const std::string& v) { line.firstScene = v; return !v.empty(); }},
         {"--store", [&](const std::string& v) {
              auto choice = engine::parseStoreChoice(v);

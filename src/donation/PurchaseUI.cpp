@@ -63,7 +63,7 @@ void PurchaseUI::createButtom(engine::Group& parent) {
     engine::TextObject* status = whiteText(display, parent, "");
     status->id = "donationStatus";
     status->anchorY = 1;
-    status->x = state_.runtime.options().screenWidth / 2;
+    status->x = state_.runtime.screen().width / 2;
     status->y = frame.bottom - 190;
     status_ = status;
 }

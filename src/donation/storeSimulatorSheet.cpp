@@ -92,7 +92,7 @@ void storeSimulatorSheet::build(const engine::PurchaseSheetRequest& request) {
     // The whole screen, letterbox areas too, dimmed; it takes every touch
     // so nothing under the sheet can be reached.
     engine::RectShape* shade =
-        display.newRect(*sheet, 540, 960, runtime.options().screenWidth, runtime.options().screenHeight);
+        display.newRect(*sheet, 540, 960, runtime.screen().width, runtime.screen().height);
     shade->id = "storeSheetShade";
     shade->fill = {0, 0, 0, 0.55};
     shade->isHitTestable = true;

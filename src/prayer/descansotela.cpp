@@ -45,7 +45,7 @@ void descansotela::State::frame(double now) {
     }
     const double dt = now - lastFrame;
     lastFrame = now;
-    const double W = runtime.options().screenWidth, H = runtime.options().screenHeight;
+    const double W = runtime.screen().width, H = runtime.screen().height;
     const double margin = image->height() / 2;
     const double fromTop = y - centreY + H / 2;
     if (fromTop < margin) dirY = 1;
@@ -93,8 +93,8 @@ engine::Group& descansotela::show() {
     engine::Display& display = runtime_.display();
     engine::Group* group = display.newGroup(runtime_.stage().root());
     state->group = group;
-    const engine::RuntimeOptions& screen = runtime_.options();
-    engine::RectShape* black = display.newRect(*group, centreX, centreY, screen.screenWidth, screen.screenHeight);
+    const engine::ScreenSize& screen = runtime_.screen();
+    engine::RectShape* black = display.newRect(*group, centreX, centreY, screen.width, screen.height);
     black->fill = {0, 0, 0, 1};
     // Touches on the rose fall through to the black screen, which takes
     // them all; the listener keeps the state alive as long as the screen.

@@ -77,8 +77,8 @@ void prayerController::create() {
 void prayerController::buildDecor() {
     engine::Display& display = runtime_.display();
     const ScreenFrame& frame = state_.scr_crtl;
-    const double screenHeight = runtime_.options().screenHeight;
-    const double screenWidth = runtime_.options().screenWidth;
+    const double screenHeight = runtime_.screen().height;
+    const double screenWidth = runtime_.screen().width;
 
     engine::ImageObject* background = display.newImage(view_, kind_.background);
     background->anchorX = 0;

@@ -27,8 +27,14 @@ void startUp(AppState& state, const std::string& firstScene) {
 
     runtime.setBackground(engine::Color::rgb255(77, 127, 159));
 
-    state.scr_crtl =
-        computeScreenFrame(runtime.options().screenWidth, runtime.options().screenHeight, device.insets());
+    // Measured again for every scene built: a desktop window may have
+    // changed shape since the last one (the runtime measures it first).
+    auto measureFrame = [&state] {
+        const engine::ScreenSize& screen = state.runtime.screen();
+        state.scr_crtl = computeScreenFrame(screen.width, screen.height, state.runtime.device().insets());
+    };
+    measureFrame();
+    runtime.scenes().addBuildHook(measureFrame);
     state.enableScreen = true;
 
     engine::SceneChange change;

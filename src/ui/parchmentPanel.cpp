@@ -168,8 +168,8 @@ engine::Group* parchmentPanel::show(engine::Group& parent) {
     root->alpha = 0;
     state->root = root;
 
-    const engine::RuntimeOptions& screen = runtime_.options();
-    engine::RectShape* dim = display.newRect(*root, 0, 0, screen.screenWidth, screen.screenHeight);
+    const engine::ScreenSize& screen = runtime_.screen();
+    engine::RectShape* dim = display.newRect(*root, 0, 0, screen.width, screen.height);
     dim->fill = {0, 0, 0, 1};
     dim->alpha = dimAlpha;
     // The scene underneath takes no touch while the panel is up.

@@ -105,5 +105,18 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--log"}, "--log needs a value"},
                       BadLine{{"--store", "apple"}, "--store apple"}, BadLine{{"--store"}, "--store needs a value"}));
 
+TEST(CommandLine, AWindowSizedByAFlagOpensAsAskedNotAsTheLastRunLeftIt) {
+    const struct {
+        std::vector<std::string> args;
+        bool sized;
+    } cases[] = {
+        {{}, false},
+        {{"--platform", "linux"}, false},
+        {{"--screen", "1080x2340"}, true},
+        {{"--scale", "0.4"}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseCommandLine(c.args).runtime.windowSizeGiven, c.sized);
+}
+
 }  // namespace
 }  // namespace terco

@@ -79,5 +79,29 @@ TEST(StartUp, ACorruptSettingsFileStillStartsAndIsKeptUntilASave) {
     EXPECT_EQ(docs.read("TercoSettings.json"), "{\"INDEX\": [oops");
 }
 
+TEST(StartUp, EachSceneIsLaidOutForTheWindowAsItWasWhenTheSceneWasBuilt) {
+    testing::TempFolder docs;
+    auto app = testing::makeApp(docs);
+    engine::Runtime& runtime = app->runtime();
+    app->start();
+    runtime.advance(2000);
+    ASSERT_EQ(runtime.scenes().currentName(), "mainScene");
+
+    runtime.windowResized(768, 1024);  // a tablet's shape
+    EXPECT_DOUBLE_EQ(app->state().scr_crtl.left, 0);  // the home screen keeps its frame
+
+    engine::SceneChange change;
+    change.time = 400;
+    change.params = {{"scene", "mainScene"}};
+    runtime.scenes().gotoScene("loadingscreen", change);
+    runtime.advance(2000);
+    ASSERT_EQ(runtime.scenes().currentName(), "mainScene");
+    const ScreenFrame& frame = app->state().scr_crtl;
+    EXPECT_DOUBLE_EQ(frame.left, -180);
+    EXPECT_DOUBLE_EQ(frame.right, 1260);
+    EXPECT_DOUBLE_EQ(frame.width, 1440);
+    EXPECT_DOUBLE_EQ(frame.top, 0);
+}
+
 }  // namespace
 }  // namespace terco

@@ -23,7 +23,9 @@ std::optional<Insets> parseInsets(std::string_view text) {
 }
 
 bool isPlatformName(std::string_view name) {
-    return name == "android" || name == "ios" || name == "mac" || name == "win32" || name == "linux";
+    return name == "android" || name == "ios" || isDesktopPlatform(name);
 }
+
+bool isDesktopPlatform(std::string_view name) { return name == "mac" || name == "win32" || name == "linux"; }
 
 }  // namespace engine

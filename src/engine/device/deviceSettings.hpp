@@ -30,5 +30,8 @@ std::optional<Insets> parseInsets(std::string_view text);
 // The platform names the app decides by: "android", "ios", "mac", "win32"
 // and "linux".
 bool isPlatformName(std::string_view name);
+// The desktops among them ("mac", "win32", "linux"): only there does the
+// app act as a desktop program (a resizable window, keys, install).
+bool isDesktopPlatform(std::string_view name);
 
 }  // namespace engine

@@ -168,8 +168,19 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Viewport viewport, Assets& asse
     : renderer_(renderer), viewport_(viewport), assets_(assets), text_(text), log_(log), scaledCopies_(renderer) {
     SDL_RendererInfo info;
     software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    setViewport(viewport);
+}
+
+void SdlRenderer::setViewport(const Viewport& viewport) {
+    viewport_ = viewport;
     const double ppu = viewport_.pixelsPerUnit;
     contentToPixels_ = Affine{ppu, 0, 0, ppu, viewport_.toPixelX(0), viewport_.toPixelY(0)};
+}
+
+SDL_Rect SdlRenderer::screenPixels() const {
+    const int x = static_cast<int>(std::lround(viewport_.barX()));
+    const int y = static_cast<int>(std::lround(viewport_.barY()));
+    return SDL_Rect{x, y, viewport_.pixelWidth() - 2 * x, viewport_.pixelHeight() - 2 * y};
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -195,8 +206,19 @@ void SdlRenderer::draw(const Group& root, Color background) {
 void SdlRenderer::render(const Group& root, Color background) {
     if (!renderer_) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, channel(background.r), channel(background.g), channel(background.b), 255);
-    SDL_RenderClear(renderer_);
+    if (viewport_.hasBars()) {
+        // The screen the scene was built for, in a window of another shape:
+        // plain bars around it, and nothing of the scene drawn on them.
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        const SDL_Rect screen = screenPixels();
+        SDL_RenderSetClipRect(renderer_, &screen);
+        SDL_SetRenderDrawColor(renderer_, channel(background.r), channel(background.g), channel(background.b), 255);
+        SDL_RenderFillRect(renderer_, &screen);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, channel(background.r), channel(background.g), channel(background.b), 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     clips_.clear();
     batchTexture_ = nullptr;

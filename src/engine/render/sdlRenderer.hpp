@@ -48,6 +48,7 @@ public:
     // is gone after presenting, so there the last tree is drawn once more.
     bool screenshot(const std::string& path) override;
     const Viewport& viewport() const override { return viewport_; }
+    void setViewport(const Viewport& viewport) override;
 
     // A vertex in window pixels, with texture coordinates (0..1) and colour
     // (0..255), kept in doubles while clipping interpolates it.
@@ -85,6 +86,8 @@ private:
     };
 
     void render(const Group& root, Color background);
+    // The screen's place in the window, bars excluded.
+    SDL_Rect screenPixels() const;
     void drawObject(const DisplayObject& object, const Affine& parentToPixels, double parentAlpha);
     void drawChildren(const Group& group, const Affine& toPixels, double alpha);
     void drawImage(const ImageObject& image, const Affine& toPixels, double alpha);

@@ -11,6 +11,8 @@
 #include "engine/audio/sdlAudio.hpp"
 #include "engine/device/headlessDevice.hpp"
 #include "engine/device/sdlDevice.hpp"
+#include "engine/device/deviceSettings.hpp"
+#include "engine/device/platformNames.hpp"
 #include "engine/display/ttfTextLayout.hpp"
 #include "engine/net/curlHttp.hpp"
 #include "engine/render/sdlRenderer.hpp"
@@ -37,6 +39,12 @@ std::unique_ptr<Http> makeHttp(Log& log) {
     CurlHttpOptions options;
     options.log = [&log](std::string_view line) { log.line(line); };
     return std::make_unique<CurlHttp>(std::move(options));
+}
+
+// A real window on a desktop: resizable, full screen, remembered.
+bool isDesktopWindow(const RuntimeOptions& options) {
+    if (options.backend != Backend::window) return false;
+    return isDesktopPlatform(options.platform.empty() ? platformNameFromSdl(SDL_GetPlatform()) : options.platform);
 }
 
 DeviceSettings deviceSettingsFor(const RuntimeOptions& options, const Runtime& runtime, Log& log) {
@@ -71,7 +79,26 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     IMG_Init(IMG_INIT_PNG);
     startTicks_ = SDL_GetTicks64();
 
-    Viewport viewport{options_.screenWidth, options_.screenHeight, fitPixelsPerUnit(options_)};
+    storage_ = std::make_unique<FolderStorage>(options_.docsDir.empty() ? defaultDocumentsFolder() : options_.docsDir);
+    screen_ = ScreenSize{options_.screenWidth, options_.screenHeight};
+    Viewport viewport{screen_.width, screen_.height, fitPixelsPerUnit(options_)};
+    WindowSpec spec{viewport.pixelWidth(), viewport.pixelHeight()};
+    spec.headless = options_.backend == Backend::headless;
+    spec.desktop = isDesktopWindow(options_);
+    desktopWindow_ = spec.desktop;
+    // A window sized on the command line stands for a device: it opens as
+    // asked, and what is done to it is not remembered.
+    rememberWindow_ = spec.desktop && !options_.windowSizeGiven;
+    if (rememberWindow_) {
+        if (auto geometry = WindowMemory(*storage_).recall(Window::displayBounds())) {
+            spec.width = geometry->width;
+            spec.height = geometry->height;
+            spec.placed = geometry->placed;
+            spec.x = geometry->x;
+            spec.y = geometry->y;
+            spec.maximized = geometry->maximized;
+        }
+    }
     assets_ = std::make_unique<Assets>(options_.assetsRoot, viewport.pixelsPerUnit, log_);
     auto textLayout = std::make_unique<TtfTextLayout>(*assets_, log_);
     TtfTextLayout& ttf = *textLayout;
@@ -80,14 +107,24 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     scenes_ = std::make_unique<SceneManager>(stage_, transitions_, log_);
 
     if (sdlVideo) {
-        window_ = std::make_unique<Window>(viewport.pixelWidth(), viewport.pixelHeight(),
-                                           options_.backend == Backend::headless, "Terço", log_);
+        window_ = std::make_unique<Window>(spec, "Terço", log_);
         window_->setIcon(assets_->fullPath("assets/icon.png"));
     }
     if (window_ && window_->ok())
         renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), viewport, *assets_, ttf, &log_);
     else
         renderer_ = std::make_unique<NullRenderer>(viewport);
+    if (desktopWindow_ && window_) {
+        // The screen is the window as it really opened: as the user left it
+        // last time, or as the window manager allowed.
+        int width = 0, height = 0;
+        window_->pixelSize(width, height);
+        if (rememberWindow_ || width != spec.width || height != spec.height) {
+            windowResized(width, height);
+            measureScreen();
+        }
+    }
+    scenes_->addBuildHook([this] { measureScreen(); });
 
     if (options_.backend == Backend::window) {
         audio_ = std::make_unique<SdlAudio>(log_, options_.assetsRoot);
@@ -96,7 +133,6 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         audio_ = std::make_unique<HeadlessAudio>(log_, options_.assetsRoot, [this] { return nowMs_; });
         device_ = std::make_unique<HeadlessDevice>(deviceSettingsFor(options_, *this, log_));
     }
-    storage_ = std::make_unique<FolderStorage>(options_.docsDir.empty() ? defaultDocumentsFolder() : options_.docsDir);
     http_ = options_.httpBackend ? options_.httpBackend(log_) : makeHttp(log_);
     store_ = createStore(options_.store, device_->platformName(), timers_, options_.storeProducts);
 
@@ -112,6 +148,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 }
 
 Runtime::~Runtime() {
+    if (window_ && rememberWindow_ && !WindowMemory(*storage_).remember(window_->geometry()))
+        log_.line(std::string("save ") + WindowMemory::fileName + " failed");
     scenes_.reset();
     stage_.root().removeSelf();
     stage_.collectGarbage();
@@ -133,6 +171,20 @@ void Runtime::cancelOwnedBy(const void* owner) {
     stage_.removeListenersOwnedBy(owner);
     if (store_) store_->cancelOwnedBy(owner);
     if (http_) http_->cancelOwnedBy(owner);
+}
+
+void Runtime::windowResized(int pixelWidth, int pixelHeight) {
+    if (pixelWidth <= 0 || pixelHeight <= 0) return;
+    renderer_->setViewport(letterbox(screen_, pixelWidth, pixelHeight));
+    windowReshaped_ = true;
+}
+
+void Runtime::measureScreen() {
+    if (!windowReshaped_) return;
+    windowReshaped_ = false;
+    const Viewport& window = renderer_->viewport();
+    screen_ = screenForWindow(window.pixelWidth(), window.pixelHeight());
+    renderer_->setViewport(letterbox(screen_, window.pixelWidth(), window.pixelHeight()));
 }
 
 void Runtime::step(double nowMs) {
@@ -233,8 +285,19 @@ void Runtime::pumpWindowEvents() {
                 if (event.button.button == SDL_BUTTON_LEFT)
                     touch(TouchPhase::ended, view.toContentX(event.button.x), view.toContentY(event.button.y));
                 break;
+            case SDL_WINDOWEVENT:
+                if (window_->follow(event.window)) {
+                    int width = 0, height = 0;
+                    window_->pixelSize(width, height);
+                    windowResized(width, height);
+                }
+                break;
             case SDL_KEYDOWN:
                 if (event.key.repeat) break;
+                if (event.key.keysym.sym == SDLK_F11 && desktopWindow_) {
+                    window_->toggleFullscreen();
+                    break;
+                }
                 if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
                     stage_.dispatchKey(KeyEvent{"back", KeyPhase::down});
                 else

@@ -15,6 +15,7 @@
 #include "engine/motion/timers.hpp"
 #include "engine/motion/transitions.hpp"
 #include "engine/net/http.hpp"
+#include "engine/render/letterbox.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/runtime/runtimeOptions.hpp"
 #include "engine/scene/sceneManager.hpp"
@@ -52,6 +53,13 @@ public:
     void setStore(std::unique_ptr<Store> store) { store_ = std::move(store); }
     Renderer& renderer() { return *renderer_; }
 
+    // The screen, in content units, that the scene being built is laid out
+    // for; every scene keeps the one it was built with.
+    const ScreenSize& screen() const { return screen_; }
+    // The window's drawing area changed size: the shown scene is scaled into
+    // it with bars, and the next scene built measures it anew.
+    void windowResized(int pixelWidth, int pixelHeight);
+
     double now() const { return nowMs_; }
     std::uint64_t frameCount() const { return frame_; }
     void setBackground(Color color) { background_ = color; }
@@ -77,6 +85,7 @@ public:
 
 private:
     void pumpWindowEvents();
+    void measureScreen();
     void step(double nowMs);
 
     RuntimeOptions options_;
@@ -103,6 +112,10 @@ private:
     TouchEvent activeTouch_;
     bool touching_ = false;
     bool undrawn_ = false;  // the tree changed since the last draw
+    ScreenSize screen_;
+    bool desktopWindow_ = false;   // resizable, F11 goes full screen
+    bool rememberWindow_ = false;  // its size and place are kept for the next run
+    bool windowReshaped_ = false;  // since the last scene was built
 };
 
 }  // namespace engine

@@ -39,6 +39,9 @@ struct RuntimeOptions {
     std::string logFile;
     double quitAfterMs = -1;
     double pixelsPerUnit = 0;  // 0: fit the window to the desktop
+    // --screen or --scale was given: the window stands for that device and
+    // opens as asked, not as the last run left it.
+    bool windowSizeGiven = false;
     bool logToStdout = true;
     StoreChoice store = StoreChoice::automatic;
     std::vector<ProductRecord> storeProducts;  // the products set up in the store

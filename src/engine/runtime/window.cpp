@@ -7,19 +7,29 @@
 
 namespace engine {
 
-Window::Window(int pixelWidth, int pixelHeight, bool headless, const std::string& title, Log& log) {
-    const Uint32 flags = headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixelWidth, pixelHeight,
-                               flags);
+namespace {
+// Below this a phone screen's layout cannot be read any more.
+constexpr int smallestWindowWidth = 240, smallestWindowHeight = 320;
+}  // namespace
+
+Window::Window(const WindowSpec& spec, const std::string& title, Log& log) {
+    Uint32 flags = spec.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (spec.desktop) flags |= SDL_WINDOW_RESIZABLE;
+    if (spec.desktop && spec.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+    const int x = spec.placed ? spec.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = spec.placed ? spec.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    window_ = SDL_CreateWindow(title.c_str(), x, y, spec.width, spec.height, flags);
     if (!window_) {
         log.line(std::string("window: ") + SDL_GetError());
         return;
     }
+    normal_ = WindowGeometry{spec.width, spec.height, spec.placed, spec.x, spec.y, spec.maximized};
+    if (spec.desktop) SDL_SetWindowMinimumSize(window_, smallestWindowWidth, smallestWindowHeight);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (headless) {
+    if (spec.headless) {
         // No alpha channel, like a window's own surface, so blending gives
         // the same pixels a window would show.
-        canvas_ = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_RGB888);
+        canvas_ = SDL_CreateRGBSurfaceWithFormat(0, spec.width, spec.height, 32, SDL_PIXELFORMAT_RGB888);
         if (canvas_) renderer_ = SDL_CreateSoftwareRenderer(canvas_);
     } else {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -48,6 +58,52 @@ void Window::present() {
     if (renderer_ && !canvas_) SDL_RenderPresent(renderer_);
 }
 
+void Window::pixelSize(int& width, int& height) const {
+    width = height = 0;
+    if (canvas_) {
+        width = canvas_->w;
+        height = canvas_->h;
+    } else if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
+        if (window_) SDL_GetWindowSize(window_, &width, &height);
+    }
+}
+
+bool Window::follow(const SDL_WindowEvent& event) {
+    if (!window_ || event.windowID != SDL_GetWindowID(window_)) return false;
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MOVED:
+            noteNormalGeometry();
+            return false;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            noteNormalGeometry();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Window::noteNormalGeometry() {
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if (fullscreen_ || (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED))) return;
+    SDL_GetWindowSize(window_, &normal_.width, &normal_.height);
+    SDL_GetWindowPosition(window_, &normal_.x, &normal_.y);
+    normal_.placed = true;
+}
+
+void Window::toggleFullscreen() {
+    if (!window_) return;
+    // Asked for, not yet granted: the window manager's resizing on the way
+    // there and back is not the size to remember.
+    fullscreen_ = !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN);
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+WindowGeometry Window::geometry() const {
+    WindowGeometry geometry = normal_;
+    if (window_) geometry.maximized = SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED;
+    return geometry;
+}
+
 void Window::desktopSize(int& width, int& height) {
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
@@ -56,6 +112,17 @@ void Window::desktopSize(int& width, int& height) {
     } else {
         width = height = 0;
     }
+}
+
+std::vector<PixelRect> Window::displayBounds() {
+    std::vector<PixelRect> displays;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect area;
+        if (SDL_GetDisplayUsableBounds(i, &area) == 0 && area.w > 0 && area.h > 0)
+            displays.push_back(PixelRect{area.x, area.y, area.w, area.h});
+    }
+    return displays;
 }
 
 }  // namespace engine

@@ -1,22 +1,38 @@
 #pragma once
-// The SDL window and renderer of a real or headless (offscreen) run.
+// The SDL window and renderer of a real or headless (offscreen) run. On a
+// desktop the window is resizable, can be maximised and goes full screen
+// (F11 or the window manager's own controls); it keeps track of its size
+// and place as the user left them, so they can be remembered.
 #include <string>
+#include <vector>
+
+#include "engine/runtime/windowGeometry.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_WindowEvent;
 
 namespace engine {
 
 class Log;
 
-class Window {
-public:
+struct WindowSpec {
+    int width = 0, height = 0;  // pixels
+    bool placed = false;        // at x, y; otherwise centred
+    int x = 0, y = 0;
     // headless: SDL's offscreen video and a software renderer that draws
     // straight into a surface of our own. A software renderer on the window
     // itself would present through the offscreen driver's GL window texture
     // (Mesa's llvmpipe): a third of the frame spent showing what nobody sees.
-    Window(int pixelWidth, int pixelHeight, bool headless, const std::string& title, Log& log);
+    bool headless = false;
+    bool desktop = false;  // resizable, maximisable, full screen
+    bool maximized = false;
+};
+
+class Window {
+public:
+    Window(const WindowSpec& spec, const std::string& title, Log& log);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -26,13 +42,28 @@ public:
     void setIcon(const std::string& pngPath);
     void present();
 
+    // The drawing area in pixels.
+    void pixelSize(int& width, int& height) const;
+    // Follows a window event; true when the drawing area changed size.
+    bool follow(const SDL_WindowEvent& event);
+    void toggleFullscreen();
+    // The size and place to remember: as last seen neither maximised nor
+    // full screen, and whether it is maximised now.
+    WindowGeometry geometry() const;
+
     // Desktop size in pixels, for fitting a window; 0 when unknown.
     static void desktopSize(int& width, int& height);
+    // The usable area of every display, the primary first.
+    static std::vector<PixelRect> displayBounds();
 
 private:
+    void noteNormalGeometry();
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* canvas_ = nullptr;  // headless only: what the renderer draws into
+    WindowGeometry normal_;
+    bool fullscreen_ = false;  // by F11
 };
 
 }  // namespace engine

@@ -47,6 +47,7 @@ void SceneManager::startChange(const std::string& name, SceneChange change) {
     changing_ = true;
     log_.line("scene " + name);
     if (!target) {
+        for (const BuildHook& hook : buildHooks_) hook();
         auto scene = factories_[name]();
         scene->name_ = name;
         scene->view = stage_.root().add<Group>();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/scene.hpp"
 
@@ -32,6 +33,10 @@ public:
     // Called once a scene's objects are gone, so its pending work can be
     // cancelled (timers, transitions, frame listeners owned by the scene).
     using DestroyHook = std::function<void(Scene*)>;
+    // Called, in the order added, before each scene is built, so that what
+    // a scene reads while it builds (the screen it is built for) is
+    // brought up to date first.
+    using BuildHook = std::function<void()>;
 
     SceneManager(Stage& stage, Transitions& transitions, Log& log);
     ~SceneManager();
@@ -39,6 +44,7 @@ public:
     void registerScene(const std::string& name, Factory factory);
     bool isRegistered(const std::string& name) const { return factories_.count(name) > 0; }
     void setDestroyHook(DestroyHook hook) { destroyHook_ = std::move(hook); }
+    void addBuildHook(BuildHook hook) { buildHooks_.push_back(std::move(hook)); }
 
     void gotoScene(const std::string& name, SceneChange change = {});
     // Destroys a scene that is not shown; a request for the shown scene, or
@@ -74,6 +80,7 @@ private:
     std::optional<std::pair<std::string, SceneChange>> queued_;
     std::vector<std::string> pendingRemovals_;
     DestroyHook destroyHook_;
+    std::vector<BuildHook> buildHooks_;
 };
 
 }  // namespace engine

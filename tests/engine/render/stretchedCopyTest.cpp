@@ -259,7 +259,9 @@ TEST_F(StretchedCopyTest, HeadlessCanvasShowsWhatTheWindowShows) {
     addImage("assets/soft.png", 300, 1500, 200, 200)->alpha = 0.6;
     const Frame inWindow = cold();
 
-    Window headless(viewport.pixelWidth(), viewport.pixelHeight(), true, "test", log);
+    WindowSpec spec{viewport.pixelWidth(), viewport.pixelHeight()};
+    spec.headless = true;
+    Window headless(spec, "test", log);
     ASSERT_TRUE(headless.ok());
     auto onCanvas = newRenderer(headless.renderer());
     onCanvas->draw(stage.root(), backdrop);
