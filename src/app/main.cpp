@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/app.hpp"
+#include "app/assetsRoot.hpp"
 #include "app/commandLine.hpp"
 
 int main(int argc, char** argv) {
@@ -19,9 +20,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (line.runtime.assetsRoot == ".") {
-        // The asset tree is generated next to the program.
         if (char* base = SDL_GetBasePath()) {
-            line.runtime.assetsRoot = base;
+            line.runtime.assetsRoot = terco::assetsRootFor(base);
             SDL_free(base);
         }
     }
