@@ -62,6 +62,33 @@ def cut_loop(wav_in, wav_out, start_seconds, length_seconds, sample_rate=44100):
     run_tool(["sox", "-R", wav_in, wav_out, "trim", f"{start}s", f"{length}s"])
 
 
+def crossfade_start(loop_path, continuation_path):
+    """Rewrites the loop's first samples as a linear crossfade from the
+    continuation (what the rendering played right after the loop's last
+    sample) into the loop's own start, so the loop's end runs on into its
+    start without a step."""
+    with wave.open(loop_path, "rb") as w:
+        params = w.getparams()
+        frames = bytearray(w.readframes(w.getnframes()))
+    with wave.open(continuation_path, "rb") as w:
+        if (w.getnchannels(), w.getsampwidth(), w.getframerate()) != (params.nchannels, 2, params.framerate):
+            raise ToolError(f"{continuation_path}: not in the loop's format")
+        after = memoryview(w.readframes(w.getnframes())).cast("h")
+    if params.sampwidth != 2:
+        raise ToolError(f"{loop_path}: expected 16-bit samples")
+    start = memoryview(frames).cast("h")
+    count = min(len(after), len(start)) // params.nchannels
+    for frame in range(count):
+        weight = frame / count
+        for c in range(params.nchannels):
+            i = frame * params.nchannels + c
+            start[i] = round(after[i] * (1 - weight) + start[i] * weight)
+    start.release()
+    with wave.open(loop_path, "wb") as w:
+        w.setparams(params)
+        w.writeframes(bytes(frames))
+
+
 def normalise_loudness(wav_in, wav_out, target_rms_db):
     """Scales the track so its RMS level is target_rms_db dBFS, limited so the
     peak stays below -1 dBFS."""

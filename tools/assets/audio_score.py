@@ -13,6 +13,9 @@ Music tokens, separated by spaces:
   r:1         a rest
   R:12        rests for whole bars (needs beats_per_bar; starts at a bar line)
   D5:1@70     a velocity for this note only
+  G2:20~      held over the loop point (a part's last note only): it sounds on
+              into the part's first note of the same pitches, which is then not
+              struck again, so a drone runs through the loop without a seam
   |           a bar line: checked against beats_per_bar when the score has one
 """
 import json
@@ -70,6 +73,7 @@ class Part:
         self.beats_per_bar = beats_per_bar
         if "music" in spec:
             self.notes, self.beats = self._read_music(spec["music"])
+            self._hold_over_the_loop()
         elif "chords" in spec:
             self.notes, self.beats = self._read_chords(spec["chords"], spec["figure"], spec["figure_beats"])
         else:
@@ -80,6 +84,7 @@ class Part:
 
     def _read_music(self, music):
         notes = []
+        self.held = []  # indexes into notes of the notes held over the loop point
         now = Fraction(0)
         bar_start = Fraction(0)
         bar_number = 1
@@ -95,7 +100,10 @@ class Part:
                 now += bars * Fraction(self.beats_per_bar)
                 bar_start, bar_number = now, bar_number + bars
                 continue
-            head, _, velocity_text = token.partition("@")
+            if self.held:
+                raise ScoreError(f"part {self.name}, bar {bar_number}: only the last note can be held over the loop")
+            held = token.endswith("~")
+            head, _, velocity_text = token.rstrip("~").partition("@")
             pitches, sep, length_text = head.partition(":")
             if not sep:
                 raise ScoreError(f"part {self.name}, bar {bar_number}: no length in {token!r}")
@@ -103,9 +111,28 @@ class Part:
             velocity = int(velocity_text) if velocity_text else self.velocity
             if pitches != "r":
                 for name in pitches.split("+"):
+                    if held:
+                        self.held.append(len(notes))
                     notes.append(self._note(now, length, name, velocity))
+            elif held:
+                raise ScoreError(f"part {self.name}, bar {bar_number}: a rest cannot be held over the loop")
             now += length
         return notes, now
+
+    def _hold_over_the_loop(self):
+        """Joins each held last note to the first note of its pitch: the
+        held note lasts on by that note's length, which is not struck."""
+        if not self.held:
+            return
+        joined, struck_before = {}, set()
+        for index in self.held:
+            start, length, pitch, velocity = self.notes[index]
+            first = next((i for i, n in enumerate(self.notes) if n[0] == 0 and n[2] == pitch), None)
+            if first is None or first == index:
+                raise ScoreError(f"part {self.name}: the held last note has no first note of its pitch to go on into")
+            joined[index] = (start, length + self.notes[first][1], pitch, velocity)
+            struck_before.add(first)
+        self.notes = [joined.get(i, n) for i, n in enumerate(self.notes) if i not in struck_before]
 
     def _check_bar(self, length, bar_number):
         if self.beats_per_bar and length != self.beats_per_bar:
@@ -148,10 +175,9 @@ class Score:
         if len(set(lengths.values())) != 1:
             raise ScoreError(f"{path}: parts differ in length: {lengths}")
         self.body_beats = self.parts[0].beats
-
-    @property
-    def microseconds_per_beat(self):
-        return round(60_000_000 / self.beats_per_minute)
+        # Whole microseconds, as a MIDI file holds it; a renderer may set a
+        # tempo a hair off the score's to suit its own timing.
+        self.microseconds_per_beat = round(60_000_000 / self.beats_per_minute)
 
     @property
     def body_seconds(self):

@@ -1,71 +1,62 @@
-"""Measures how a looping track joins its end to its start.
+"""Measures how a looping track joins its end to its start, by the rules the
+asset test holds the built tracks to:
 
-A click at the loop point is a sample jump far larger than the track's own
-sample-to-sample motion. A tail cut off at the loop point shows as sound
-that stops dead: the start is much quieter than the end. The opposite, a
-quiet end running into the downbeat's attack, is just the music starting.
+- no step: across the loop point the waveform moves no further than it does
+  between neighbouring samples in the 10 ms either side (a splice into a
+  sounding note, or two renderings out of phase, jumps far further);
+- no gap or fade: every 50 ms within 3 s of the loop point sounds, at most
+  20 dB under the track's usual level;
+- nothing cut off: the first 50 ms are no more than 6 dB quieter than the
+  last (a tail stopped dead, or silence at the start).
 """
 import math
 
-
-def _channel(samples, channels, index):
-    return samples[index::channels]
-
-
-def _rms(values):
-    return math.sqrt(sum(v * v for v in values) / len(values)) if values else 0.0
+STEP_MARGIN, STEP_FLOOR = 1.5, 16
+GAP_DB, DROP_DB = 20.0, 6.0
 
 
-def _db(ratio):
-    return 20 * math.log10(ratio) if ratio > 0 else -math.inf
+def _rms_db(samples, channels, start, count):
+    """dBFS of frames [start, start + count), wrapping round the loop."""
+    frames = len(samples) // channels
+    total = 0
+    for i in range(count):
+        base = ((start + i) % frames) * channels
+        total += sum(v * v for v in samples[base:base + channels])
+    rms = math.sqrt(total / (count * channels))
+    return 20 * math.log10(rms / 32768) if rms > 0 else -200.0
 
 
 class SeamReport:
-    def __init__(self, jump, typical_step, rms_end, rms_start):
-        self.jump = jump
-        self.typical_step = typical_step
-        self.rms_end = rms_end
-        self.rms_start = rms_start
-
-    @property
-    def jump_ratio(self):
-        """The seam's sample jump over the 99.9th percentile step near it."""
-        return self.jump / self.typical_step if self.typical_step else (0.0 if self.jump == 0 else math.inf)
-
-    @property
-    def level_drop_db(self):
-        """How much quieter the start is than the end (0 when it is louder)."""
-        if self.rms_end == 0:
-            return 0.0
-        if self.rms_start == 0:
-            return math.inf
-        return max(0.0, _db(self.rms_end / self.rms_start))
+    def __init__(self, jump, steepest, quietest_db, typical_db, start_db, end_db):
+        self.jump, self.steepest = jump, steepest
+        self.quietest_db, self.typical_db = quietest_db, typical_db
+        self.start_db, self.end_db = start_db, end_db
 
     def faulty(self):
-        # A clean seam's jump is a small fraction of the usual step; a splice
-        # into the middle of a sounding note is several times it.
-        return self.jump_ratio > 3.0 or self.level_drop_db > 6.0
+        return (self.jump > STEP_MARGIN * self.steepest + STEP_FLOOR
+                or self.quietest_db < self.typical_db - GAP_DB
+                or self.start_db < self.end_db - DROP_DB)
 
     def describe(self):
-        return (f"seam jump {self.jump:.0f} (x{self.jump_ratio:.2f} of the usual step), "
-                f"level {_db(self.rms_end / 32768):.1f} -> {_db(self.rms_start / 32768):.1f} dBFS")
+        return (f"seam jump {self.jump:.0f} (steepest step near it {self.steepest:.0f}), "
+                f"quietest 50 ms near it {self.quietest_db:.1f} dBFS (usual {self.typical_db:.1f}), "
+                f"level {self.end_db:.1f} -> {self.start_db:.1f} dBFS")
 
 
-def measure_seam(samples, channels, rate, window_seconds=0.02, context_seconds=1.0):
+def measure_seam(samples, channels, rate):
     """samples: interleaved int16 values of the whole loop."""
     frames = len(samples) // channels
-    window = max(1, int(rate * window_seconds))
-    context = min(frames // 2, int(rate * context_seconds))
-    jump = 0.0
-    steps = []
-    rms_end = rms_start = 0.0
+    ms10, ms50 = rate // 100, rate // 20
+    jump = steepest = 0
     for c in range(channels):
-        x = _channel(samples, channels, c)
+        x = samples[c::channels]
         jump = max(jump, abs(x[0] - x[-1]))
-        joined = x[-context:] + x[:context]
-        steps += [abs(b - a) for a, b in zip(joined, joined[1:])]
-        rms_end = max(rms_end, _rms(x[-window:]))
-        rms_start = max(rms_start, _rms(x[:window]))
-    steps.sort()
-    typical = steps[int(0.999 * (len(steps) - 1))] if steps else 0
-    return SeamReport(jump, typical, rms_end, rms_start)
+        for side in (x[-ms10:], x[:ms10]):
+            steepest = max(steepest, max(abs(b - a) for a, b in zip(side, side[1:])))
+    window = rate // 4
+    levels = sorted(_rms_db(samples, channels, s, window) for s in range(0, frames - window, window * 4))
+    typical = levels[len(levels) // 2]
+    around = 3 * rate
+    quietest = min(_rms_db(samples, channels, s, ms50) for s in range(-around, around - ms50 + 1, ms50 // 2))
+    return SeamReport(jump, steepest, quietest, typical, _rms_db(samples, channels, 0, ms50),
+                      _rms_db(samples, channels, frames - ms50, ms50))
