@@ -1,6 +1,7 @@
 #include "home/mainScene.hpp"
 
 #include "engine/runtime/runtime.hpp"
+#include "home/closeCaption.hpp"
 #include "home/homeNames.hpp"
 #include "shell/appState.hpp"
 
@@ -143,7 +144,7 @@ void mainScene::onLang(int language) {
     settings.set(settingsKeys::INDEX, 0);
     start_->setText(state_.idioma.text("NOVO"));
     if (engine::Group* resume = continueButton_.get()) resume->isVisible = false;
-    if (engine::TextObject* caption = closeCaption_.get()) caption->setText(state_.idioma.text("FECHAR"));
+    if (engine::TextObject* caption = closeCaption_.get()) setCloseCaption(*caption, state_.idioma.text("FECHAR"), state_.scr_crtl.top);
     showTitle(language);
     mysteries_->refresh();
     if (help_ && settings.intOr(settingsKeys::VERSION, 0) < state_.currentVersion) help_->refresh();

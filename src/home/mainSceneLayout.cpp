@@ -3,6 +3,7 @@
 #include "donation/PurchaseUI.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/widget/button.hpp"
+#include "home/closeCaption.hpp"
 #include "home/homeNames.hpp"
 #include "home/homeStandIns.hpp"
 #include "home/mainScene.hpp"
@@ -11,6 +12,11 @@
 namespace terco {
 
 namespace {
+
+// The harp angel floats 240 units above and below its place: this far below
+// the frame's top, the top of its float still leaves the "10" badge and the
+// close button above it clear.
+constexpr double harpAngelBelowTop = 990;
 
 void anchorTopRight(engine::DisplayObject& object) {
     object.anchorX = 1;
@@ -110,12 +116,11 @@ void mainScene::buildLayout() {
     closeButton->x = frame.right - closeButton->width() / 2;
     closeButton->y = frame.top + 245 + closeButton->height() / 2;
 
-    engine::TextObject* caption =
-        newText(display, *view, state_.idioma.text("FECHAR"), "systemBold", 35, {1, 1, 1, 1});
+    engine::TextObject* caption = newText(display, *view, "", "systemBold", closeCaptionSize, {1, 1, 1, 1});
     caption->id = "closeCaption";
     anchorTopRight(*caption);
-    caption->x = frame.right - 200;
-    caption->y = frame.top + 260;
+    caption->x = frame.right - closeCaptionFromRight;
+    setCloseCaption(*caption, state_.idioma.text("FECHAR"), frame.top);
     closeCaption_ = caption;
 
     addChapletKindStandIn(display, *view, frame, kind);
@@ -133,7 +138,7 @@ void mainScene::addAngels() {
     engine::Group* harp = view->insert(harpa_->show());
     harp->id = "anjoHarpa";
     harp->x = 900;
-    harp->y = 600;
+    harp->y = state_.scr_crtl.top + harpAngelBelowTop;
 }
 
 void mainScene::addButtons() {

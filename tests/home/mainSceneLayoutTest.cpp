@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
 #include <algorithm>
+#include <map>
 
 #include "homeHarness.hpp"
 
@@ -9,6 +12,47 @@ namespace {
 
 using testing::HomeHarness;
 using testing::shown;
+
+// Where a picture is not transparent, as a fraction of its size; pictures
+// have margins, and their boxes would overlap where nothing is drawn.
+engine::Rect opaqueFraction(const std::string& path) {
+    static std::map<std::string, engine::Rect> known;
+    if (auto found = known.find(path); found != known.end()) return found->second;
+    engine::Rect rect{0, 0, 1, 1};
+    if (SDL_Surface* loaded = IMG_Load((std::string(TERCO_ASSET_ROOT) + "/" + path).c_str())) {
+        if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)) {
+            int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
+            for (int y = 0; y < rgba->h; ++y)
+                for (int x = 0; x < rgba->w; ++x)
+                    if (static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + 4 * x + 3] > 16) {
+                        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                    }
+            if (x1 >= 0)
+                rect = {double(x0) / rgba->w, double(y0) / rgba->h, double(x1 + 1 - x0) / rgba->w,
+                        double(y1 + 1 - y0) / rgba->h};
+            SDL_FreeSurface(rgba);
+        }
+        SDL_FreeSurface(loaded);
+    }
+    return known[path] = rect;
+}
+
+// The content box around what a picture really draws, turned or not.
+engine::Rect drawnBox(const engine::ImageObject& image) {
+    const engine::Rect local = image.localBounds();
+    const engine::Rect part = opaqueFraction(image.path);
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (double fx : {part.x, part.x + part.w})
+        for (double fy : {part.y, part.y + part.h}) {
+            const engine::Point p = image.localToContent(engine::Point{local.x + fx * local.w, local.y + fy * local.h});
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
 
 // The drawn box of an unturned object in content units.
 engine::Rect contentBox(const engine::DisplayObject& object) {
@@ -81,7 +125,7 @@ TEST(mainSceneLayout, EveryObjectSitsWhereTheFrameSays) {
         double x, y;
     } origins[] = {
         {"anjoViolino", 160, 260},
-        {"anjoHarpa", 900, 600},
+        {"anjoHarpa", 900, f.top + 990},
         {"novo", 540, f.top + 360},
         {"continue", 540, f.top + 600},
         {"toolsLanguage", f.right - 115, 1050},
@@ -158,6 +202,66 @@ TEST(mainSceneLayout, TheLiturgyPanelShowsOnlyInPortuguese) {
         HomeHarness h(options);
         h.boot();
         EXPECT_EQ(shown(h.find("liturgia")), c.shown);
+    }
+}
+
+TEST(mainSceneLayout, TheHarpAngelFloatsClearOfTheBadgeAndTheCloseButton) {
+    const struct {
+        double w, h;
+    } screens[] = {{1080, 1920}, {1080, 2340}, {1440, 1920}, {1536, 2048}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(std::to_string(int(screen.w)) + "x" + std::to_string(int(screen.h)));
+        testing::TestAppOptions options;
+        options.screenWidth = screen.w;
+        options.screenHeight = screen.h;
+        HomeHarness h(options, R"({"VERSION": 135, "MUSICA": true})");
+        h.boot();
+        const auto* harp = dynamic_cast<const engine::Group*>(h.find("anjoHarpa"));
+        const auto* badge = dynamic_cast<const engine::ImageObject*>(h.find("badge"));
+        const engine::DisplayObject* close = h.find("close");
+        ASSERT_TRUE(harp && badge && close);
+        ASSERT_EQ(harp->numChildren(), 3u);
+        const engine::Rect badgeBox = drawnBox(*badge), closeBox = contentBox(*close);
+        double highest = 1e9;
+        // A whole float, up and down, is 4 pi / 0.0005 ms: 25.1 s.
+        for (int frame = 0; frame < 60 * 26; ++frame) {
+            for (std::size_t part = 0; part < harp->numChildren(); ++part) {
+                const auto* picture = static_cast<const engine::ImageObject*>(harp->child(part));
+                const engine::Rect box = drawnBox(*picture);
+                highest = std::min(highest, box.y);
+                ASSERT_FALSE(overlap(box, badgeBox)) << picture->path << " over the badge at frame " << frame;
+                ASSERT_FALSE(overlap(box, closeBox)) << picture->path << " under the close button at frame " << frame;
+            }
+            h.runtime().frame();
+        }
+        // It does rise to just below the badge.
+        EXPECT_LT(highest, badgeBox.y + badgeBox.h + 40);
+    }
+}
+
+TEST(mainSceneLayout, TheCloseCaptionFitsInsideItsButtonInEveryLanguage) {
+    // Built in Portuguese, then switched through every language and back.
+    HomeHarness h({}, R"({"VERSION": 135})");
+    h.boot();
+    const engine::Rect button = contentBox(*h.find("close"));
+    const engine::Rect portuguese = contentBox(*h.find("closeCaption"));
+    const struct {
+        int language;
+        const char* text;
+        bool fullSize;
+    } cases[] = {{2, "Cerrar", true}, {3, "Close", true}, {4, "Chiudere", false}, {1, "Fechar", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        h.home().onLang(c.language);
+        const auto* caption = static_cast<const engine::TextObject*>(h.find("closeCaption"));
+        ASSERT_EQ(caption->text(), c.text);
+        EXPECT_EQ(caption->size() == 35, c.fullSize) << caption->size();
+        const engine::Rect box = contentBox(*caption);
+        EXPECT_NEAR(box.x + box.w, button.x + button.w - 200, 1e-6);  // its right edge stays put
+        EXPECT_GE(box.x, button.x + 24) << "runs into the button's rounded end";
+        EXPECT_GT(box.y, button.y);
+        EXPECT_LT(box.y + box.h, button.y + button.h);
+        EXPECT_NEAR(box.y + box.h / 2, portuguese.y + portuguese.h / 2, 0.5) << "no longer centred";
     }
 }
 

@@ -246,7 +246,7 @@ TEST(mainScene, WithTheMusicOffNothingPlaysAndTheAngelsStandStill) {
     EXPECT_FALSE(h.home().harpAngel().isMoving());
     h.runtime().advance(3000);
     EXPECT_DOUBLE_EQ(h.find("anjoViolino")->y, 260);
-    EXPECT_DOUBLE_EQ(h.find("anjoHarpa")->y, 600);
+    EXPECT_DOUBLE_EQ(h.find("anjoHarpa")->y, 990);
 }
 
 TEST(mainScene, WithTheMusicOnTheAngelsMove) {

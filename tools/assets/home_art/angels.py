@@ -5,15 +5,19 @@ centre, y down. Each arm piece is drawn in the same coordinates and then cut
 out in a box placed so that its turning point lands on the place the home
 screen gives it:
 
-  violin angel (body 300 x 380): the bowing arm turns about body (-65, -50),
+  violin angel (body 340 x 560): the bowing arm turns about body (-65, -50),
       which is 6.15 % of the arm picture's width and half its height;
-  harp angel (body 340 x 420): the back hand turns about (-5, -50) at 82 % of
+  harp angel (body 380 x 600): the back hand turns about (-5, -50) at 82 % of
       its width and half its height (drawn behind the body); the front hand
       turns about (45, -50) at 82 % of its width and 1.5 % of its height.
 
 At angle 0 the bow lies across the violin's strings and both harp hands
 touch the strings; the front hand rests at the foot of the strings, so its
 swing of up to 72 degrees runs it up along them towards the neck.
+
+Each angel stands on a cloud whose base thins out into the sky (blurred
+and faded towards the bottom); the body pictures leave room below it, so
+nothing of the figure meets an edge of its picture.
 """
 import math
 
@@ -21,9 +25,9 @@ from . import style
 from .picture import Picture
 from .shapes import fmt
 
-VIOLIN_BODY = (300, 380)
+VIOLIN_BODY = (340, 560)
 VIOLIN_ARM = (240, 220, 0.0615, 0.5, (-65, -50))
-HARP_BODY = (340, 420)
+HARP_BODY = (380, 600)
 HARP_BACK_HAND = (170, 70, 0.82, 0.5, (-5, -50))
 HARP_FRONT_HAND = (200, 200, 0.82, 0.015, (45, -50))
 
@@ -166,12 +170,27 @@ def hand(p, x, y, r, turn=0):
 
 
 def cloud(p, cx, cy, w):
+    """Puffs lit from above, softened a little and faded out towards their
+    base, which melts into the sky instead of ending in an edge."""
     puffs = [(-0.38, 0.1, 0.2), (-0.18, -0.05, 0.26), (0.08, -0.08, 0.28), (0.32, 0.04, 0.22),
              (0.0, 0.14, 0.3), (-0.3, 0.2, 0.18), (0.3, 0.2, 0.18)]
-    return "".join(
+    top, bottom = cy - 0.45 * w, cy + 0.48 * w
+    fade = (
+        f'<linearGradient id="{p}cloudFade" gradientUnits="userSpaceOnUse" x1="0" y1="{fmt(cy + 0.05 * w)}" '
+        f'x2="0" y2="{fmt(bottom)}"><stop offset="0" stop-color="#ffffff"/>'
+        f'<stop offset="0.5" stop-color="#ffffff" stop-opacity="0.6"/>'
+        f'<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></linearGradient>'
+        f'<mask id="{p}cloudMask" maskUnits="userSpaceOnUse" x="{fmt(cx - w)}" y="{fmt(top)}" '
+        f'width="{fmt(2 * w)}" height="{fmt(bottom - top)}">'
+        f'<rect x="{fmt(cx - w)}" y="{fmt(top)}" width="{fmt(2 * w)}" height="{fmt(bottom - top)}" '
+        f'fill="url(#{p}cloudFade)"/></mask>'
+        + style.blur(p + "cloudSoft", 2.5)
+    )
+    circles = "".join(
         f'<circle cx="{fmt(cx + dx * w)}" cy="{fmt(cy + dy * w)}" r="{fmt(r * w)}" fill="url(#{p}cloud)"/>'
         for dx, dy, r in puffs
     )
+    return (f'<defs>{fade}</defs><g mask="url(#{p}cloudMask)"><g filter="url(#{p}cloudSoft)">{circles}</g></g>')
 
 
 def robe(p, outline, folds):
@@ -302,7 +321,7 @@ def violin_body(p):
         + f'<path d="M-58,18 C-20,30 24,30 62,16 L64,30 C24,44 -20,44 -60,32 Z" fill="url(#{p}gold)" '
         f'stroke="{style.GOLD_DARK}" stroke-width="1"/>'
         + f'<path d="M-104,160 C-60,174 40,176 102,160" fill="none" stroke="url(#{p}gold)" stroke-width="5"/>'
-        + cloud(p, 0, 174, 170)
+        + cloud(p, 0, 178, 196)
         + sleeve(p, [(50, -56), (76, 8), (84, -20)], 24)
         + violin(p)
         + hand(p, 84, -24, 10, -70)
@@ -344,7 +363,7 @@ def harp_body(p):
         + f'<path d="M-34,20 C0,32 50,32 84,18 L86,32 C50,46 0,46 -36,34 Z" fill="url(#{p}gold)" '
         f'stroke="{style.GOLD_DARK}" stroke-width="1"/>'
         + f'<path d="M-88,178 C-40,192 60,194 118,178" fill="none" stroke="url(#{p}gold)" stroke-width="5"/>'
-        + cloud(p, 14, 192, 180)
+        + cloud(p, 16, 196, 206)
         + f'<path d="M10,-92 h26 v18 h-26 Z" fill="url(#{p}skin)"/>'
         + head(p, 24, -124, 34, -10, -0.8)
         + harp(p)

@@ -1,9 +1,12 @@
 """Backgrounds of the four prayer scenes, the side border tile and the
 flower garland of the header.
 
-Backgrounds (1080 x 2340): the prayer scene puts their bottom-left corner
-on the frame's bottom-left, the home screen centres them at y = 960 above
-its angels; 2340 rows cover a 19.5:9 phone either way. Their upper part is
+Backgrounds (1536 x 2340): the prayer scene puts their bottom-left corner
+at the content's left edge, the home screen their left edge on the
+screen's and centres them at y = 960 above its angels; 2340 rows cover a
+19.5:9 phone either way. A phone shows the first 1080 columns; the rest
+carries the same sky on to the right edge of the widest screen laid out, a
+3:4 tablet of 1536 x 2048 units, so no edge of the picture shows there. Their upper part is
 transparent, so the app's own blue shows there and, on the home screen, the
 angels drawn under the background stay visible; towards the bottom each
 kind has its own colour and motif:
@@ -24,7 +27,9 @@ import math
 from . import common as c
 from .toys import petal_ring
 
-BG_W, BG_H = 1080, 2340
+BG_W, BG_H = 1536, 2340
+# The columns every screen shows; the motifs are placed for them.
+PHONE_W = 1080
 TILE = 250
 GARLAND_W, GARLAND_H = 700, 220
 
@@ -46,8 +51,10 @@ def clouds(y, colour, opacity, seed):
     gid = f"cloud{seed}"
     fill = c.linear(gid, [(0, "#ffffff", 0.95), (0.55, colour, 0.9), (1, colour, 0.6)], 0, 0, 0, 1)
     out = []
-    for i in range(16):
-        x = (i * 83 + seed * 53) % (BG_W + 160) - 80
+    # The phone's columns first, then the same bank carried on to the right.
+    for i in range(16 + 7):
+        span, x0 = (PHONE_W + 160, -80) if i < 16 else (BG_W - PHONE_W + 80, PHONE_W)
+        x = (i * 83 + seed * 53) % span + x0
         r = 60 + (i * 37 + seed * 11) % 75
         dy = ((i * 29 + seed * 7) % 50) - 10
         out.append(f'<circle cx="{x}" cy="{y + dy}" r="{r}"/>')
@@ -56,9 +63,12 @@ def clouds(y, colour, opacity, seed):
 
 
 def scattered_stars(count, y0, y1, seed, colour="#ffffff"):
+    """count stars over the phone's columns, as many again for their share
+    of the columns beyond."""
     out = []
-    for i in range(count):
-        x = (i * 347 + seed * 101) % BG_W
+    extra = count * (BG_W - PHONE_W) // PHONE_W
+    for i in range(count + extra):
+        x = (i * 347 + seed * 101) % PHONE_W if i < count else PHONE_W + (i * 347 + seed * 101) % (BG_W - PHONE_W)
         y = y0 + (i * 211 + seed * 37) % (y1 - y0)
         r = 2 + (i * 7) % 5
         o = 0.35 + ((i * 13) % 50) / 100
