@@ -29,6 +29,10 @@ struct Viewport {
     double barX() const { return windowWidth > 0 ? (windowWidth - screenWidth * pixelsPerUnit) / 2 : 0; }
     double barY() const { return windowHeight > 0 ? (windowHeight - screenHeight * pixelsPerUnit) / 2 : 0; }
     bool hasBars() const { return barX() >= 0.5 || barY() >= 0.5; }
+    // A window pixel on the screen, not on a bar.
+    bool onScreen(double px, double py) const {
+        return px >= barX() && px < pixelWidth() - barX() && py >= barY() && py < pixelHeight() - barY();
+    }
     // Window pixel of content x/y: the content area is centred on the screen.
     double toPixelX(double x) const { return barX() + (x + (screenWidth - 1080) / 2) * pixelsPerUnit; }
     double toPixelY(double y) const { return barY() + (y + (screenHeight - 1920) / 2) * pixelsPerUnit; }

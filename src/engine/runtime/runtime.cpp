@@ -274,7 +274,8 @@ void Runtime::pumpWindowEvents() {
                 device_->quit();
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT)
+                // A press on a bar touches nothing: what lies there is off the screen.
+                if (event.button.button == SDL_BUTTON_LEFT && view.onScreen(event.button.x, event.button.y))
                     touch(TouchPhase::began, view.toContentX(event.button.x), view.toContentY(event.button.y));
                 break;
             case SDL_MOUSEMOTION:

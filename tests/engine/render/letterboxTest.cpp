@@ -47,6 +47,10 @@ TEST(Letterbox, ScalesTheScreenUniformlyIntoTheWindowAndCentresIt) {
         EXPECT_NEAR(view.toPixelY(top), c.barY, 1e-9);
         EXPECT_NEAR(view.toPixelX(left + c.screen.width), c.windowW - c.barX, 1e-9);
         EXPECT_NEAR(view.toPixelY(top + c.screen.height), c.windowH - c.barY, 1e-9);
+        // The bars are not the screen.
+        EXPECT_TRUE(view.onScreen(c.barX + 0.5, c.barY + 0.5));
+        EXPECT_FALSE(view.onScreen(c.barX - 1, c.windowH / 2.0) && c.barX >= 1);
+        EXPECT_FALSE(view.onScreen(c.windowW / 2.0, c.windowH - c.barY));
         // A click is read back where it was drawn.
         EXPECT_NEAR(view.toContentX(view.toPixelX(123)), 123, 1e-9);
         EXPECT_NEAR(view.toContentY(view.toPixelY(1777)), 1777, 1e-9);
