@@ -8,6 +8,7 @@
 #include <chrono>
 #include <vector>
 
+#include "prayer/chapletKind.hpp"
 #include "prayer/mainTerco.hpp"
 #include "support/testApp.hpp"
 
@@ -110,7 +111,7 @@ void PrayerSceneBuild(benchmark::State& state) {
     engine::Runtime& runtime = app.runtime();
     terco::AppState& shared = app.app->state();
     for (auto _ : state) {
-        terco::mainTerco scene(shared);
+        terco::mainTerco scene(shared, terco::chapletKinds::rosary);
         scene.view = runtime.stage().root().add<engine::Group>();
         engine::SceneEvent event;
         scene.create(event);

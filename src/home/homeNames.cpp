@@ -2,22 +2,14 @@
 
 namespace terco {
 
-std::string kindBackgroundPath(int tipoTerco) {
-    switch (tipoTerco) {
-        case 1: return "assets/background_nsa.png";
-        case 3: return "assets/background_cns.png";
-        case 4: return "assets/background_lib.png";
-        default: return "assets/background_msr.png";
-    }
+const ChapletKind& homeChapletKind(int tipoTerco) {
+    const ChapletKind* kind = findChapletKind(tipoTerco);
+    return kind ? *kind : chapletKinds::rosary;
 }
 
-std::string chapletPicturePath(int tipoTerco) {
-    switch (tipoTerco) {
-        case 2: return "assets/terco_msr.png";
-        case 3: return "assets/terco_cns.png";
-        case 4: return "assets/terco_lib.png";
-        default: return "assets/terco.png";
-    }
+std::string kindBackgroundPath(int tipoTerco) {
+    const ChapletKind* kind = findChapletKind(tipoTerco);
+    return kind ? kind->background : chapletKinds::mercy.background;
 }
 
 std::string titleImagePath(int language) {
@@ -29,20 +21,6 @@ std::string mysteryCaptionKey(int misterio) {
     std::string key = "m";
     key += std::to_string(misterio);
     return key;
-}
-
-std::string prayerSceneFor(int tipoTerco) {
-    switch (tipoTerco) {
-        case 2: return "mainTercoMsr";
-        case 3: return "mainTercoCns";
-        case 4: return "mainTercoLib";
-        default: return "mainTerco";
-    }
-}
-
-std::string openablePrayerScene(int tipoTerco, const std::function<bool(const std::string&)>& exists) {
-    std::string scene = prayerSceneFor(tipoTerco);
-    return exists && exists(scene) ? scene : prayerSceneFor(1);
 }
 
 }  // namespace terco

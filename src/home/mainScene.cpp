@@ -105,8 +105,13 @@ bool mainScene::onStartTouch(const engine::TouchEvent& event, bool startsAnew) {
 
 void mainScene::openPrayerScene() {
     engine::SceneManager& scenes = state_.runtime.scenes();
-    auto exists = [&scenes](const std::string& name) { return scenes.isRegistered(name); };
-    const std::string next = openablePrayerScene(state_.TercoSettings.intOr(settingsKeys::TIPO_TERCO, 1), exists);
+    const std::string next = homeChapletKind(state_.TercoSettings.intOr(settingsKeys::TIPO_TERCO, 1)).sceneName;
+    // A chaplet whose scene is missing is an error, never another chaplet;
+    // the user stays on the home screen rather than on the loading screen.
+    if (!scenes.isRegistered(next)) {
+        state_.runtime.log().line("mainScene: no prayer scene named \"" + next + "\"");
+        return;
+    }
     stopKeyHandler();
     engine::SceneChange change;
     change.effect = engine::SceneEffect::fade;

@@ -10,6 +10,7 @@
 #include "engine/scene/scene.hpp"
 #include "home/anjoHarpa.hpp"
 #include "home/anjoViolino.hpp"
+#include "home/ButtonTercos.hpp"
 #include "home/buttonMain.hpp"
 #include "home/helpMain.hpp"
 #include "home/pergaminhoSetting.hpp"
@@ -17,6 +18,7 @@
 #include "home/toolsMisterios.hpp"
 #include "liturgy/controleLiturgia.hpp"
 #include "liturgy/pergaminhoHtml.hpp"
+#include "home/pergaminhoTercos.hpp"
 
 namespace terco {
 
@@ -40,6 +42,9 @@ public:
     void onSetting();
     // The mystery chooser's pick: the set for the next chaplet, in memory only.
     void onMisterio(int misterio);
+    // The chaplet chooser's pick: the screen shows kind `kind` and TIPO_TERCO
+    // holds it, in memory only; a state off changes nothing.
+    void onChapletKind(int kind, bool state);
 
     // The settings scroll's reports: item 1..8 and its switch's new state.
     // Each option takes effect and is saved at once.
@@ -58,6 +63,8 @@ public:
     void onSelectedLiturgia(int id, const readingList& leituras);
     controleLiturgia& liturgyPanel() { return *liturgia_; }
     pergaminhoHtml* liturgyParchment() { return leitura_.get(); }
+    // The chaplet chooser last opened, nullptr before the first.
+    pergaminhoTercos* chapletChooser() { return chooser_.get(); }
 
 private:
     void buildLayout();
@@ -68,6 +75,8 @@ private:
     void addChoosers();
     void addLiturgyPanel();
     void openReading(const readingList& leituras);
+    void addChapletKindButton();
+    void openChapletChooser();
     void startMusic();
     void addSettingsButton();
     void openSettings();
@@ -95,9 +104,12 @@ private:
     std::unique_ptr<controleLiturgia> liturgia_;
     std::unique_ptr<pergaminhoHtml> leitura_;
     engine::TimerId readingDelay_;
+    std::unique_ptr<ButtonTercos> tercos_;
+    std::unique_ptr<pergaminhoTercos> chooser_;
 
     engine::Ref<engine::Group> startButton_, continueButton_, helpOverlay_, titleHolder_, liturgyPanel_, postIt_;
     engine::Ref<engine::TextObject> closeCaption_;
+    engine::Ref<engine::ImageObject> kindBackground_, chapletPicture_;
     int keyListener_ = 0;
 };
 

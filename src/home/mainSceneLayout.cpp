@@ -5,7 +5,6 @@
 #include "engine/widget/button.hpp"
 #include "home/closeCaption.hpp"
 #include "home/homeNames.hpp"
-#include "home/homeStandIns.hpp"
 #include "home/mainScene.hpp"
 #include "shell/appState.hpp"
 
@@ -91,14 +90,16 @@ void mainScene::buildLayout() {
     background->anchorX = 0;
     background->x = frame.left;
     background->y = 960;
+    kindBackground_ = background;
 
     postIt_ = addPostIt(display, *view, frame, state_.tpRosario == 4);
 
-    engine::ImageObject* chaplet = display.newImage(*view, chapletPicturePath(kind));
+    engine::ImageObject* chaplet = display.newImage(*view, homeChapletKind(kind).chapletPicture);
     chaplet->id = "terco";
     chaplet->anchorY = 0;
     chaplet->x = 548;
     chaplet->y = frame.top + 220;
+    chapletPicture_ = chaplet;
 
     donation_.createButtom(*view);
     addLiturgyPanel();
@@ -123,7 +124,7 @@ void mainScene::buildLayout() {
     setCloseCaption(*caption, state_.idioma.text("FECHAR"), frame.top);
     closeCaption_ = caption;
 
-    addChapletKindStandIn(display, *view, frame, kind);
+    addChapletKindButton();
     addButtons();
     addTitle();
     addChoosers();

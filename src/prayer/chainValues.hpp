@@ -1,6 +1,6 @@
 #pragma once
 // What the four chaplet kinds' chains differ in. One chain builder reads one
-// row of this table; nothing about a kind is decided anywhere else.
+// of these records; each kind's record (chapletKind.hpp) points at its own.
 #include <string>
 
 namespace terco {
@@ -12,9 +12,15 @@ struct ChainMaterial {
     double density = 0, friction = 0, bounce = 0;
 };
 
+// How far a hinged chain may bend at each joint, degrees either way from the
+// angle it was built at.
+struct PivotLimit {
+    double lower = 0, upper = 0;
+};
+
 struct ChainValues {
-    int tipoTerco = 1;
     ChainJoint jointKind = ChainJoint::weld;
+    PivotLimit pivotLimit{};  // pivot joints only; the limit is always switched on
     // Where the crucifix's centre sits against the rosary's: the running y
     // always starts as with +10, whatever the centre does.
     double crucifixYOffset = 10;
@@ -53,12 +59,14 @@ struct ChainValues {
     // Small beads after the first `smallLateAfter` (in building order) take
     // `smallLate`; a negative count keeps every small bead `small`.
     int smallLateAfter = -1;
-    std::string smallLate;
+    std::string smallLate{};
 
     ChainToys toys = ChainToys::roses;
 };
 
-// Chaplet kind 1..4; any other number gives the rosary's values.
-const ChainValues& chainValuesFor(int tipoTerco);
+// One record per chaplet kind, named after it.
+namespace chainValues {
+extern const ChainValues rosary, mercy, crown, liberation;
+}  // namespace chainValues
 
 }  // namespace terco

@@ -1,42 +1,55 @@
 #include "prayer/chapletKind.hpp"
 
-#include "shell/settingsRecord.hpp"
-
 namespace terco {
 
-int ChapletKind::stepListKindFor(const SettingsRecord& settings) const {
-    if (!kindFromSettings) return stepListKind;
-    const int stored = settings.intOr(settingsKeys::TIPO_TERCO, tipoTerco);
-    return stored >= 1 && stored <= 4 ? stored : tipoTerco;
-}
+namespace chapletKinds {
 
-const ChapletKind& rosaryKind() {
-    static const ChapletKind kind{1, "mainTerco", "assets/background_nsa.png", 1, false, true, false};
-    return kind;
-}
+const ChapletKind rosary{
+    .tipoTerco = 1,
+    .sceneName = "mainTerco",
+    .background = "assets/background_nsa.png",
+    .chapletPicture = "assets/terco.png",
+    .withMysteries = true,
+    .guardedLighting = false,
+    .chain = &chainValues::rosary,
+    .crucifix = &cruzLooks::cruzAnima,
+};
 
-const ChapletKind& mercyKind() {
-    static const ChapletKind kind{2, "mainTercoMsr", "assets/background_msr.png", 2, false, false, true};
-    return kind;
-}
+const ChapletKind mercy{
+    .tipoTerco = 2,
+    .sceneName = "mainTercoMsr",
+    .background = "assets/background_msr.png",
+    .chapletPicture = "assets/terco_msr.png",
+    .chain = &chainValues::mercy,
+    .crucifix = &cruzLooks::cruzMsrAnima,
+};
 
-const ChapletKind& crownKind() {
-    static const ChapletKind kind{3, "mainTercoCns", "assets/background_cns.png", 3, true, false, true};
-    return kind;
-}
+const ChapletKind crown{
+    .tipoTerco = 3,
+    .sceneName = "mainTercoCns",
+    .background = "assets/background_cns.png",
+    .chapletPicture = "assets/terco_cns.png",
+    .chain = &chainValues::crown,
+    .crucifix = &cruzLooks::cruzCnsAnima,
+};
 
-const ChapletKind& liberationKind() {
-    static const ChapletKind kind{4, "mainTercoLib", "assets/background_lib.png", 4, true, false, true};
-    return kind;
-}
+const ChapletKind liberation{
+    .tipoTerco = 4,
+    .sceneName = "mainTercoLib",
+    .background = "assets/background_lib.png",
+    .chapletPicture = "assets/terco_lib.png",
+    .chain = &chainValues::liberation,
+    .crucifix = &cruzLooks::cruzLibAnima,
+};
 
-const ChapletKind& chapletKindOf(int tipoTerco) {
-    switch (tipoTerco) {
-        case 2: return mercyKind();
-        case 3: return crownKind();
-        case 4: return liberationKind();
-        default: return rosaryKind();
-    }
+const std::array<const ChapletKind*, 4> all{&rosary, &mercy, &crown, &liberation};
+
+}  // namespace chapletKinds
+
+const ChapletKind* findChapletKind(int tipoTerco) {
+    for (const ChapletKind* kind : chapletKinds::all)
+        if (kind->tipoTerco == tipoTerco) return kind;
+    return nullptr;
 }
 
 }  // namespace terco

@@ -1,39 +1,43 @@
 #pragma once
-// What sets the four prayer scenes apart. One controller serves them all; a
-// scene is the controller given one row of this table. The chain's own
-// per-kind values (joints, rows, colours, toys) live with the chain builder
-// and the crucifix flash values with the crucifix animation; both are picked
-// by `tipoTerco`.
-#include <string>
+// Everything that sets the four chaplet kinds apart, one record per kind:
+// the prayer scene the home screen opens, the pictures both screens show,
+// what the prayer scene leaves out, and the chain's values and the
+// crucifix's look it points at. One controller and one chain builder serve
+// every kind; nothing about a kind is decided anywhere else.
+#include <array>
+
+#include "prayer/chainValues.hpp"
+#include "prayer/cruzLook.hpp"
 
 namespace terco {
 
-class SettingsRecord;
-
 struct ChapletKind {
-    int tipoTerco = 1;        // 1 rosary, 2 Divine Mercy, 3 Little Crown, 4 Liberation
-    std::string sceneName;    // what the home scene asks for
-    std::string background;   // the scene's backdrop picture
-    // The chaplet kind the step list is built for: a fixed kind, or the
-    // TIPO_TERCO of the settings record when `kindFromSettings` is set.
-    int stepListKind = 1;
-    bool kindFromSettings = false;
+    // 1 rosary of Our Lady, 2 Divine Mercy, 3 Little Crown of Our Lady,
+    // 4 rosary of Liberation; also the kind its scene builds the step list of.
+    int tipoTerco = 1;
+    const char* sceneName = "";
+    // The prayer scene's backdrop, and the home screen's kind background.
+    const char* background = "";
+    // The home screen's picture of the chaplet.
+    const char* chapletPicture = "";
     // The rosary alone shows the mysteries: the mystery display, the side
     // picture, the set indicator, and it walks the four sets in full-rosary
     // mode.
-    bool withMysteries = true;
-    // Step lists that number more beads than the chain holds light only the
-    // beads that exist.
-    bool guardedLighting = false;
-
-    int stepListKindFor(const SettingsRecord& settings) const;
+    bool withMysteries = false;
+    // A step list that numbers a bead the chain does not hold lights nothing
+    // and kicks nothing for it.
+    bool guardedLighting = true;
+    const ChainValues* chain = &chainValues::rosary;
+    const cruzLook* crucifix = &cruzLooks::cruzAnima;
 };
 
-const ChapletKind& rosaryKind();
-const ChapletKind& mercyKind();
-const ChapletKind& crownKind();
-const ChapletKind& liberationKind();
-// The row of a chaplet kind 1..4; any other number gives the rosary's.
-const ChapletKind& chapletKindOf(int tipoTerco);
+namespace chapletKinds {
+extern const ChapletKind rosary, mercy, crown, liberation;
+// The four, in kind order.
+extern const std::array<const ChapletKind*, 4> all;
+}  // namespace chapletKinds
+
+// The record of chaplet kind 1..4; nullptr for any other number.
+const ChapletKind* findChapletKind(int tipoTerco);
 
 }  // namespace terco

@@ -2,15 +2,6 @@
 
 namespace terco {
 
-const cruzLook& cruzLookFor(int tipoTerco) {
-    switch (tipoTerco) {
-        case 2: return cruzLooks::cruzMsrAnima;
-        case 3: return cruzLooks::cruzCnsAnima;
-        case 4: return cruzLooks::cruzLibAnima;
-        default: return cruzLooks::cruzAnima;
-    }
-}
-
 std::unique_ptr<engine::Group> cruzAnima::show() {
     auto group = std::make_unique<engine::Group>();
     engine::Display& display = runtime_.display();

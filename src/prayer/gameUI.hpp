@@ -102,6 +102,7 @@ private:
     std::size_t append(engine::DisplayObject* view, Extent extent, engine::BodyDef def, std::string conta = {},
                        std::shared_ptr<contaAnima> anima = {});
     void joinToPrevious(std::size_t place);
+    void join(engine::Body a, engine::Body b, double x, double y);  // the kind's joint at (x, y)
     void buildCrucifix(std::unique_ptr<engine::Group> group, Cursor& at);
     void buildMedal(Cursor& at);
     void addLinks(Cursor& at, Heading heading, int count, const ChainMaterial& material, double rotation);

@@ -52,13 +52,19 @@ void gameUI::joinToPrevious(std::size_t place) {
     const engine::DisplayObject* view = previous.view.get();
     const double x = view ? view->x : 0;
     const double y = view ? view->y - (extents_[place - 1].height / 2 - overlap) : 0;
+    join(previous.body, chain_[place].body, x, y);
+}
+
+void gameUI::join(engine::Body a, engine::Body b, double x, double y) {
     if (values_.jointKind == ChainJoint::weld) {
-        joints_.push_back(world_.weld(previous.body, chain_[place].body, x, y));
-    } else {
-        engine::PivotOptions locked;
-        locked.isLimitEnabled = true;
-        joints_.push_back(world_.pivot(previous.body, chain_[place].body, x, y, locked));
+        joints_.push_back(world_.weld(a, b, x, y));
+        return;
     }
+    engine::PivotOptions limited;
+    limited.isLimitEnabled = true;
+    limited.lowerAngle = values_.pivotLimit.lower;
+    limited.upperAngle = values_.pivotLimit.upper;
+    joints_.push_back(world_.pivot(a, b, x, y, limited));
 }
 
 void gameUI::buildChain(std::unique_ptr<engine::Group> crucifixGroup) {
@@ -109,14 +115,7 @@ void gameUI::buildChain(std::unique_ptr<engine::Group> crucifixGroup) {
     if (medalView && chain_.size() - 1 > medalPlace_) {
         const double x = medalView->x + 20;
         const double y = medalView->y - (extents_[medalPlace_].height / 2 - 4);
-        const engine::Body last = chain_.back().body;
-        if (values_.jointKind == ChainJoint::weld) {
-            joints_.push_back(world_.weld(chain_[medalPlace_].body, last, x, y));
-        } else {
-            engine::PivotOptions locked;
-            locked.isLimitEnabled = true;
-            joints_.push_back(world_.pivot(chain_[medalPlace_].body, last, x, y, locked));
-        }
+        join(chain_[medalPlace_].body, chain_.back().body, x, y);
     }
 }
 

@@ -15,7 +15,7 @@ struct AppState;
 
 class mainTerco : public engine::Scene {
 public:
-    explicit mainTerco(AppState& state, const ChapletKind& kind = rosaryKind());
+    mainTerco(AppState& state, const ChapletKind& kind);
     ~mainTerco() override;
 
     void create(engine::SceneEvent& event) override;

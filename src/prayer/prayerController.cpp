@@ -117,7 +117,7 @@ void prayerController::switchMysterySetIfDone() {
     state_.save();
     steps_->setReinicioRosario();
     settings.set(settingsKeys::INDEX, steps_->getIndexAtual());
-    steps_->iniciar(kind_.stepListKindFor(settings));
+    steps_->iniciar(kind_.tipoTerco);
     refreshBeads();
 }
 

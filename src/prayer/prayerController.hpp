@@ -3,7 +3,7 @@
 // its bead, narrates it and chains to the next step when the narration ends,
 // vibrates, saves the position after every step and plays the end sequence
 // after the last one. One controller serves the four chaplet kinds; what sets
-// them apart is the ChapletKind row and the chain's values.
+// them apart is the kind's ChapletKind record.
 //
 // Everything pending (timers, transitions, frame and key listeners) belongs
 // to the controller and is cancelled when it goes. The input gate

@@ -31,17 +31,17 @@ void prayerController::create() {
     buildDecor();
     runtime_.device().setIdleTimer(false);
 
-    const ChainValues& values = chainValuesFor(kind_.tipoTerco);
+    const ChainValues& values = *kind_.chain;
     chain_ = std::make_unique<gameUI>(runtime_, world_, view_, values);
     if (values.floorOnFrameBottom)
         chain_->buildBounds(state_.scr_crtl.bottom);
     else
         chain_->buildBounds();
-    cruz_ = std::make_unique<cruzAnima>(runtime_, cruzLookFor(kind_.tipoTerco));
+    cruz_ = std::make_unique<cruzAnima>(runtime_, *kind_.crucifix);
     chain_->buildChain(cruz_->show());
 
     SettingsRecord& settings = state_.TercoSettings;
-    steps_->iniciar(kind_.stepListKindFor(settings));
+    steps_->iniciar(kind_.tipoTerco);
     steps_->setNarradorFinished([this](bool completed, engine::SoundId) { onNarradorFinished(completed); });
     // A chaplet saved as wholly prayed has nothing left to show: it starts
     // afresh rather than ending before the scene exists.

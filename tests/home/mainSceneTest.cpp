@@ -196,23 +196,6 @@ TEST(mainScene, TheChapletKindPicksThePicturesAndThePrayerScene) {
     }
 }
 
-TEST(homeNames, AChapletWithoutAScenePraysInTheRosarysScene) {
-    auto onlyRosary = [](const std::string& name) { return name == "mainTerco"; };
-    auto all = [](const std::string&) { return true; };
-    const struct {
-        int kind;
-        const char* withOnlyRosary;
-        const char* withAll;
-    } cases[] = {
-        {1, "mainTerco", "mainTerco"},       {2, "mainTerco", "mainTercoMsr"}, {3, "mainTerco", "mainTercoCns"},
-        {4, "mainTerco", "mainTercoLib"},    {5, "mainTerco", "mainTerco"},    {-1, "mainTerco", "mainTerco"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(openablePrayerScene(c.kind, onlyRosary), c.withOnlyRosary) << c.kind;
-        EXPECT_EQ(openablePrayerScene(c.kind, all), c.withAll) << c.kind;
-    }
-}
-
 TEST(mainScene, TheMusicStartsOnceAndPlaysOnThroughThePrayerScene) {
     HomeHarness h({}, kProgress);
     h.boot();

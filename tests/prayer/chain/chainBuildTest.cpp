@@ -88,14 +88,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {33, 33, "red"}, {34, 43, "white"}, {44, 44, "red"}, {45, 54, "white"}}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(ChainValues, UnknownKindsGetTheRosary) {
-    for (int kind : {0, -3, 5, 99}) {
-        const ChainValues& v = chainValuesFor(kind);
-        EXPECT_EQ(v.tipoTerco, 1) << kind;
-        EXPECT_EQ(&v, &chainValuesFor(1));
-    }
-}
-
 // Within every run of links the pictures alternate, starting again with the
 // first picture after each bead, the crucifix and the medal.
 TEST(ChainBuild, LinkPicturesAlternateWithinEveryRun) {

@@ -1,4 +1,5 @@
 #include "support/componentHarness.hpp"
+#include "prayer/chapletKind.hpp"
 #include "prayer/cruzAnima.hpp"
 
 namespace terco {
@@ -6,7 +7,7 @@ namespace {
 
 using CruzAnimaTest = ComponentTest;
 
-TEST_F(CruzAnimaTest, EachChapletKindHasItsLook) {
+TEST_F(CruzAnimaTest, EachChapletKindPointsAtItsLook) {
     const struct {
         int kind;
         const char *crucifix, *emblem;
@@ -20,7 +21,7 @@ TEST_F(CruzAnimaTest, EachChapletKindHasItsLook) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
-        cruzAnima cruz(runtime, cruzLookFor(c.kind));
+        cruzAnima cruz(runtime, *findChapletKind(c.kind)->crucifix);
         engine::Group* group = stageRoot().insert(cruz.show());
         ASSERT_EQ(group->numChildren(), 3u);
         EXPECT_EQ(group->child(0), cruz.crucifix());
@@ -38,14 +39,13 @@ TEST_F(CruzAnimaTest, EachChapletKindHasItsLook) {
         EXPECT_DOUBLE_EQ(cruz.emblem()->alpha, 0);
         EXPECT_DOUBLE_EQ(cruz.flashMs(), c.flashMs);
     }
-    EXPECT_EQ(cruzLookFor(9).crucifix, std::string("assets/crucifixo.png"));
 }
 
 // The glow and the emblem through one flash, sampled at whole step times.
 TEST_F(CruzAnimaTest, TheFlashRunsItsFiveStepsAndEndsAfterFiveStepTimes) {
     for (int kind : {1, 2}) {
         SCOPED_TRACE(kind);
-        cruzAnima cruz(runtime, cruzLookFor(kind));
+        cruzAnima cruz(runtime, *findChapletKind(kind)->crucifix);
         engine::Group* group = stageRoot().insert(cruz.show());
         const double T = cruz.look().stepMs;
         const double start = runtime.now();
