@@ -24,6 +24,7 @@ struct LanguageTexts {
     std::string eternoPai;           // Eternal Father (Divine Mercy)
     std::string pelaSuaDolorosa;     // decade prayer of Divine Mercy
     std::string deusSanto;           // Holy God
+    std::string tresVezes;           // "(3 times)", after a prayer said three times on one step
     std::string sangueAgua;          // O Blood and Water
     std::string jesusEuConfio;       // Jesus, I trust in You
     std::array<std::string, 5> libertacao;  // the five Liberation invocations

@@ -34,7 +34,7 @@ Sequence buildMisericordia(const SequenceOptions& options) {
         // After the fifth decade the closing prayers follow instead.
         if (d < 5) steps.push_back(make.bead(t.eternoPai, narration::eternoPai, 5 + 11 * d, contaPequena));
     }
-    unbeaded(t.deusSanto, narration::deusSanto);
+    unbeaded(shownThreeTimes(t.deusSanto, t.tresVezes), narration::deusSanto);
     unbeaded(t.sangueAgua, narration::sangueAgua);
     unbeaded(t.jesusEuConfio, narration::jesusEuConfio);
     unbeaded(t.emNomeDoPai, narration::emNomeDoPai);

@@ -3,6 +3,7 @@
 #include "content/languageTable.hpp"
 #include "content/misterioTable.hpp"
 #include "content/narrationPaths.hpp"
+#include "content/stepMaker.hpp"
 
 namespace terco::content {
 
@@ -22,7 +23,7 @@ std::vector<Narration> narrationCatalog() {
         {narration::emNomeDoPai, t.emNomeDoPai},
         {narration::eternoPai, t.eternoPai},
         {narration::pelaSuaDolorosa, t.pelaSuaDolorosa},
-        {narration::deusSanto, t.deusSanto},
+        {narration::deusSanto, spokenThreeTimes(t.deusSanto)},
         {narration::sangueAgua, t.sangueAgua},
         {narration::jesusEuConfio, t.jesusEuConfio},
         {narration::credoLibertacao, t.credo},

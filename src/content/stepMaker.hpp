@@ -31,6 +31,14 @@ private:
     bool narrated_;
 };
 
+// A prayer said three times on one step: the screen shows it once with the
+// language's "(3 times)" on a line of its own, and the narrator says it
+// three times over.
+inline std::string shownThreeTimes(const std::string& text, const std::string& tresVezes) {
+    return text + "\n" + tresVezes;
+}
+inline std::string spokenThreeTimes(const std::string& text) { return text + " " + text + " " + text; }
+
 // "1. " before the first Hail Mary of a decade, and so on.
 inline std::string numbered(int number, const std::string& text) {
     return std::to_string(number) + ". " + text;

@@ -169,6 +169,7 @@ LanguageTexts build() {
     t.deusSanto =
         "Holy God, Holy Mighty One, Holy Immortal One, have mercy on us and on the "
         "whole world.";
+    t.tresVezes = "(3 times)";
     t.sangueAgua =
         "O Blood and Water, which gushed forth from the Heart of Jesus as a fountain "
         "of mercy for us, I trust in You!";

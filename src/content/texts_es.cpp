@@ -172,6 +172,7 @@ LanguageTexts build() {
     t.deusSanto =
         "Santo Dios, Santo Fuerte, Santo Inmortal, ten piedad de nosotros y del mundo "
         "entero.";
+    t.tresVezes = "(3 veces)";
     t.sangueAgua =
         "Oh Sangre y Agua, que brotaste del Corazón de Jesús como fuente de "
         "misericordia para nosotros, en ti confío.";

@@ -163,6 +163,7 @@ LanguageTexts build() {
         "Per la sua dolorosa Passione, abbi misericordia di noi e del mondo intero.";
     t.deusSanto =
         "Santo Dio, Santo Forte, Santo Immortale, abbi pietà di noi e del mondo intero.";
+    t.tresVezes = "(3 volte)";
     t.sangueAgua =
         "O Sangue e Acqua, che scaturisti dal Cuore di Gesù come sorgente di "
         "misericordia per noi, confido in te!";

@@ -171,6 +171,7 @@ LanguageTexts build() {
         "Pela sua dolorosa Paixão, tende misericórdia de nós e do mundo inteiro.";
     t.deusSanto =
         "Deus Santo, Deus Forte, Deus Imortal, tende piedade de nós e do mundo inteiro.";
+    t.tresVezes = "(3 vezes)";
     t.sangueAgua =
         "Ó Sangue e Água, que jorrastes do Coração de Jesus como fonte de misericórdia "
         "para nós, eu confio em vós!";

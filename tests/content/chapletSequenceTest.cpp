@@ -51,7 +51,10 @@ TEST_P(ChapletSequence, MercyOpensOnBeadTwoAndClosesWithoutBeads) {
         EXPECT_EQ(step.indexConta, e.bead) << "position " << e.position;
         EXPECT_EQ(step.tpConta, e.kind) << "position " << e.position;
     }
-    const std::vector<std::string> closing = {t.deusSanto, t.sangueAgua, t.jesusEuConfio, t.emNomeDoPai};
+    // Holy God is prayed three times on its one step, and says so.
+    const char* threeTimes[] = {"(3 vezes)", "(3 veces)", "(3 times)", "(3 volte)"};
+    const std::string holyGod = t.deusSanto + "\n" + threeTimes[GetParam() - 1];
+    const std::vector<std::string> closing = {holyGod, t.sangueAgua, t.jesusEuConfio, t.emNomeDoPai};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(s[60 + i].text, closing[i]);
         EXPECT_FALSE(s[60 + i].isNode);

@@ -25,9 +25,15 @@ std::vector<PrayerStep> everyPortugueseStep() {
     return all;
 }
 
-// The narrator speaks the bare prayer; the screen numbers a decade's steps.
+// The narrator speaks the bare prayer; the screen numbers a decade's steps,
+// and shows a prayer said three times once, with "(3 vezes)" under it.
 bool speaks(const std::string& shown, const std::string& spoken) {
     if (shown == spoken) return true;
+    const std::string threeTimes = "\n(3 vezes)";
+    if (shown.size() > threeTimes.size() && shown.ends_with(threeTimes)) {
+        const std::string once = shown.substr(0, shown.size() - threeTimes.size());
+        return spoken == once + " " + once + " " + once;
+    }
     for (int k = 1; k <= 10; ++k)
         if (shown == std::to_string(k) + ". " + spoken) return true;
     return false;
