@@ -1,6 +1,7 @@
-// The chain let go: after ten seconds it hangs inside the screen, and for the
-// kinds held by their medal the loop lies over the message board with its
-// sides hanging down beside it.
+// The chain let go: once asleep it lies inside the screen and outside the
+// message board; for the kinds held by their medal the loop lies over the
+// board with its sides hanging down beside it, and the crown's chain, held
+// by nothing, hangs from the two crowns with its crucifix on the floor.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,9 +11,28 @@
 #include <SDL_image.h>
 
 #include "chainHarness.hpp"
+#include "prayer/dataPhysic.hpp"
 
 namespace terco {
 namespace {
+
+// Whether a point lies inside one of the board's outlines, placed at the
+// board's centre.
+bool isInsideTheBoard(engine::Point p, engine::Point board) {
+    const dataPhysic shapes = dataPhysic::physicsData();
+    for (const engine::Fixture& fixture : shapes.get("message")) {
+        const auto* polygon = std::get_if<engine::FixturePolygon>(&fixture.shape);
+        if (!polygon) continue;
+        const std::vector<engine::Point>& v = polygon->vertices;
+        bool inside = false;
+        for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+            const engine::Point a{v[i].x + board.x, v[i].y + board.y}, b{v[j].x + board.x, v[j].y + board.y};
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        }
+        if (inside) return true;
+    }
+    return false;
+}
 
 struct SettleCase {
     std::string name;
@@ -22,12 +42,30 @@ struct SettleCase {
 
 class ChainSettling : public ::testing::TestWithParam<SettleCase> {};
 
+// Some body of the chain touches the top half of each crown (radius 50).
+void expectTheLoopOnBothCrowns(gameUI& ui) {
+    for (const ChainObject& crown : ui.toys()) {
+        const engine::Point c = crown.body.position();
+        int resting = 0;
+        for (const ChainObject& object : ui.chain()) {
+            const engine::Point p = object.body.position();
+            resting += p.y < c.y && std::hypot(p.x - c.x, p.y - c.y) < 50 + 40;
+        }
+        EXPECT_GT(resting, 0) << "nothing lies on the crown at x " << c.x;
+    }
+}
+
+void runUntilAsleep(testing::ChainHarness& h) {
+    for (int frame = 0; frame < 30 * 60 && h.world->awakeBodyCount() > 0; ++frame) h.frames(1);
+    ASSERT_EQ(h.world->awakeBodyCount(), 0u) << "still awake after 30 s";
+}
+
 TEST_P(ChainSettling, HangsInsideTheScreen) {
     const SettleCase& c = GetParam();
     testing::ChainHarness h(c.tipoTerco);
     gameUI& ui = h.build();
     const engine::Point medal = ui.medal().body.position();
-    h.frames(600);
+    ASSERT_NO_FATAL_FAILURE(runUntilAsleep(h));
 
     const engine::DisplayObject& board = *ui.messageBoard();
     const double boardTop = board.y - board.height() / 2;
@@ -43,6 +81,7 @@ TEST_P(ChainSettling, HangsInsideTheScreen) {
         // the board's top corners its stiff welds hold it in an arc that
         // reaches a little above the top edge.
         EXPECT_GT(p.y, -32) << "place " << place;
+        EXPECT_FALSE(isInsideTheBoard(p, {board.x, board.y})) << "place " << place;
         overTheBoard += p.x > boardLeft && p.x < boardRight && p.y < boardTop + 40;
         leftOfIt += p.x < boardLeft && p.y > boardTop && p.y < board.y;
         rightOfIt += p.x > boardRight && p.y > boardTop && p.y < board.y;
@@ -56,8 +95,12 @@ TEST_P(ChainSettling, HangsInsideTheScreen) {
         // The crucifix hangs below the medal.
         EXPECT_GT(ui.crucifix().body.position().y, medal.y + 300);
     } else {
-        // Nothing holds the crown's chain: it has come down onto the obstacles.
+        // Nothing holds the crown's chain: it has come down onto the
+        // obstacles, its loop over both crowns and its crucifix on the floor.
         EXPECT_GT(ui.medal().body.position().y, medal.y);
+        expectTheLoopOnBothCrowns(ui);
+        const double floorTop = ui.bounds()[0].body.position().y - ui.bounds()[0].view->height() / 2;
+        EXPECT_GT(ui.crucifix().body.position().y, floorTop - 260) << "the crucifix is not down on the floor";
     }
 }
 
@@ -65,6 +108,20 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ChainSettling,
                          ::testing::Values(SettleCase{"rosary", 1, true}, SettleCase{"mercy", 2, true},
                                            SettleCase{"crown", 3, false}, SettleCase{"liberation", 4, true}),
                          [](const auto& info) { return info.param.name; });
+
+// The crown is kicked at each of its fifteen beads; its hinges are stiff
+// enough that the loop stays across the crowns rather than sliding off.
+TEST(CrownChain, StaysOnTheCrownsThroughItsFifteenBeads) {
+    testing::ChainHarness h(3);
+    gameUI& ui = h.build();
+    ASSERT_NO_FATAL_FAILURE(runUntilAsleep(h));
+    for (int bead = 0; bead < 15; ++bead) {
+        ui.kick();
+        h.frames(2 * 60);
+    }
+    ASSERT_NO_FATAL_FAILURE(runUntilAsleep(h));
+    expectTheLoopOnBothCrowns(ui);
+}
 
 // Brightness of the pixels of a PNG, row by row.
 struct Brightness {

@@ -1,6 +1,7 @@
 #pragma once
-// Boots the app on the null backend straight into the rosary's prayer scene,
-// with a settings file written first, and gives the tests the scene's parts.
+// Boots the app on the null backend straight into a prayer scene (the
+// rosary's unless `sceneName` says another), with a settings file written
+// first, and gives the tests the scene's parts.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -33,11 +34,11 @@ protected:
               const std::function<void(AppState&)>& beforeScene = {}, bool waitUntilShown = true) {
         docs_.write("TercoSettings.json", settings.dump());
         app_ = makeApp(docs_, options);
-        app_->start("mainTerco");
+        app_->start(sceneName);
         if (beforeScene) beforeScene(app_->state());
         engine::Runtime& rt = app_->runtime();
-        for (int i = 0; i < 600 && !rt.scenes().find("mainTerco"); ++i) rt.frame();
-        ASSERT_NE(rt.scenes().find("mainTerco"), nullptr);
+        for (int i = 0; i < 600 && !rt.scenes().find(sceneName); ++i) rt.frame();
+        ASSERT_NE(rt.scenes().find(sceneName), nullptr);
         createdAt_ = rt.now();
         if (!waitUntilShown) return;
         for (int i = 0; i < 600 && rt.scenes().isChanging(); ++i) rt.frame();
@@ -46,7 +47,7 @@ protected:
 
     engine::Runtime& runtime() { return app_->runtime(); }
     AppState& state() { return app_->state(); }
-    mainTerco& scene() { return *dynamic_cast<mainTerco*>(runtime().scenes().find("mainTerco")); }
+    mainTerco& scene() { return *dynamic_cast<mainTerco*>(runtime().scenes().find(sceneName)); }
     prayerController& controller() { return scene().controller(); }
     dataTerco& steps() { return controller().steps(); }
     engine::HeadlessAudio& audio() { return dynamic_cast<engine::HeadlessAudio&>(runtime().audio()); }
@@ -93,6 +94,7 @@ protected:
         return lit;
     }
 
+    std::string sceneName = "mainTerco";
     TempFolder docs_;
     std::unique_ptr<App> app_;
     double createdAt_ = 0;
