@@ -9,8 +9,7 @@
 namespace terco {
 namespace {
 
-// The shots are taken at half scale: content (x, y) is pixel (x / 2, y / 2).
-bool looksLikeButtonPaper(testing::Rgb c) { return c.r > 200 && c.g > 180 && c.b > 130; }
+using testing::looksLikeButtonPaper;
 
 TEST(HomeEndToEnd, StartPrayLeaveThenContinueAtTheSamePrayer) {
     testing::TempFolder work;

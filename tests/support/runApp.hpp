@@ -75,4 +75,7 @@ inline int differingPixels(const Picture& a, const Picture& b, int x0, int y0, i
     return count;
 }
 
+// The pale paper of the start and Continue buttons.
+inline bool looksLikeButtonPaper(Rgb c) { return c.r > 200 && c.g > 180 && c.b > 130; }
+
 }  // namespace terco::testing
