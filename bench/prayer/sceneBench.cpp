@@ -1,11 +1,14 @@
-// The rosary's prayer scene: one whole frame while praying and with the
-// chain asleep, and building the scene. Frames report their median and
-// 99th percentile beside the mean, since a frame budget is about the worst
-// frames, not the average one.
+// The prayer scene of each chaplet kind: one whole frame while praying and
+// with the chain asleep, and building the scene. Frames report their median
+// and 99th percentile beside the mean, since a frame budget is about the
+// worst frames, not the average one. The kind is the last argument (1 rosary,
+// 2 Divine Mercy, 3 Little Crown, 4 Liberation).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "prayer/chapletKind.hpp"
@@ -16,30 +19,39 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void writeSettings(const terco::testing::TempFolder& docs, int index, bool narrator) {
+void writeSettings(const terco::testing::TempFolder& docs, int kind, int index, bool narrator) {
     docs.write("TercoSettings.json",
                nlohmann::json{{"INDEX", index}, {"MISTERIO", 1}, {"VERSION", 135}, {"TIPO_ROSARIO", 1},
-                              {"IDIOMA", 1}, {"TIPO_TERCO", 1}, {"NARRADOR", narrator}, {"VIBRAR", true}}
+                              {"IDIOMA", 1}, {"TIPO_TERCO", kind}, {"NARRADOR", narrator}, {"VIBRAR", true}}
                    .dump());
 }
 
-// The app, started straight into the prayer scene and run until it is shown.
+const terco::ChapletKind& kindOf(std::int64_t tipoTerco) {
+    const terco::ChapletKind* kind = terco::findChapletKind(static_cast<int>(tipoTerco));
+    return kind ? *kind : terco::chapletKinds::rosary;
+}
+
+const std::vector<std::int64_t> allKinds{1, 2, 3, 4};
+
+// The app, started straight into a kind's prayer scene and run until it is shown.
 struct SceneApp {
     terco::testing::TempFolder docs;
     std::unique_ptr<terco::App> app;
+    std::string name;
 
-    SceneApp(int index, bool narrator, engine::Backend backend) {
-        writeSettings(docs, index, narrator);
+    SceneApp(const terco::ChapletKind& kind, int index, bool narrator, engine::Backend backend)
+        : name(kind.sceneName) {
+        writeSettings(docs, kind.tipoTerco, index, narrator);
         // The software renderer draws at half the content size (540 x 960).
         auto options = terco::testing::runtimeOptionsFor(docs, {});
         options.backend = backend;
         app = std::make_unique<terco::App>(options);
-        app->start("mainTerco");
+        app->start(name);
         engine::Runtime& rt = app->runtime();
-        while (rt.scenes().currentName() != "mainTerco" || rt.scenes().isChanging()) rt.frame();
+        while (rt.scenes().currentName() != name || rt.scenes().isChanging()) rt.frame();
     }
     engine::Runtime& runtime() { return app->runtime(); }
-    terco::mainTerco& scene() { return *dynamic_cast<terco::mainTerco*>(runtime().scenes().find("mainTerco")); }
+    terco::mainTerco& scene() { return *dynamic_cast<terco::mainTerco*>(runtime().scenes().find(name)); }
 };
 
 void reportPercentiles(benchmark::State& state, std::vector<double>& ms) {
@@ -60,7 +72,8 @@ double timeFrame(engine::Runtime& runtime) {
 // crucifix kicked every few seconds), the text creeps, the crucifix flashes.
 // range(0): 0 the null backend, 1 SDL's offscreen software renderer.
 void PrayerSceneFrame(benchmark::State& state) {
-    SceneApp scene(5, true, state.range(0) == 1 ? engine::Backend::headless : engine::Backend::null);
+    SceneApp scene(kindOf(state.range(1)), 5, true,
+                   state.range(0) == 1 ? engine::Backend::headless : engine::Backend::null);
     std::vector<double> ms;
     int frames = 0;
     for (auto _ : state) {
@@ -71,11 +84,15 @@ void PrayerSceneFrame(benchmark::State& state) {
     state.counters["bodies_awake"] = static_cast<double>(scene.scene().world().awakeBodyCount());
     reportPercentiles(state, ms);
 }
-BENCHMARK(PrayerSceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1200);
+BENCHMARK(PrayerSceneFrame)
+    ->ArgNames({"software", "kind"})
+    ->ArgsProduct({{0, 1}, allKinds})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1200);
 
 // The physics step alone, the yardstick of the frame figures above.
 void PrayerScenePhysicsStep(benchmark::State& state) {
-    SceneApp scene(5, true, engine::Backend::null);
+    SceneApp scene(kindOf(state.range(0)), 5, true, engine::Backend::null);
     std::vector<double> ms;
     int frames = 0;
     for (auto _ : state) {
@@ -86,13 +103,18 @@ void PrayerScenePhysicsStep(benchmark::State& state) {
     }
     reportPercentiles(state, ms);
 }
-BENCHMARK(PrayerScenePhysicsStep)->Unit(benchmark::kMillisecond)->Iterations(1200);
+BENCHMARK(PrayerScenePhysicsStep)
+    ->ArgName("kind")
+    ->ArgsProduct({allKinds})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1200);
 
 // The settled chain put to sleep. Left alone, the welded chain keeps
 // trembling below the eye's notice and Box2D never puts it to sleep, so
 // the bodies are sent to sleep here after 10 s of settling.
 void PrayerSceneFrameAsleep(benchmark::State& state) {
-    SceneApp scene(5, false, state.range(0) == 1 ? engine::Backend::headless : engine::Backend::null);
+    SceneApp scene(kindOf(state.range(1)), 5, false,
+                   state.range(0) == 1 ? engine::Backend::headless : engine::Backend::null);
     engine::Runtime& runtime = scene.runtime();
     runtime.advance(10000);
     terco::gameUI& chain = scene.scene().controller().chain();
@@ -103,15 +125,20 @@ void PrayerSceneFrameAsleep(benchmark::State& state) {
     state.counters["bodies_awake"] = static_cast<double>(scene.scene().world().awakeBodyCount());
     reportPercentiles(state, ms);
 }
-BENCHMARK(PrayerSceneFrameAsleep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(PrayerSceneFrameAsleep)
+    ->ArgNames({"software", "kind"})
+    ->ArgsProduct({{0, 1}, allKinds})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
 
 // Creation alone: décor, chain, step list, text, panels and toys.
 void PrayerSceneBuild(benchmark::State& state) {
-    SceneApp app(20, true, engine::Backend::null);
+    const terco::ChapletKind& kind = kindOf(state.range(0));
+    SceneApp app(kind, 20, true, engine::Backend::null);
     engine::Runtime& runtime = app.runtime();
     terco::AppState& shared = app.app->state();
     for (auto _ : state) {
-        terco::mainTerco scene(shared, terco::chapletKinds::rosary);
+        terco::mainTerco scene(shared, kind);
         scene.view = runtime.stage().root().add<engine::Group>();
         engine::SceneEvent event;
         scene.create(event);
@@ -123,6 +150,6 @@ void PrayerSceneBuild(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(PrayerSceneBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrayerSceneBuild)->ArgName("kind")->ArgsProduct({allKinds})->Unit(benchmark::kMillisecond);
 
 }  // namespace
