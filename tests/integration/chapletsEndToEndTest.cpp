@@ -53,22 +53,8 @@ TEST_P(ChapletEndToEnd, PickedPrayedLeftAndContinuedAtTheSamePrayer) {
     const ChapletKind& kind = *GetParam();
     testing::TempFolder work;
     work.write("TercoSettings.json", settingsWith(kind.tipoTerco % 4 + 1, false));
-    const std::string script = "wait 2500\n" + chooseKind(kind.tipoTerco) +
-                               "tap 540 360\n"  // Start
-                               "wait 1800\n"
-                               "shot " + work.file("step1.png") + "\n"
-                               "wait 1000\n"
-                               "tap 540 870\nwait 2500\n"
-                               "tap 540 870\nwait 2500\n"
-                               "tap 540 870\nwait 1000\n"
-                               "shot " + work.file("before.png") + "\n"
-                               "tap 60 60\n"  // back to the home screen
-                               "wait 3000\n"
-                               "shot " + work.file("home.png") + "\n"
-                               "tap 540 600\n"  // Continue
-                               "wait 1800\n"
-                               "shot " + work.file("after.png") + "\n"
-                               "quit\n";
+    const std::string script =
+        "wait 2500\n" + chooseKind(kind.tipoTerco) + testing::startThreeStepsBackAndContinue(work) + "quit\n";
     auto result = testing::runHeadless(work, script, {"--now", "2026-12-24 16:00"});
     ASSERT_EQ(result.exitCode, 0) << result.log;
     expectScenes(result.log, {"mainScene", kind.sceneName, "mainScene", kind.sceneName});

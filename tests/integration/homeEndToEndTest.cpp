@@ -14,24 +14,8 @@ using testing::looksLikeButtonPaper;
 TEST(HomeEndToEnd, StartPrayLeaveThenContinueAtTheSamePrayer) {
     testing::TempFolder work;
     work.write("TercoSettings.json", R"({"VERSION": 135, "NARRADOR": false, "IDIOMA": 1})");
-    const std::string script =
-        "wait 2500\n"
-        "shot " + work.file("home0.png") + "\n"
-        "tap 540 360\n"  // Start
-        "wait 1800\n"
-        "shot " + work.file("step1.png") + "\n"
-        "wait 1000\n"  // the step button turns once as the scene opens
-        "tap 540 870\nwait 2500\n"  // three steps by touch
-        "tap 540 870\nwait 2500\n"
-        "tap 540 870\nwait 1000\n"
-        "shot " + work.file("before.png") + "\n"
-        "tap 60 60\n"  // back to the home screen
-        "wait 3000\n"
-        "shot " + work.file("home1.png") + "\n"
-        "tap 540 600\n"  // Continue
-        "wait 1800\n"
-        "shot " + work.file("after.png") + "\n"
-        "quit\n";
+    const std::string script = "wait 2500\nshot " + work.file("home0.png") + "\n" +
+                               testing::startThreeStepsBackAndContinue(work) + "quit\n";
     auto result = testing::runHeadless(work, script, {"--now", "2026-12-24 16:00"});
     ASSERT_EQ(result.exitCode, 0) << result.log;
 
@@ -47,7 +31,7 @@ TEST(HomeEndToEnd, StartPrayLeaveThenContinueAtTheSamePrayer) {
     ASSERT_TRUE(saved.is_object());
     EXPECT_EQ(saved["INDEX"], 3) << "three steps prayed";
 
-    testing::Picture home0(work.file("home0.png")), home1(work.file("home1.png"));
+    testing::Picture home0(work.file("home0.png")), home1(work.file("home.png"));
     testing::Picture step1(work.file("step1.png")), before(work.file("before.png")), after(work.file("after.png"));
     ASSERT_TRUE(home0.ok() && home1.ok() && step1.ok() && before.ok() && after.ok());
     // Continue (centred at (540, 600)) is offered only after the prayer left progress.

@@ -34,6 +34,26 @@ inline RunResult runHeadless(const TempFolder& work, const std::string& script,
     return result;
 }
 
+// Script lines, from the home screen: Start, three steps by touch, back home,
+// Continue; the shots step1, before (the fourth prayer), home and after (what
+// Continue opened) go into `work`.
+inline std::string startThreeStepsBackAndContinue(const TempFolder& work) {
+    return "tap 540 360\n"  // Start
+           "wait 1800\n"
+           "shot " + work.file("step1.png") + "\n"
+           "wait 1000\n"  // the step button turns once as the scene opens
+           "tap 540 870\nwait 2500\n"
+           "tap 540 870\nwait 2500\n"
+           "tap 540 870\nwait 1000\n"
+           "shot " + work.file("before.png") + "\n"
+           "tap 60 60\n"  // back to the home screen
+           "wait 3000\n"
+           "shot " + work.file("home.png") + "\n"
+           "tap 540 600\n"  // Continue
+           "wait 1800\n"
+           "shot " + work.file("after.png") + "\n";
+}
+
 struct Rgb {
     int r = 0, g = 0, b = 0;
 };
