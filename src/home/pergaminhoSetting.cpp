@@ -1,13 +1,12 @@
 #include "home/pergaminhoSetting.hpp"
 
 #include "shell/appState.hpp"
+#include "ui/parchmentTitle.hpp"
 
 namespace terco {
 
 namespace {
 
-constexpr double titleSize = 60, titleY = 50;
-constexpr engine::Color titleColour{1, 0.1, 0, 1};
 constexpr double itemsX = 100;  // the items group in the content view
 constexpr double itemX = 10, firstItemY = 50, itemStep = 125;
 constexpr int violinItem = 5, chantItem = 6;
@@ -42,15 +41,7 @@ void pergaminhoSetting::buildContent(engine::ScrollView& view, double paperWidth
     engine::Display& display = state_.runtime.display();
     engine::Group& content = view.content();
 
-    engine::TextOptions title;
-    title.text = state_.idioma.text("CONFIG");
-    title.font = "systemBold";
-    title.fontSize = titleSize;
-    title.align = engine::TextAlign::center;
-    title.color = titleColour;
-    engine::TextObject* heading = display.newText(content, title);
-    heading->x = paperWidth / 2;
-    heading->y = titleY;
+    addParchmentTitle(display, content, state_.idioma.text("CONFIG"), paperWidth);
 
     engine::Group* items = display.newGroup(content);
     items->x = itemsX;

@@ -1,10 +1,10 @@
 #include "home/pergaminhoTercos.hpp"
 
+#include "ui/parchmentTitle.hpp"
+
 namespace terco {
 
 namespace {
-constexpr double titleSize = 60, titleY = 50;
-constexpr engine::Color titleColour{1, 0.1, 0, 1};
 constexpr double itemsX = 100, itemX = 10, itemTop = 60, itemSpacing = 135;
 }  // namespace
 
@@ -25,15 +25,7 @@ void pergaminhoTercos::buildContent(engine::ScrollView& view, double paperWidth)
     engine::Display& display = runtime_.display();
     engine::Group& content = view.content();
 
-    engine::TextOptions title;
-    title.text = idioma_.text("TPTERCO");
-    title.font = "systemBold";
-    title.fontSize = titleSize;
-    title.align = engine::TextAlign::center;
-    title.color = titleColour;
-    engine::TextObject* heading = display.newText(content, title);
-    heading->x = paperWidth / 2;
-    heading->y = titleY;
+    addParchmentTitle(display, content, idioma_.text("TPTERCO"), paperWidth);
 
     engine::Group* items = display.newGroup(content);
     items->x = itemsX;

@@ -1,12 +1,13 @@
 #include "prayer/pergaminho.hpp"
 
 #include "prayer/pergaminhoTexto.hpp"
+#include "ui/parchmentTitle.hpp"
 
 namespace terco {
 
 namespace {
 
-constexpr double titleSize = 60, verseSize = 60, numberSize = 40;
+constexpr double verseSize = 60, numberSize = 40;
 constexpr double margin = 70;     // left edge of the verse box
 constexpr double firstRow = 100;  // top of the first verse
 
@@ -24,10 +25,7 @@ engine::TextObject* addText(engine::Display& display, engine::Group& group, cons
 
 void buildScripture(engine::Display& display, engine::Group& content, const LeituraMisterio& passage,
                     double paperWidth) {
-    engine::TextObject* title = addText(display, content, tituloLeitura(passage), "systemBold", titleSize, 0,
-                                        engine::TextAlign::center, {1, 0.1, 0, 1});
-    title->x = paperWidth / 2;
-    title->y = 50;
+    addParchmentTitle(display, content, tituloLeitura(passage), paperWidth);
     const double boxWidth = paperWidth - 2 * margin;
     double y = firstRow;
     for (const versoLeitura& row : versosLeitura(passage.texto)) {
