@@ -19,17 +19,18 @@ void cruzAnima::play() {
     const double t = look_.stepMs;
     engine::Transitions& transitions = runtime_.transitions();
     using engine::Property;
-    transitions.to(glow, {{{Property::alpha, 1.0}, {Property::rotation, 90.0}}, t});
+    using engine::motion;
+    transitions.to(glow, motion({{Property::alpha, 1.0}, {Property::rotation, 90.0}}, t));
 
     // The emblem's half starts when the glow has gone out. Its callback
     // holds handles, not this object, so the flash outlives the module.
     engine::Ref<engine::ImageObject> emblemRef = emblem_;
-    engine::TransitionSpec fadeOut{{{Property::alpha, 0.0}, {Property::rotation, -90.0}}, t, t};
+    engine::TransitionSpec fadeOut = motion({{Property::alpha, 0.0}, {Property::rotation, -90.0}}, t, t);
     fadeOut.onComplete = [&transitions, emblemRef, t] {
         engine::ImageObject* emblem = emblemRef.get();
         if (!emblem) return;
-        transitions.to(emblem, {{{Property::alpha, 1.0}}, t});
-        transitions.to(emblem, {{{Property::alpha, 0.0}}, t, 2 * t});
+        transitions.to(emblem, motion({{Property::alpha, 1.0}}, t));
+        transitions.to(emblem, motion({{Property::alpha, 0.0}}, t, 2 * t));
     };
     transitions.to(glow, std::move(fadeOut));
 }
