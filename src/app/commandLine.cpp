@@ -1,13 +1,13 @@
 #include "app/commandLine.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <functional>
 #include <map>
 
+#include "engine/core/decimal.hpp"
 #include "engine/device/deviceSettings.hpp"
 #include "engine/device/localTime.hpp"
+#include "engine/runtime/script.hpp"
 
 namespace terco {
 
@@ -19,24 +19,36 @@ constexpr double largestScreen = 10000;
 constexpr double largestWindowPixels = 16384;
 
 bool parseSize(const std::string& text, double& w, double& h) {
-    double a = 0, b = 0;
-    char x = 0;
-    int used = 0;
-    if (std::sscanf(text.c_str(), "%lf%c%lf%n", &a, &x, &b, &used) != 3 || used != static_cast<int>(text.size()) ||
-        (x != 'x' && x != 'X'))
-        return false;
-    if (!(a >= 1 && a <= largestScreen && b >= 1 && b <= largestScreen)) return false;
-    w = a;
-    h = b;
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    const auto a = engine::parseDecimal(std::string_view(text).substr(0, x));
+    const auto b = engine::parseDecimal(std::string_view(text).substr(x + 1));
+    if (!a || !b || !(*a >= 1 && *a <= largestScreen && *b >= 1 && *b <= largestScreen)) return false;
+    w = *a;
+    h = *b;
     return true;
 }
 
 bool parseNumber(const std::string& text, double& out) {
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || value < 0) return false;
-    out = value;
+    const auto value = engine::parseDecimal(text);
+    if (!value) return false;
+    out = *value;
     return true;
+}
+
+bool parseInsets(const std::string& text, engine::Insets& out) {
+    const auto insets = engine::parseInsets(text);
+    if (!insets) return false;
+    for (double inset : {insets->top, insets->left, insets->bottom, insets->right})
+        if (inset > largestScreen) return false;
+    out = *insets;
+    return true;
+}
+
+// Insets that leave no safe area are a typing error, whichever flag came first.
+std::string insetsError(const engine::RuntimeOptions& o) {
+    if (o.insets.top + o.insets.bottom < o.screenHeight && o.insets.left + o.insets.right < o.screenWidth) return {};
+    return "--insets leave nothing of the screen";
 }
 
 }  // namespace
@@ -66,17 +78,14 @@ const char* commandLineHelp() {
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
     engine::RuntimeOptions& o = line.runtime;
+    std::string why;  // what a setter found wrong, when it can say more than the flag
     using Setter = std::function<bool(const std::string&)>;
     const std::map<std::string, Setter> withValue = {
         {"--screen", [&](const std::string& v) {
              o.windowSizeGiven = true;
              return parseSize(v, o.screenWidth, o.screenHeight);
          }},
-        {"--insets", [&](const std::string& v) {
-             auto insets = engine::parseInsets(v);
-             if (insets) o.insets = *insets;
-             return insets.has_value();
-         }},
+        {"--insets", [&](const std::string& v) { return parseInsets(v, o.insets); }},
         // Handlers decide by these names; any other would silently match none.
         {"--platform", [&](const std::string& v) { o.platform = v; return engine::isPlatformName(v); }},
         {"--locale", [&](const std::string& v) { o.locale = v; return !v.empty(); }},
@@ -84,7 +93,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         {"--docs", [&](const std::string& v) { o.docsDir = v; return !v.empty(); }},
         {"--assets", [&](const std::string& v) { o.assetsRoot = v; return !v.empty(); }},
         {"--liturgy-url", [&](const std::string& v) { o.liturgyUrl = v; return !v.empty(); }},
-        {"--script", [&](const std::string& v) { o.scriptFile = v; return !v.empty(); }},
+        {"--script", [&](const std::string& v) {
+             o.scriptFile = v;
+             return engine::readScriptLines(v, why).has_value();
+         }},
         {"--quit-after", [&](const std::string& v) { return parseNumber(v, o.quitAfterMs); }},
         {"--log", [&](const std::string& v) { o.logFile = v; return !v.empty(); }},
         {"--scale", [&](const std::string& v) {
@@ -114,7 +126,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             }
             const std::string& value = args[++i];
             if (!found->second(value)) {
-                line.error = "cannot use " + arg + " " + value;
+                line.error = "cannot use " + arg + " " + value + (why.empty() ? "" : ": " + why);
                 return line;
             }
         } else {
@@ -123,6 +135,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (o.fast && o.backend == engine::Backend::window) line.error = "--fast needs --headless";
+    if (std::string error = insetsError(o); !error.empty()) line.error = error;
     if (o.pixelsPerUnit > 0 && std::max(o.screenWidth, o.screenHeight) * o.pixelsPerUnit > largestWindowPixels)
         line.error = "--scale makes the window larger than " + std::to_string(static_cast<int>(largestWindowPixels)) + " pixels";
     return line;

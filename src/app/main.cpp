@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
         }
     }
     terco::App app(line.runtime);
+    if (const std::string& error = app.runtime().startError(); !error.empty()) {
+        std::fprintf(stderr, "terco: %s\n", error.c_str());
+        return 2;
+    }
     app.start(line.firstScene);
     return app.run();
 }

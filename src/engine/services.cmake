@@ -2,9 +2,12 @@
 # parsers are pure code; the SDL_mixer, SDL and libcurl halves need the
 # libraries that terco_engine links.
 list(APPEND ENGINE_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/core/decimal.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core/log.cpp
     ${CMAKE_CURRENT_LIST_DIR}/storage/storage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/storage/fileCalls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/storage/folderStorage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/storage/linkTarget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/storage/memoryStorage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/device/localTime.cpp
     ${CMAKE_CURRENT_LIST_DIR}/device/deviceSettings.cpp
@@ -20,6 +23,7 @@ list(APPEND ENGINE_SDL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/storage/prefPath.cpp
     ${CMAKE_CURRENT_LIST_DIR}/device/sdlDevice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/audio/mixerFinishedEvents.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/audio/alsaMessages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/audio/sdlAudio.cpp
     ${CMAKE_CURRENT_LIST_DIR}/audio/audioFactory.cpp
     ${CMAKE_CURRENT_LIST_DIR}/net/addressRule.cpp

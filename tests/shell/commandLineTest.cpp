@@ -6,11 +6,25 @@
 #include <vector>
 
 #include "app/commandLine.hpp"
+#include "engine/runtime/script.hpp"
+#include "support/testApp.hpp"
 
 namespace terco {
 namespace {
 
 using Args = std::vector<std::string>;
+
+// A folder that stays for the whole test program: the refusal table is
+// built before any test runs.
+const testing::TempFolder& scriptFolder() {
+    static const testing::TempFolder folder;
+    return folder;
+}
+
+std::string scriptFile(const std::string& name, const std::string& content) {
+    scriptFolder().write(name, content);
+    return scriptFolder().file(name);
+}
 
 TEST(CommandLine, NoFlagsRunAWindowOnTheHomeScreenOfAPhoneSizedScreen) {
     const CommandLine line = parseCommandLine({});
@@ -31,8 +45,8 @@ TEST(CommandLine, EveryFlagReachesItsOption) {
     const CommandLine line = parseCommandLine(
         {"--headless", "--fast", "--screen", "1080x2400", "--insets", "100,0,60,0", "--platform", "android",
          "--locale", "es_MX", "--now", "2026-12-24 16:00", "--docs", "/tmp/d", "--liturgy-url",
-         "http://127.0.0.1:8080", "--script", "s.txt", "--quit-after", "3000", "--log", "run.log", "--scale", "0.25",
-         "--scene", "mainTerco", "--assets", "/tmp/a", "--store", "scripted"});
+         "http://127.0.0.1:8080", "--script", scriptFile("s.txt", "wait 10\nquit\n"), "--quit-after", "3000", "--log",
+         "run.log", "--scale", "0.25", "--scene", "mainTerco", "--assets", "/tmp/a", "--store", "scripted"});
     ASSERT_TRUE(line.error.empty()) << line.error;
     const engine::RuntimeOptions& o = line.runtime;
     EXPECT_EQ(o.backend, engine::Backend::headless);
@@ -46,7 +60,7 @@ TEST(CommandLine, EveryFlagReachesItsOption) {
     EXPECT_EQ(o.now, "2026-12-24 16:00");
     EXPECT_EQ(o.docsDir, "/tmp/d");
     EXPECT_EQ(o.liturgyUrl, "http://127.0.0.1:8080");
-    EXPECT_EQ(o.scriptFile, "s.txt");
+    EXPECT_EQ(o.scriptFile, scriptFolder().file("s.txt"));
     EXPECT_DOUBLE_EQ(o.quitAfterMs, 3000);
     EXPECT_EQ(o.logFile, "run.log");
     EXPECT_DOUBLE_EQ(o.pixelsPerUnit, 0.25);
@@ -116,6 +130,42 @@ TEST(CommandLine, AWindowSizedByAFlagOpensAsAskedNotAsTheLastRunLeftIt) {
         {{"--scale", "0.4"}, true},
     };
     for (const auto& c : cases) EXPECT_EQ(parseCommandLine(c.args).runtime.windowSizeGiven, c.sized);
+}
+
+// Numbers are plain decimals: strtod would read "0x438" as 1080 and take
+// exponents, infinities and leading spaces.
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, CommandLineRefuses,
+    ::testing::Values(BadLine{{"--screen", "0x438x0x780"}, "--screen"}, BadLine{{"--screen", "1e3x1920"}, "--screen"},
+                      BadLine{{"--screen", " 1080x1920"}, "--screen"}, BadLine{{"--screen", "1080x+1920"}, "--screen"},
+                      BadLine{{"--insets", "1e300,0,0,0"}, "--insets"}, BadLine{{"--insets", "0x10,0,0,0"}, "--insets"},
+                      BadLine{{"--insets", "0,0,0,20000"}, "--insets"},
+                      BadLine{{"--insets", "1000,0,920,0"}, "--insets leave nothing of the screen"},
+                      BadLine{{"--insets", "0,600,0,500", "--screen", "1080x1920"}, "--insets leave nothing"},
+                      BadLine{{"--screen", "1080x2400", "--insets", "0,540,0,540"}, "--insets leave nothing"},
+                      BadLine{{"--quit-after", "0x10"}, "--quit-after"}, BadLine{{"--quit-after", "1e9"}, "--quit-after"},
+                      BadLine{{"--scale", ".5"}, "--scale"}, BadLine{{"--scale", "0.5 "}, "--scale"}));
+
+// A script is a small text file, refused before anything of it is held.
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, CommandLineRefuses,
+    ::testing::Values(BadLine{{"--script", "/nowhere/s.txt"}, "cannot open /nowhere/s.txt"},
+                      BadLine{{"--script", "/dev/zero"}, "/dev/zero is not a file"},
+                      BadLine{{"--script", "/tmp"}, "/tmp is not a file"},
+                      BadLine{{"--script", scriptFile("big.txt", std::string(engine::maxScriptBytes + 1, '\n'))},
+                              "larger than"},
+                      BadLine{{"--script", scriptFile("long.txt", "wait 1\nshot " +
+                                                                      std::string(engine::maxScriptLineBytes, 'x') +
+                                                                      ".png\n")},
+                              "line 2 is longer than"}));
+
+TEST(CommandLine, TakesScriptsAndInsetsUpToTheirLimits) {
+    const std::string longest = "shot " + std::string(engine::maxScriptLineBytes - 9, 'x') + ".png";
+    const std::string script = scriptFile("edge.txt", std::string(engine::maxScriptBytes - longest.size() - 1, '\n') +
+                                                          longest + "\n");
+    const CommandLine line = parseCommandLine({"--headless", "--script", script, "--insets", "959.5,0,960,0"});
+    EXPECT_TRUE(line.error.empty()) << line.error;
+    EXPECT_EQ(line.runtime.insets, (engine::Insets{959.5, 0, 960, 0}));
 }
 
 }  // namespace

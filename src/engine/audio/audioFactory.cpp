@@ -9,7 +9,7 @@ namespace engine {
 std::unique_ptr<Audio> createAudio(Log& log, const std::string& assetFolder, std::function<double()> appClockMs) {
     auto sdl = std::make_unique<SdlAudio>(log, assetFolder);
     if (sdl->isOpen()) return sdl;
-    log.line("Audio: running silent, with recordings timed by their length");
+    log.line("Audio: " + sdl->openError() + "; running silent, with recordings timed by their length");
     return std::make_unique<HeadlessAudio>(log, assetFolder, std::move(appClockMs));
 }
 

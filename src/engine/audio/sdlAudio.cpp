@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/alsaMessages.hpp"
 #include "engine/audio/mixerFinishedEvents.hpp"
 #include "engine/audio/soundDuration.hpp"
 #include "engine/audio/soundPath.hpp"
@@ -39,18 +40,23 @@ SdlAudio::~SdlAudio() { closeDevice(); }
 
 void SdlAudio::openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log_.line(std::string("Audio: no audio subsystem: ") + SDL_GetError());
+        openError_ = std::string("no audio subsystem: ") + SDL_GetError();
         return;
     }
     Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, outputChannels, bufferFrames) != 0) {
-        log_.line(std::string("Audio: cannot open the audio device: ") + Mix_GetError());
+    int opened = 0;
+    {
+        const AlsaMessagesSilenced quiet;
+        opened = Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, outputChannels, bufferFrames);
+    }
+    if (opened != 0) {
+        openError_ = std::string("cannot open the audio device: ") + Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     if (!finished_->connect()) {
-        log_.line("Audio: another audio backend already owns the mixer");
+        openError_ = "another audio backend already owns the mixer";
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -30,13 +30,14 @@ class MixerFinishedEvents;
 class SdlAudio : public Audio {
 public:
     // Opens the audio device. When that fails the object stays usable and
-    // silent: isOpen() is false and every load gives 0.
+    // silent: isOpen() is false, openError() says why and every load gives 0.
     explicit SdlAudio(Log& log, std::string assetFolder = {});
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     bool isOpen() const { return open_; }
+    const std::string& openError() const { return openError_; }
 
     SoundId loadSound(const std::string& path) override;
     SoundId loadStream(const std::string& path) override;
@@ -97,6 +98,7 @@ private:
     Log& log_;
     std::string assetFolder_;
     bool open_ = false;
+    std::string openError_;
     bool ownsFinishedHooks_ = false;
     std::unique_ptr<MixerFinishedEvents> finished_;
     SoundId nextId_ = 1;

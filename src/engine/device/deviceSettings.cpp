@@ -1,23 +1,20 @@
 #include "engine/device/deviceSettings.hpp"
 
-#include <cmath>
-#include <cstdlib>
 #include <string>
+
+#include "engine/core/decimal.hpp"
 
 namespace engine {
 
 std::optional<Insets> parseInsets(std::string_view text) {
     double values[4];
-    std::string rest(text);
-    const char* cursor = rest.c_str();
     for (int i = 0; i < 4; ++i) {
-        char* end = nullptr;
-        values[i] = std::strtod(cursor, &end);
-        if (end == cursor || !std::isfinite(values[i]) || values[i] < 0) return std::nullopt;
-        cursor = end;
-        char expected = i < 3 ? ',' : '\0';
-        if (*cursor != expected) return std::nullopt;
-        if (i < 3) ++cursor;
+        const std::size_t comma = i < 3 ? text.find(',') : text.size();
+        if (comma == std::string_view::npos) return std::nullopt;
+        const std::optional<double> value = parseDecimal(text.substr(0, comma));
+        if (!value) return std::nullopt;
+        values[i] = *value;
+        text.remove_prefix(i < 3 ? comma + 1 : comma);
     }
     return Insets{values[0], values[1], values[2], values[3]};
 }

@@ -24,7 +24,7 @@ struct DeviceSettings {
     std::function<void(std::string_view)> logLine;
 };
 
-// "T,L,B,R" in content units; nothing when malformed or negative.
+// "T,L,B,R" in content units, plain decimals; nothing when malformed.
 std::optional<Insets> parseInsets(std::string_view text);
 
 // The platform names the app decides by: "android", "ios", "mac", "win32"

@@ -34,24 +34,11 @@ std::string withSuffix(const std::string& path, const char* suffix) {
     return path.substr(0, dot) + suffix + path.substr(dot);
 }
 
-std::uint32_t bigEndian32(const unsigned char* bytes) {
-    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
-           std::uint32_t{bytes[3]};
-}
-
-// Reads width and height from the PNG header without decoding the picture.
 std::optional<ImageSize> readPngSize(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
-    std::array<unsigned char, 24> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
-    static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!std::equal(std::begin(signature), std::end(signature), head.begin())) return std::nullopt;
-    if (std::string(head.begin() + 12, head.begin() + 16) != "IHDR") return std::nullopt;
-    const std::uint32_t w = bigEndian32(&head[16]), h = bigEndian32(&head[20]);
-    // PNG allows up to 2^31-1; anything beyond a huge texture is a broken file.
-    constexpr std::uint32_t largest = 1u << 16;
-    if (w == 0 || h == 0 || w > largest || h > largest) return std::nullopt;
-    return ImageSize{static_cast<int>(w), static_cast<int>(h)};
+    std::string head(pngHeaderBytes, '\0');
+    if (!in.read(head.data(), static_cast<std::streamsize>(head.size()))) return std::nullopt;
+    return pngSizeOf(head);
 }
 
 bool isLit(const SDL_Surface& rgba, int x, int y) {
@@ -177,7 +164,9 @@ std::optional<Mask> Assets::mask(const std::string& relative) {
     auto cached = masks_.find(relative);
     if (cached != masks_.end()) return cached->second;
     std::optional<Mask> window;
-    if (SDL_Surface* loaded = IMG_Load(fullPath(relative).c_str())) {
+    // Decoded only once its header shows a size a picture can have.
+    SDL_Surface* loaded = readPngSize(fullPath(relative)) ? IMG_Load(fullPath(relative).c_str()) : nullptr;
+    if (loaded) {
         if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)) {
             SDL_LockSurface(rgba);
             window = litWindow(*rgba);

@@ -8,15 +8,12 @@
 #include <string>
 
 #include "engine/display/group.hpp"
+#include "engine/display/pngSize.hpp"
 #include "engine/display/sprite.hpp"
 
 namespace engine {
 
 class Log;
-
-struct ImageSize {
-    int width = 0, height = 0;
-};
 
 class Assets {
 public:

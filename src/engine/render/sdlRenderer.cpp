@@ -498,7 +498,9 @@ SdlRenderer::Texture& SdlRenderer::texture(const std::string& path) {
     auto found = textures_.find(path);
     if (found == textures_.end()) {
         Texture entry;
-        entry.texture = IMG_LoadTexture(renderer_, assets_.fullPath(path).c_str());
+        // The header is checked first: a picture claiming an impossible size
+        // is never decoded.
+        if (assets_.imageSize(path)) entry.texture = IMG_LoadTexture(renderer_, assets_.fullPath(path).c_str());
         if (entry.texture) {
             SDL_QueryTexture(entry.texture, nullptr, nullptr, &entry.width, &entry.height);
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audioFactory.hpp"
 #include "engine/audio/headlessAudio.hpp"
-#include "engine/audio/sdlAudio.hpp"
 #include "engine/device/headlessDevice.hpp"
 #include "engine/device/sdlDevice.hpp"
 #include "engine/device/deviceSettings.hpp"
@@ -47,6 +47,21 @@ bool isDesktopWindow(const RuntimeOptions& options) {
     return isDesktopPlatform(options.platform.empty() ? platformNameFromSdl(SDL_GetPlatform()) : options.platform);
 }
 
+// Without a display SDL settles on its offscreen driver, and the app would
+// run on with a window nobody can see. Only someone who asked for that
+// driver by name gets it.
+std::string missingDisplay(const Window* window, const std::string& videoError) {
+    const std::string tail = "); set DISPLAY, or run with --headless";
+    if (!videoError.empty()) return "no display to open a window on (" + videoError + tail;
+    if (!window || !window->ok()) return "no display to open a window on (" + std::string(SDL_GetError()) + tail;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool invisible = driver == "offscreen" || driver == "dummy";
+    if (invisible && !(asked && std::string(asked).find(driver) != std::string::npos))
+        return "no display to open a window on (SDL found only its " + driver + " driver" + tail;
+    return {};
+}
+
 DeviceSettings deviceSettingsFor(const RuntimeOptions& options, const Runtime& runtime, Log& log) {
     DeviceSettings settings;
     settings.insets = options.insets;
@@ -71,10 +86,18 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
+    // Audio and haptics are opened by their own backends, which fall back
+    // when they fail: SDL_Init gives up on every subsystem when one fails,
+    // and a machine without a sound card must still get its window.
     Uint32 sdlFlags = SDL_INIT_EVENTS | SDL_INIT_TIMER;
     if (sdlVideo) sdlFlags |= SDL_INIT_VIDEO;
-    if (options_.backend == Backend::window) sdlFlags |= SDL_INIT_AUDIO | SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER;
-    if (SDL_Init(sdlFlags) != 0) log_.line(std::string("SDL: ") + SDL_GetError());
+    std::string videoError;
+    if (SDL_Init(sdlFlags) != 0) {
+        videoError = SDL_GetError();
+        log_.line("SDL: " + videoError);
+    }
+    if (options_.backend == Backend::window && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        log_.line(std::string("SDL: no game controllers: ") + SDL_GetError());
     if (TTF_Init() != 0) log_.line(std::string("SDL_ttf: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
     startTicks_ = SDL_GetTicks64();
@@ -106,7 +129,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     display_ = std::make_unique<Display>(*assets_, *textLayout_);
     scenes_ = std::make_unique<SceneManager>(stage_, transitions_, log_);
 
-    if (sdlVideo) {
+    if (sdlVideo && videoError.empty()) {
         window_ = std::make_unique<Window>(spec, "Terço", log_);
         window_->setIcon(assets_->fullPath("assets/icon.png"));
     }
@@ -125,9 +148,10 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         }
     }
     scenes_->addBuildHook([this] { measureScreen(); });
+    if (options_.backend == Backend::window) startError_ = missingDisplay(window_.get(), videoError);
 
-    if (options_.backend == Backend::window) {
-        audio_ = std::make_unique<SdlAudio>(log_, options_.assetsRoot);
+    if (options_.backend == Backend::window && startError_.empty()) {
+        audio_ = createAudio(log_, options_.assetsRoot, [this] { return nowMs_; });
         device_ = std::make_unique<SdlDevice>(deviceSettingsFor(options_, *this, log_));
     } else {
         audio_ = std::make_unique<HeadlessAudio>(log_, options_.assetsRoot, [this] { return nowMs_; });
@@ -315,6 +339,7 @@ void Runtime::pumpWindowEvents() {
 }
 
 int Runtime::run() {
+    if (!startError_.empty()) return 2;
     std::optional<Script> script;
     if (!options_.scriptFile.empty()) {
         script = Script::load(options_.scriptFile, *this);

@@ -34,6 +34,9 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     const RuntimeOptions& options() const { return options_; }
+    // Why the app cannot run as asked (a window without a display); empty
+    // when it can. run() then returns 2 at once.
+    const std::string& startError() const { return startError_; }
     Log& log() { return log_; }
     Timers& timers() { return timers_; }
     Transitions& transitions() { return transitions_; }
@@ -89,6 +92,7 @@ private:
     void step(double nowMs);
 
     RuntimeOptions options_;
+    std::string startError_;
     Log log_;
     Timers timers_;
     Transitions transitions_;

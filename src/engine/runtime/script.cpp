@@ -1,5 +1,6 @@
 #include "engine/runtime/script.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -42,15 +43,51 @@ std::optional<ScriptCommand> parseScriptLine(const std::string& line, std::strin
     return ok ? std::optional<ScriptCommand>(command) : std::nullopt;
 }
 
-std::optional<Script> Script::load(const std::string& path, Runtime& runtime) {
-    std::ifstream file(path);
+std::optional<std::vector<std::string>> readScriptLines(const std::string& path, std::string& error) {
+    std::error_code failure;
+    const auto type = std::filesystem::status(path, failure).type();
+    if (type == std::filesystem::file_type::not_found || failure) {
+        error = "cannot open " + path;
+        return std::nullopt;
+    }
+    if (type != std::filesystem::file_type::regular) {
+        error = path + " is not a file";
+        return std::nullopt;
+    }
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
-        runtime.log().line("script: cannot open " + path);
+        error = "cannot open " + path;
+        return std::nullopt;
+    }
+    std::string text(maxScriptBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > maxScriptBytes) {
+        error = path + " is larger than " + std::to_string(maxScriptBytes) + " bytes";
+        return std::nullopt;
+    }
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.size() > maxScriptLineBytes) {
+            error = path + ": line " + std::to_string(lines.size() + 1) + " is longer than " +
+                    std::to_string(maxScriptLineBytes) + " bytes";
+            return std::nullopt;
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::optional<Script> Script::load(const std::string& path, Runtime& runtime) {
+    std::string error;
+    const std::optional<std::vector<std::string>> lines = readScriptLines(path, error);
+    if (!lines) {
+        runtime.log().line("script: " + error);
         return std::nullopt;
     }
     std::vector<ScriptCommand> commands;
-    std::string line;
-    while (std::getline(file, line)) {
+    for (const std::string& line : *lines) {
         const auto first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#') continue;
         std::string error;

@@ -20,6 +20,15 @@ struct ScriptCommand {
 // Nothing when the line is not a command; `error` says why.
 std::optional<ScriptCommand> parseScriptLine(const std::string& line, std::string& error);
 
+// A script is a small text file. Anything else (a folder, a device such as
+// /dev/zero, a file over these sizes) is refused whole, before it is read
+// into memory.
+constexpr std::size_t maxScriptBytes = 1024 * 1024;
+constexpr std::size_t maxScriptLineBytes = 4096;
+
+// The lines of a script file; nothing when it cannot be one, `error` saying why.
+std::optional<std::vector<std::string>> readScriptLines(const std::string& path, std::string& error);
+
 class Script {
 public:
     explicit Script(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}

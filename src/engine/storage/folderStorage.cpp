@@ -5,20 +5,53 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <vector>
+
+#include "engine/storage/linkTarget.hpp"
 
 namespace engine {
 namespace {
 
-bool writeAll(int fd, std::string_view data) {
+// mkstemp's pattern: the name, then six letters or digits.
+constexpr std::size_t temporarySuffixLength = 6;
+
+std::string temporaryPrefixOf(const std::string& path) {
+    return parentFolderOf(path) + "/." + fileNameOf(path) + ".";
+}
+
+bool isTemporaryName(const std::string& fileName, const std::string& prefix) {
+    if (fileName.size() != prefix.size() + temporarySuffixLength || fileName.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < fileName.size(); ++i) {
+        const char c = fileName[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+// Only regular files with the exact temporary name of `path` go: the folder
+// may be one the user named, holding files of their own.
+int removeTemporariesOf(const std::string& path) {
+    const std::string prefix = "." + fileNameOf(path) + ".";
+    std::error_code error;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(parentFolderOf(path), error)) {
+        if (!isTemporaryName(entry.path().filename().string(), prefix)) continue;
+        std::error_code ignored;
+        if (entry.symlink_status(ignored).type() != std::filesystem::file_type::regular) continue;
+        if (std::filesystem::remove(entry.path(), ignored)) ++removed;
+    }
+    return removed;
+}
+
+bool writeAll(const FileCalls& calls, int fd, std::string_view data) {
     while (!data.empty()) {
-        ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
+        const ssize_t n = calls.write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR) continue;
+        // A write that takes nothing would loop for ever; it is a failure.
+        if (n <= 0) return false;
         data.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
@@ -32,29 +65,44 @@ void syncFolder(const std::string& folder) {
     ::close(fd);
 }
 
-std::optional<std::string> readCapped(int fd) {
+FileRead failed(FileRead::Status status, std::string why) {
+    FileRead result;
+    result.status = status;
+    result.why = std::move(why);
+    return result;
+}
+
+FileRead openFailed(int error) {
+    if (error == ENOENT || error == ENOTDIR) return failed(FileRead::Status::missing, std::strerror(error));
+    return failed(FileRead::Status::unreadable, std::strerror(error));
+}
+
+FileRead readOpened(const FileCalls& calls, int fd) {
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    if (static_cast<std::size_t>(info.st_size) > Storage::maxReadBytes) return std::nullopt;
-    std::string content;
+    if (::fstat(fd, &info) != 0) return failed(FileRead::Status::unreadable, std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) return failed(FileRead::Status::notAFile, "not a regular file");
+    const auto tooLarge = [] {
+        return failed(FileRead::Status::tooLarge, "larger than " + std::to_string(Storage::maxReadBytes) + " bytes");
+    };
+    if (static_cast<std::size_t>(info.st_size) > Storage::maxReadBytes) return tooLarge();
+    FileRead result;
+    result.status = FileRead::Status::found;
     std::vector<char> buffer(64 * 1024);
     for (;;) {
-        ssize_t n = ::read(fd, buffer.data(), buffer.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
-        }
+        const ssize_t n = calls.read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return failed(FileRead::Status::unreadable, std::strerror(errno));
         if (n == 0) break;
-        content.append(buffer.data(), static_cast<std::size_t>(n));
+        result.content.append(buffer.data(), static_cast<std::size_t>(n));
         // The file may have grown since fstat.
-        if (content.size() > Storage::maxReadBytes) return std::nullopt;
+        if (result.content.size() > Storage::maxReadBytes) return tooLarge();
     }
-    return content;
+    return result;
 }
 
 }  // namespace
 
-FolderStorage::FolderStorage(std::string folder) : folder_(std::move(folder)) {
+FolderStorage::FolderStorage(std::string folder, FileCalls calls) : folder_(std::move(folder)), calls_(std::move(calls)) {
     while (folder_.size() > 1 && folder_.back() == '/') folder_.pop_back();
 }
 
@@ -65,35 +113,62 @@ std::string FolderStorage::pathOf(const std::string& name) const {
     return folder_ + "/" + name;
 }
 
-std::optional<std::string> FolderStorage::read(const std::string& name) const {
+FileRead FolderStorage::readFile(const std::string& name) const {
     const std::string path = pathOf(name);
-    if (path.empty()) return std::nullopt;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::optional<std::string> content = readCapped(fd);
+    if (path.empty()) return failed(FileRead::Status::missing, "no such file");
+    // Look before opening: opening a FIFO for reading waits for a writer,
+    // for ever. The open itself does not block either, in case the name
+    // changes in between; fstat then has the last word.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return openFailed(errno);
+    if (!S_ISREG(info.st_mode)) return failed(FileRead::Status::notAFile, "not a regular file");
+    const int fd = calls_.open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return openFailed(errno);
+    FileRead result = readOpened(calls_, fd);
     ::close(fd);
-    return content;
+    return result;
 }
 
 bool FolderStorage::writeAtomic(const std::string& name, std::string_view data) {
-    if (!isPlainFileName(name) || folder_.empty()) return false;
+    if (pathOf(name).empty()) return false;
     std::error_code ignored;
     std::filesystem::create_directories(folder_, ignored);
+    const std::optional<WriteTarget> target = writeTargetOf(pathOf(name));
+    if (!target) return false;
 
-    // The temporary file sits in the same folder so the rename cannot cross
-    // file systems; a leading dot keeps it out of casual listings.
-    std::string tempPath = folder_ + "/." + name + ".XXXXXX";
-    int fd = ::mkstemp(tempPath.data());
+    // The temporary file sits in the target's folder so the rename cannot
+    // cross file systems; a leading dot keeps it out of casual listings.
+    std::string tempPath = temporaryPrefixOf(target->path) + std::string(temporarySuffixLength, 'X');
+    const int fd = ::mkstemp(tempPath.data());
     if (fd < 0) return false;
 
-    bool written = writeAll(fd, data) && ::fsync(fd) == 0;
+    bool written = ::fchmod(fd, target->mode) == 0 && writeAll(calls_, fd, data) && calls_.fsync(fd) == 0;
     written = (::close(fd) == 0) && written;
-    if (!written || std::rename(tempPath.c_str(), pathOf(name).c_str()) != 0) {
+    if (!written || calls_.rename(tempPath.c_str(), target->path.c_str()) != 0) {
         ::unlink(tempPath.c_str());
         return false;
     }
-    syncFolder(folder_);
+    syncFolder(parentFolderOf(target->path));
     return true;
+}
+
+bool FolderStorage::moveAside(const std::string& name, const std::string& suffix) {
+    if (pathOf(name).empty() || !isPlainFileName(name + suffix)) return false;
+    const std::optional<std::string> target = followLinks(pathOf(name));
+    struct stat info {};
+    if (!target || ::lstat(target->c_str(), &info) != 0) return false;
+    if (calls_.rename(target->c_str(), (*target + suffix).c_str()) != 0) return false;
+    syncFolder(parentFolderOf(*target));
+    return true;
+}
+
+int FolderStorage::removeLeftovers(const std::string& name) {
+    const std::string path = pathOf(name);
+    if (path.empty()) return 0;
+    int removed = removeTemporariesOf(path);
+    if (const std::optional<WriteTarget> target = writeTargetOf(path); target && target->path != path)
+        removed += removeTemporariesOf(target->path);
+    return removed;
 }
 
 }  // namespace engine

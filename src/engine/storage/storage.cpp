@@ -10,4 +10,10 @@ bool isPlainFileName(std::string_view name) {
     return true;
 }
 
+std::optional<std::string> Storage::read(const std::string& name) const {
+    FileRead file = readFile(name);
+    if (!file.found()) return std::nullopt;
+    return std::move(file.content);
+}
+
 }  // namespace engine

@@ -11,23 +11,47 @@
 
 namespace engine {
 
+// What reading a file found. The settings store decides by it whether a
+// file may be replaced: a missing one may, an unreadable one never.
+struct FileRead {
+    enum class Status {
+        found,
+        missing,     // no such file (or a refused name)
+        notAFile,    // a folder, a FIFO, a device: nothing a save could lose
+        tooLarge,    // over Storage::maxReadBytes
+        unreadable,  // permissions, an I/O error: the file is there and may matter
+    };
+    Status status = Status::missing;
+    std::string content;  // only when found
+    std::string why;      // for the log, when not found
+
+    bool found() const { return status == Status::found; }
+};
+
 class Storage {
 public:
-    // Larger files read as unreadable: the settings loader then starts fresh
+    // Larger files read as too large: the settings loader then starts fresh
     // instead of decoding something that cannot be a settings record.
     static constexpr std::size_t maxReadBytes = 16u * 1024u * 1024u;
 
     virtual ~Storage() = default;
 
-    // Nothing when the name is refused, or the file is missing, unreadable
-    // or larger than maxReadBytes.
-    virtual std::optional<std::string> read(const std::string& name) const = 0;
+    virtual FileRead readFile(const std::string& name) const = 0;
     // Replaces the whole file so that a reader (or a crash) sees either the
     // old content or the new one, never a mix. False on any failure, and
     // then the old file is untouched.
     virtual bool writeAtomic(const std::string& name, std::string_view data) = 0;
+    // Renames the file to its name followed by `suffix`, replacing an earlier
+    // file of that name. False when there is nothing to move or it fails.
+    virtual bool moveAside(const std::string& name, const std::string& suffix) = 0;
+    // Removes the temporary files that writes of `name` interrupted by a
+    // crash left behind; how many were removed.
+    virtual int removeLeftovers(const std::string& /*name*/) { return 0; }
     // Where the file lives, for the log; empty for a refused name.
     virtual std::string pathOf(const std::string& name) const = 0;
+
+    // The content, or nothing when the file could not be read for any reason.
+    std::optional<std::string> read(const std::string& name) const;
 };
 
 bool isPlainFileName(std::string_view name);

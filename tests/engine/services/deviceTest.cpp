@@ -151,7 +151,8 @@ TEST(DeviceSettings, OnlyTheFivePlatformNamesAreNames) {
 TEST(DeviceSettings, InsetsParseFourNonNegativeNumbers) {
     EXPECT_EQ(parseInsets("100,0,60,0"), (Insets{100, 0, 60, 0}));
     EXPECT_EQ(parseInsets("12.5,1,2,3"), (Insets{12.5, 1, 2, 3}));
-    for (const char* bad : {"", "1,2,3", "1,2,3,4,5", "1,2,3,x", "-1,0,0,0", "1;2;3;4", "1,2,3,4 ", "nan,0,0,0"})
+    for (const char* bad : {"", "1,2,3", "1,2,3,4,5", "1,2,3,x", "-1,0,0,0", "1;2;3;4", "1,2,3,4 ", "nan,0,0,0",
+                            "0x10,0,0,0", "1e3,0,0,0", " 1,2,3,4", "+1,2,3,4", "1,,3,4", "inf,0,0,0"})
         EXPECT_FALSE(parseInsets(bad).has_value()) << '"' << bad << '"';
 }
 
