@@ -3,6 +3,7 @@
 # libraries that terco_engine links.
 list(APPEND ENGINE_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/core/decimal.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/core/jsonNesting.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core/log.cpp
     ${CMAKE_CURRENT_LIST_DIR}/storage/storage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/storage/fileCalls.cpp

@@ -73,7 +73,11 @@ void misteriosAnima::play(int set, int position) {
 
 // The cover names the set it shows, also when a later play changes the set.
 void misteriosAnima::writeTexts(int set) {
-    if (engine::TextObject* name = tercoMisterio_.get()) name->setText(idioma_.text("M" + std::to_string(set)));
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about
+    // "M" + std::to_string(set), inside libstdc++'s insert.
+    std::string key = "M";
+    key += std::to_string(set);
+    if (engine::TextObject* name = tercoMisterio_.get()) name->setText(idioma_.text(key));
     if (engine::TextObject* days = tercoDia_.get()) days->setText(weekdaysOfSet(idioma_, set));
 }
 

@@ -1,31 +1,13 @@
 #include "shell/settingsDecoding.hpp"
 
+#include "engine/core/jsonNesting.hpp"
+
 namespace terco {
 
 namespace {
 // A settings record is flat; anything nested deeper than this is not one,
 // and refusing it keeps a hostile file from exhausting the stack.
 constexpr int maxNesting = 64;
-
-bool nestingWithin(const std::string& text, int limit) {
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        else if (c == '[' || c == '{') {
-            if (++depth > limit) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
 
 bool blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
@@ -35,7 +17,7 @@ DecodedSettings decodeSettingsText(const std::string& text) {
     DecodedSettings decoded;
     // An empty file holds nothing worth keeping aside.
     if (blank(text)) return decoded;
-    if (!nestingWithin(text, maxNesting)) {
+    if (!engine::jsonNestingWithin(text, maxNesting)) {
         decoded.damage = "nested deeper than " + std::to_string(maxNesting) + " levels";
         return decoded;
     }

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
+#include "engine/display/assetDescriptions.hpp"
 
 namespace engine {
 
@@ -70,25 +71,19 @@ Mask litWindow(const SDL_Surface& rgba) {
     return window;
 }
 
-nlohmann::json readJsonFile(const std::string& file, Log& log, const std::string& what) {
-    std::ifstream in(file);
+nlohmann::json readDescription(const std::string& file, Log& log, const std::string& what) {
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         log.once("assets:missing:" + file, "assets: no " + what + " file " + file);
         return nlohmann::json::object();
     }
-    nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    std::optional<nlohmann::json> parsed = descriptionFrom(text);
+    if (!parsed) {
         log.once("assets:broken:" + file, "assets: unreadable " + what + " file " + file);
         return nlohmann::json::object();
     }
-    return parsed;
-}
-
-int positiveInt(const nlohmann::json& entry, const char* key) {
-    auto found = entry.find(key);
-    if (found == entry.end() || !found->is_number_integer()) return 0;
-    const auto value = found->get<long long>();
-    return (value > 0 && value <= (1 << 16)) ? static_cast<int>(value) : 0;
+    return std::move(*parsed);
 }
 
 const char* const lastResortFonts[] = {
@@ -134,22 +129,10 @@ std::optional<ImageSize> Assets::imageSize(const std::string& relative) {
 
 void Assets::loadSheets() {
     sheetsLoaded_ = true;
-    const nlohmann::json all = readJsonFile(fullPath("assets/sheets.json"), log_, "sheet layout");
-    for (const auto& [path, entry] : all.items()) {
-        if (!entry.is_object()) continue;
-        ImageSheet sheet;
-        sheet.path = path;
-        sheet.frameWidth = positiveInt(entry, "frameWidth");
-        sheet.frameHeight = positiveInt(entry, "frameHeight");
-        sheet.frames = positiveInt(entry, "frames");
-        sheet.columns = positiveInt(entry, "columns");
-        if (sheet.frameWidth == 0 || sheet.frameHeight == 0 || sheet.frames == 0) {
-            log_.once("assets:sheet-entry:" + path, "assets: sheet layout of " + path + " is incomplete");
-            continue;
-        }
-        if (sheet.columns == 0) sheet.columns = sheet.frames;  // one row unless told otherwise
-        sheets_.emplace(path, sheet);
-    }
+    SheetLayouts layouts = sheetLayoutsFrom(readDescription(fullPath("assets/sheets.json"), log_, "sheet layout"));
+    for (const std::string& path : layouts.incomplete)
+        log_.once("assets:sheet-entry:" + path, "assets: sheet layout of " + path + " is incomplete");
+    sheets_ = std::move(layouts.sheets);
 }
 
 std::optional<ImageSheet> Assets::sheet(const std::string& relative) {
@@ -182,9 +165,8 @@ std::optional<Mask> Assets::mask(const std::string& relative) {
 
 void Assets::loadFonts() {
     fontsLoaded_ = true;
-    const nlohmann::json all = readJsonFile(fullPath("assets/fonts/fonts.json"), log_, "font list");
-    for (const auto& [name, file] : all.items())
-        if (file.is_string()) fonts_.emplace(name, fullPath("assets/" + file.get<std::string>()));
+    const auto files = fontFilesFrom(readDescription(fullPath("assets/fonts/fonts.json"), log_, "font list"));
+    for (const auto& [name, file] : files) fonts_.emplace(name, fullPath("assets/" + file));
 }
 
 std::string Assets::fontFile(const std::string& name) {

@@ -1,5 +1,6 @@
 #include "engine/runtime/script.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -62,19 +63,26 @@ std::optional<std::vector<std::string>> readScriptLines(const std::string& path,
     std::string text(maxScriptBytes + 1, '\0');
     file.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(file.gcount()));
+    std::optional<std::vector<std::string>> lines = splitScriptText(text, error);
+    if (!lines) error = path + ": " + error;
+    return lines;
+}
+
+std::optional<std::vector<std::string>> splitScriptText(std::string_view text, std::string& error) {
     if (text.size() > maxScriptBytes) {
-        error = path + " is larger than " + std::to_string(maxScriptBytes) + " bytes";
+        error = "larger than " + std::to_string(maxScriptBytes) + " bytes";
         return std::nullopt;
     }
     std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (line.size() > maxScriptLineBytes) {
-            error = path + ": line " + std::to_string(lines.size() + 1) + " is longer than " +
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        if (end > maxScriptLineBytes) {
+            error = "line " + std::to_string(lines.size() + 1) + " is longer than " +
                     std::to_string(maxScriptLineBytes) + " bytes";
             return std::nullopt;
         }
-        lines.push_back(std::move(line));
+        lines.emplace_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
     }
     return lines;
 }

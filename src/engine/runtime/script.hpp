@@ -5,6 +5,7 @@
 // are skipped; a malformed line is reported and skipped.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -28,6 +29,8 @@ constexpr std::size_t maxScriptLineBytes = 4096;
 
 // The lines of a script file; nothing when it cannot be one, `error` saying why.
 std::optional<std::vector<std::string>> readScriptLines(const std::string& path, std::string& error);
+// The same for a script's text already in memory.
+std::optional<std::vector<std::string>> splitScriptText(std::string_view text, std::string& error);
 
 class Script {
 public:

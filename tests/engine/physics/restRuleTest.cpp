@@ -57,7 +57,9 @@ TEST_P(RestRuleDrift, SleepsOnlyWhatStaysWithinTheRestDistance) {
         EXPECT_TRUE(body.isAwake()) << "asleep before the rest time, rule " << isRuleOn;
         stepFrames(world, rest);
         EXPECT_EQ(body.isAwake(), !(isRuleOn && c.sleeps)) << "rule " << isRuleOn;
-        if (body.isAwake()) EXPECT_NEAR(body.linearVelocity().x, c.speed, 1e-3);
+        if (body.isAwake()) {
+            EXPECT_NEAR(body.linearVelocity().x, c.speed, 1e-3);
+        }
     }
 }
 

@@ -73,6 +73,40 @@ TEST_F(AssetsTest, ImageSizeComesFromThePngHeader) {
     EXPECT_FALSE(assets.exists("assets"));  // a folder is not a file
 }
 
+// Only the header of a PNG: enough for the size reader, no pixels at all.
+std::string pngHeaderClaiming(std::uint32_t width, std::uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (std::uint32_t value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((value >> shift) & 0xff);
+    return bytes + std::string("\x08\x06\0\0\0", 5);
+}
+
+TEST_F(AssetsTest, APictureClaimingAnImpossibleSizeIsBrokenAndNeverDecoded) {
+    const struct {
+        std::uint32_t width, height;
+        bool usable;
+    } claims[] = {
+        {60000, 60000, false},  // within the side limit, 14 GB decoded
+        {65537, 1, false},
+        {1, 65537, false},
+        {0, 10, false},
+        {8192, 4096, true},  // exactly the area limit
+        {8193, 4096, false},
+        {65536, 512, true},
+    };
+    for (const auto& claim : claims) {
+        const std::string name = "assets/claim" + std::to_string(claim.width) + "x" + std::to_string(claim.height);
+        folder.write(name + ".png", pngHeaderClaiming(claim.width, claim.height));
+        Assets assets(folder.root(), 0.5, log);
+        EXPECT_EQ(assets.imageSize(name + ".png").has_value(), claim.usable) << name;
+    }
+    // A mask is decoded to find its window: never from a header like that.
+    folder.write("assets/hugeMask.png", pngHeaderClaiming(60000, 60000));
+    Assets assets(folder.root(), 0.5, log);
+    EXPECT_FALSE(assets.mask("assets/hugeMask.png").has_value());
+    EXPECT_TRUE(log.contains("unreadable mask assets/hugeMask.png"));
+}
+
 TEST_F(AssetsTest, MaskWindowIsTheLitAreaCentredOnThePicture) {
     // 100 x 80, lit at x 10..39, y 20..29; dark grey and transparent white do not count.
     folder.writePng("assets/mask.png", 100, 80, [](int x, int y) {

@@ -218,7 +218,7 @@ TEST(RoseDrag, HeldRoseFollowsTheFingerButNotAbove750) {
     EXPECT_NEAR(rose.body.position().y, 1200, 15);
     double highest = 1e9;
     for (int frame = 1; frame <= 60; ++frame) {
-        finger.move({540, 1200 - 30 * frame});
+        finger.move({540, 1200 - 30.0 * frame});
         h.frames(1);
         highest = std::min(highest, rose.body.position().y);
     }

@@ -95,8 +95,9 @@ TEST_F(PrayerSceneEnd, LeavingWhileNarrationPlaysKeepsThePosition) {
     EXPECT_EQ(savedIndex(), 5);
     // The music channel was never touched.
     for (const auto& event : audio().events())
-        if (event.kind == engine::AudioEvent::Kind::stop || event.kind == engine::AudioEvent::Kind::pause)
+        if (event.kind == engine::AudioEvent::Kind::stop || event.kind == engine::AudioEvent::Kind::pause) {
             EXPECT_NE(event.channel, 1);
+        }
 }
 
 struct KeyCase {
