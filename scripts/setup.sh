@@ -42,9 +42,16 @@ build_jobs() {
   echo "$n"
 }
 
+# TERCO_WERROR=ON (CI) makes every compiler warning an error.
 configure_and_build() {
-  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTERCO_WERROR="${TERCO_WERROR:-OFF}" >/dev/null
   cmake --build "$BUILD_DIR" -j "$(build_jobs)" "$@"
+}
+
+# Another build of CMakePresets.json (asan, debug), in build/NAME.
+build_preset() {
+  (cd "$ROOT" && cmake --preset "$1" -DTERCO_WERROR="${TERCO_WERROR:-OFF}" >/dev/null &&
+    cmake --build --preset "$1" -j "$(build_jobs)")
 }
 
 install_missing

@@ -128,22 +128,25 @@ TEST_F(SettingsFile, AFileThatCannotBeReadIsNeverReplacedUntilItCanBe) {
     EXPECT_EQ(nlohmann::json::parse(docs.read(settingsFile))["INDEX"], 2);
 }
 
-TEST_F(SettingsFile, AFileRemovedAfterItWasFoundDamagedIsSimplyWritten) {
+// A store that has just found its file damaged.
+class DamagedInMemory : public SettingsFile {
+protected:
+    DamagedInMemory() {
+        storage.put(settingsFile, "{oops");
+        EXPECT_FALSE(db.loadTable().has_value());
+    }
     engine::MemoryStorage storage;
-    storage.put(settingsFile, "{oops");
-    dbTerco db(storage, log);
-    EXPECT_FALSE(db.loadTable().has_value());
+    dbTerco db{storage, log};
+};
+
+TEST_F(DamagedInMemory, AFileRemovedAfterItWasFoundDamagedIsSimplyWritten) {
     storage.remove(settingsFile);
     ASSERT_TRUE(db.saveTable(recordAt(5)));
     EXPECT_EQ(nlohmann::json::parse(*storage.read(settingsFile))["INDEX"], 5);
     EXPECT_FALSE(storage.read(badFile).has_value());
 }
 
-TEST_F(SettingsFile, ADamagedFileThatCannotBeMovedAsideIsNotOverwritten) {
-    engine::MemoryStorage storage;
-    storage.put(settingsFile, "{oops");
-    dbTerco db(storage, log);
-    EXPECT_FALSE(db.loadTable().has_value());
+TEST_F(DamagedInMemory, ADamagedFileThatCannotBeMovedAsideIsNotOverwritten) {
     storage.failWrites(true);
     EXPECT_FALSE(db.saveTable(recordAt(5)));
     EXPECT_EQ(storage.read(settingsFile), "{oops");

@@ -7,7 +7,8 @@ namespace engine {
 Rect ImageSheet::frameRect(int sheetFrame) const {
     const int index = std::clamp(sheetFrame, 1, std::max(1, frames)) - 1;
     const int cols = std::max(1, columns);
-    return Rect{static_cast<double>((index % cols) * frameWidth), static_cast<double>((index / cols) * frameHeight),
+    // In doubles: a sheet of 65536 frames 65536 wide overflows an int.
+    return Rect{static_cast<double>(index % cols) * frameWidth, static_cast<double>(index / cols) * frameHeight,
                 static_cast<double>(frameWidth), static_cast<double>(frameHeight)};
 }
 

@@ -9,26 +9,12 @@
 
 #include "engine/runtime/runtime.hpp"
 #include "fixtures.hpp"
+#include "scopedEnv.hpp"
 
 namespace engine {
 namespace {
 
-// Sets an environment variable for one scope.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value, 1);
-    }
-    ~ScopedVariable() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testing::ScopedEnv;
 
 struct NoSound {
     const char* what;
@@ -43,9 +29,9 @@ TEST(AudioFallback, AWindowWithoutASoundDeviceStillEndsRecordingsOnTime) {
     };
     for (const NoSound& c : cases) {
         SCOPED_TRACE(c.what);
-        ScopedVariable video("SDL_VIDEODRIVER", "offscreen");
-        ScopedVariable driver("SDL_AUDIODRIVER", c.driver);
-        ScopedVariable device("AUDIODEV", c.device);
+        ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
+        ScopedEnv driver("SDL_AUDIODRIVER", c.driver);
+        ScopedEnv device("AUDIODEV", c.device);
         RuntimeOptions options;
         options.backend = Backend::window;  // on SDL's offscreen video, asked for by name
         options.fast = true;

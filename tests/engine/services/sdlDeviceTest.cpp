@@ -5,31 +5,12 @@
 #include <string>
 
 #include "engine/device/sdlDevice.hpp"
+#include "scopedEnv.hpp"
 
 namespace engine {
 namespace {
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testing::ScopedEnv;
 
 TEST(SdlDevice, ReportsTheSystemsPreferredLocaleAndPlatform) {
     // SDL reads the preferred locale from LANG on Linux.
