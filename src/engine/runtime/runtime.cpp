@@ -51,15 +51,20 @@ bool isDesktopWindow(const RuntimeOptions& options) {
 // run on with a window nobody can see. Only someone who asked for that
 // driver by name gets it.
 std::string missingDisplay(const Window* window, const std::string& videoError) {
-    const std::string tail = "); set DISPLAY, or run with --headless";
-    if (!videoError.empty()) return "no display to open a window on (" + videoError + tail;
-    if (!window || !window->ok()) return "no display to open a window on (" + std::string(SDL_GetError()) + tail;
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    const bool invisible = driver == "offscreen" || driver == "dummy";
-    if (invisible && !(asked && std::string(asked).find(driver) != std::string::npos))
-        return "no display to open a window on (SDL found only its " + driver + " driver" + tail;
-    return {};
+    std::string reason = videoError;
+    if (reason.empty() && !(window && window->ok()))
+        reason = *SDL_GetError() ? SDL_GetError() : "the window could not be made";
+    if (reason.empty()) {
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        const bool invisible = driver == "offscreen" || driver == "dummy";
+        if (!invisible || (asked && std::string(asked).find(driver) != std::string::npos)) return {};
+        reason = "SDL found only its " + driver + " driver";
+    }
+    std::string message = "no display to open a window on (";
+    message += reason;
+    message += "); set DISPLAY, or run with --headless";
+    return message;
 }
 
 DeviceSettings deviceSettingsFor(const RuntimeOptions& options, const Runtime& runtime, Log& log) {

@@ -17,9 +17,16 @@ namespace {
 // mkstemp's pattern: the name, then six letters or digits.
 constexpr std::size_t temporarySuffixLength = 6;
 
-std::string temporaryPrefixOf(const std::string& path) {
-    return parentFolderOf(path) + "/." + fileNameOf(path) + ".";
+// ".NAME.": how every temporary file of NAME begins. Appended piece by
+// piece: GCC 12 warns falsely (-Wrestrict) about "." + a string temporary.
+std::string temporaryNameStart(const std::string& path) {
+    std::string start = ".";
+    start += fileNameOf(path);
+    start += '.';
+    return start;
 }
+
+std::string temporaryPrefixOf(const std::string& path) { return parentFolderOf(path) + "/" + temporaryNameStart(path); }
 
 bool isTemporaryName(const std::string& fileName, const std::string& prefix) {
     if (fileName.size() != prefix.size() + temporarySuffixLength || fileName.compare(0, prefix.size(), prefix) != 0)
@@ -34,7 +41,7 @@ bool isTemporaryName(const std::string& fileName, const std::string& prefix) {
 // Only regular files with the exact temporary name of `path` go: the folder
 // may be one the user named, holding files of their own.
 int removeTemporariesOf(const std::string& path) {
-    const std::string prefix = "." + fileNameOf(path) + ".";
+    const std::string prefix = temporaryNameStart(path);
     std::error_code error;
     int removed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(parentFolderOf(path), error)) {
