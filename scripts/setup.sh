@@ -48,9 +48,12 @@ configure_and_build() {
   cmake --build "$BUILD_DIR" -j "$(build_jobs)" "$@"
 }
 
-# Another build of CMakePresets.json (asan, debug), in build/NAME.
+# Another build of CMakePresets.json (asan, debug), in build/NAME. Never
+# with -Werror: the sanitizers make GCC 12 warn falsely (-Wmaybe-uninitialized
+# inside <regex> and <functional>), and GCC advises against combining the
+# two; the release build holds the warnings at zero.
 build_preset() {
-  (cd "$ROOT" && cmake --preset "$1" -DTERCO_WERROR="${TERCO_WERROR:-OFF}" >/dev/null &&
+  (cd "$ROOT" && cmake --preset "$1" -DTERCO_WERROR=OFF >/dev/null &&
     cmake --build --preset "$1" -j "$(build_jobs)")
 }
 
