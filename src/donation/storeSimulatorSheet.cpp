@@ -130,10 +130,12 @@ void storeSimulatorSheet::build(const engine::PurchaseSheetRequest& request) {
     shade->alpha = 0;
     runtime.transitions().to(shade, engine::motion({{engine::Property::alpha, 1}}, slideMs));
 
+    // As it takes every touch, it takes every key: nothing under it starts
+    // a prayer while the sheet waits. The back key (Escape) cancels.
     runtime.stage().addKeyListener(
         [this](const engine::KeyEvent& event) {
-            if (event.keyName != "back") return false;
-            if (event.phase == engine::KeyPhase::down) answer(engine::PurchaseAnswer::cancel);
+            if (event.keyName == "back" && event.phase == engine::KeyPhase::down)
+                answer(engine::PurchaseAnswer::cancel);
             return true;
         },
         sheet);

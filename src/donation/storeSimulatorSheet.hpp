@@ -2,8 +2,8 @@
 // The purchase sheet of the desktop store simulator, drawn by the app over
 // everything on screen: it names the product and its price, says plainly that
 // this is a simulation and nothing is charged, and offers to confirm, cancel
-// or make the purchase fail. Until it is answered it takes every touch, and
-// the back key cancels.
+// or make the purchase fail. Until it has gone it takes every touch and
+// every key, and the back key cancels.
 #include <functional>
 
 #include "engine/display/display.hpp"

@@ -89,8 +89,12 @@ void mainScene::onHelpFinish() {
 }
 
 bool mainScene::onStartTouch(const engine::TouchEvent& event, bool startsAnew) {
-    if (event.phase != engine::TouchPhase::began) return true;
-    if (!state_.enableScreen) return true;
+    if (event.phase == engine::TouchPhase::began) startPrayer(startsAnew);
+    return true;
+}
+
+void mainScene::startPrayer(bool startsAnew) {
+    if (!state_.enableScreen) return;
     if (startsAnew) {
         SettingsRecord& settings = state_.TercoSettings;
         // A new full rosary always begins with the Joyful mysteries.
@@ -100,7 +104,6 @@ bool mainScene::onStartTouch(const engine::TouchEvent& event, bool startsAnew) {
         state_.save();
     }
     openPrayerScene();
-    return true;
 }
 
 void mainScene::openPrayerScene() {
@@ -118,12 +121,6 @@ void mainScene::openPrayerScene() {
     change.time = 400;
     change.params = {{"scene", next}};
     scenes.gotoScene("loadingscreen", change);
-}
-
-bool mainScene::onKey(const engine::KeyEvent& event) {
-    if (event.keyName != "back" || state_.runtime.device().platformName() != "android") return false;
-    if (event.phase == engine::KeyPhase::down) state_.runtime.device().quit();
-    return true;
 }
 
 void mainScene::stopKeyHandler() {

@@ -13,6 +13,7 @@
 #include "home/ButtonTercos.hpp"
 #include "home/buttonMain.hpp"
 #include "home/helpMain.hpp"
+#include "home/homeKeys.hpp"
 #include "home/pergaminhoSetting.hpp"
 #include "home/toolsLanguage.hpp"
 #include "home/toolsMisterios.hpp"
@@ -88,8 +89,11 @@ private:
     void showHelp();
     void onHelpFinish();
     bool onStartTouch(const engine::TouchEvent& event, bool startsAnew);
+    void startPrayer(bool startsAnew);
     void openPrayerScene();
     bool onKey(const engine::KeyEvent& event);
+    void onBoundKey(HomeKey key);
+    void closeTopmost();
     void stopKeyHandler();
 
     AppState& state_;

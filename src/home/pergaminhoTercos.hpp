@@ -45,6 +45,8 @@ public:
     // Builds the panel inside `parent` and starts its opening; the caller
     // centres the returned root at (540, 960). nullptr while it is open.
     engine::Group* show(engine::Group& parent);
+    // Rolls the chooser up, as its bottom roller does, once it is open.
+    bool close() { return panel_.close(); }
     bool isOpen() const { return panel_.isOpen(); }
 
     // The four entries in kind order, as built by the last show.

@@ -180,6 +180,15 @@ void controleLiturgia::onStart() {
     request();
 }
 
+bool controleLiturgia::isLoaded() const {
+    const engine::ImageObject* closeButton = btnIniciado_.get();
+    return closeButton && closeButton->isVisible;
+}
+
+void controleLiturgia::close() {
+    if (isLoaded()) onClose();
+}
+
 void controleLiturgia::onClose() {
     if (options_.onSelectedLiturgia) options_.onSelectedLiturgia(-1, {});
     reset();

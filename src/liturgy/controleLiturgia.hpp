@@ -49,6 +49,11 @@ public:
     // Asks for the day `addDias` days from today; the spinner turns until
     // the reply.
     void request();
+    // The day's texts are shown, with the close button that puts the panel
+    // back to its idle state.
+    bool isLoaded() const;
+    // What the close button does, once the day is loaded.
+    void close();
 
     int addDias() const { return addDias_; }
     bool loading() const { return loading_; }

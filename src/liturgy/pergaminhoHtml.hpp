@@ -25,6 +25,8 @@ public:
     engine::Group* show(engine::Group& parent, readingList leituras);
     // Shows form `i` (from 1) from its top.
     void choose(std::size_t i);
+    // Rolls the parchment up, as its bottom roller does, once it is open.
+    bool close() { return panel_.close(); }
 
     bool isOpen() const { return panel_.isOpen(); }
     std::size_t current() const { return current_ + 1; }

@@ -28,6 +28,7 @@
 #include "prayer/gameUI.hpp"
 #include "prayer/misteriosAnima.hpp"
 #include "prayer/prayerControllerAutoScroll.hpp"
+#include "prayer/prayerKeys.hpp"
 
 namespace terco {
 
@@ -66,6 +67,7 @@ public:
     void leave();
     bool onKey(const engine::KeyEvent& event);
     void showScreenSaver();
+    bool screenSaverRunning() const;
 
     // What the scene shows and holds, for the scene and its tests.
     dataTerco& steps() { return *steps_; }
@@ -103,6 +105,8 @@ private:
     void lightBeadsReached();
     void registerKeyHandler();
     void removeKeyHandler();
+    void onBoundKey(PrayerKey key);
+    void pauseByKey();
 
     // Stepping
     void resumeIfPaused();

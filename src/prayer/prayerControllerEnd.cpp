@@ -58,11 +58,30 @@ void prayerController::leave() {
     runtime_.scenes().gotoScene("loadingscreen", change);
 }
 
-// Only Android has a back key of its own; elsewhere Escape is left alone.
+// Each key does what the control it stands for does, gate included; the
+// screen saver and a change of scene take every touch, so they hold back
+// those keys too.
 bool prayerController::onKey(const engine::KeyEvent& event) {
-    if (event.keyName != "back" || runtime_.device().platformName() != "android") return false;
-    if (event.phase == engine::KeyPhase::down) leave();
-    return true;
+    const bool touchesHeld = runtime_.scenes().isChanging() || screenSaverRunning();
+    return dispatchKeyBinding(prayerKeyBindings(runtime_.device().platformName()), event, touchesHeld,
+                              [this](PrayerKey key) { onBoundKey(key); });
+}
+
+void prayerController::onBoundKey(PrayerKey key) {
+    switch (key) {
+        case PrayerKey::next: advance(); break;
+        case PrayerKey::prior: stepBack(); break;
+        case PrayerKey::pause: pauseByKey(); break;
+        case PrayerKey::leave: leave(); break;
+    }
+}
+
+// The step button's pause half: with the narrator on and the chaplet under
+// way it pauses and resumes; it never starts or moves the prayer.
+void prayerController::pauseByKey() {
+    engine::Button* button = stepButton_.get();
+    if (!state_.enableScreen || !button || !button->isVisible || !button->isEnabled) return;
+    if (state_.stNarrador && steps_->getIndexAtual() > 1) togglePause();
 }
 
 }  // namespace terco

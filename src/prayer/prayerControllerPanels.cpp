@@ -93,4 +93,6 @@ void prayerController::showScreenSaver() {
     screenSaver_->show();
 }
 
+bool prayerController::screenSaverRunning() const { return screenSaver_ && !screenSaver_->stopped(); }
+
 }  // namespace terco

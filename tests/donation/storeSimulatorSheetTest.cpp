@@ -115,6 +115,17 @@ TEST(storeSimulatorSheet, TheBackKeyCancels) {
     EXPECT_EQ(h.runtime().scenes().currentName(), "mainScene");
 }
 
+// It takes every touch, so the keys that stand for touches wait too.
+TEST(storeSimulatorSheet, NoKeyReachesTheHomeScreenUnderIt) {
+    SheetHarness h(R"({"VERSION": 135, "INDEX": 5})");
+    h.openSheet();
+    h.runtime().key("Return");
+    h.runtime().key("C");
+    h.runtime().advance(2200);
+    EXPECT_EQ(h.runtime().scenes().currentName(), "mainScene");
+    EXPECT_TRUE(h.ui().sheet().isWaiting());
+}
+
 TEST(storeSimulatorSheet, ASecondRequestWhileOneWaitsFailsAtOnce) {
     SheetHarness h;
     h.openSheet();

@@ -19,7 +19,9 @@ struct TouchEvent {
 enum class KeyPhase { down, up };
 
 struct KeyEvent {
-    std::string keyName;  // "back" for Android back and the desktop's Escape
+    // SDL's name of the key ("Space", "PageDown", "Keypad Enter", ...), and
+    // "back" for Android's back key and the desktop's Escape.
+    std::string keyName;
     KeyPhase phase = KeyPhase::down;
 };
 

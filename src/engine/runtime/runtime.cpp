@@ -280,8 +280,10 @@ void Runtime::tap(double x, double y) {
 }
 
 void Runtime::key(const std::string& name) {
-    stage_.dispatchKey(KeyEvent{name, KeyPhase::down});
-    stage_.dispatchKey(KeyEvent{name, KeyPhase::up});
+    // As from the keyboard: Escape arrives as the back key.
+    const std::string delivered = name == "Escape" || name == "escape" ? "back" : name;
+    stage_.dispatchKey(KeyEvent{delivered, KeyPhase::down});
+    stage_.dispatchKey(KeyEvent{delivered, KeyPhase::up});
 }
 
 bool Runtime::screenshot(const std::string& path) {

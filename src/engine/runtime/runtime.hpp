@@ -75,6 +75,8 @@ public:
     // Input as if from the screen, in content units.
     void touch(TouchPhase phase, double x, double y, int id = 0);
     void tap(double x, double y);
+    // A key pressed and released, by its name as the keyboard gives it
+    // (SDL's key names, with Escape and the phone's back key as "back").
     void key(const std::string& name);
     bool screenshot(const std::string& path);
 

@@ -31,7 +31,10 @@ std::optional<ScriptCommand> parseScriptLine(const std::string& line, std::strin
         ok = numbers({&command.a, &command.b, &command.c, &command.d, &command.ms}) && command.ms >= 0;
     } else if (word == "key") {
         command.type = ScriptCommand::Type::key;
-        ok = static_cast<bool>(in >> command.text);
+        // The rest of the line: some key names have a space ("Keypad Enter").
+        std::getline(in >> std::ws, command.text);
+        command.text.erase(command.text.find_last_not_of(" \t\r") + 1);
+        ok = !command.text.empty();
     } else if (word == "shot") {
         command.type = ScriptCommand::Type::shot;
         std::getline(in >> std::ws, command.text);

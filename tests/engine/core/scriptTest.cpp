@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"drag 100 200 300 400 250", true, ScriptCommand::Type::drag, {100, 200, 300, 400, 250},
                                ""},
                       LineCase{"key back", true, ScriptCommand::Type::key, {}, "back"},
+                      LineCase{"key Keypad Enter  \r", true, ScriptCommand::Type::key, {}, "Keypad Enter"},
                       LineCase{"shot out/first shot.png", true, ScriptCommand::Type::shot, {}, "out/first shot.png"},
                       LineCase{"quit", true, ScriptCommand::Type::quit, {}, ""},
                       LineCase{"wait", false, ScriptCommand::Type::wait, {}, ""},

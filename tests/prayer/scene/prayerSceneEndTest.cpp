@@ -100,26 +100,6 @@ TEST_F(PrayerSceneEnd, LeavingWhileNarrationPlaysKeepsThePosition) {
         }
 }
 
-struct KeyCase {
-    const char* platform;
-    bool leaves;
-};
-
-class PrayerSceneBackKey : public PrayerSceneEnd, public ::testing::WithParamInterface<KeyCase> {};
-
-TEST_P(PrayerSceneBackKey, LeavesOnAndroidOnly) {
-    TestAppOptions options;
-    options.platform = GetParam().platform;
-    open(freshSettings(), options);
-    runtime().key("back");
-    advance(2000);
-    EXPECT_EQ(runtime().scenes().currentName() == "mainScene", GetParam().leaves) << GetParam().platform;
-}
-
-INSTANTIATE_TEST_SUITE_P(Platforms, PrayerSceneBackKey,
-                         ::testing::Values(KeyCase{"android", true}, KeyCase{"linux", false},
-                                           KeyCase{"ios", false}));
-
 TEST_F(PrayerSceneEnd, LeavingIsInertWhileTheGateIsClosed) {
     open();
     state().enableScreen = false;

@@ -1,0 +1,75 @@
+// The home screen's keys. Each does what the control it stands for does,
+// input gate included; Escape closes whatever is open on top, as that
+// panel's own close control would.
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "engine/runtime/runtime.hpp"
+#include "home/mainScene.hpp"
+#include "shell/appState.hpp"
+
+namespace terco {
+
+namespace {
+
+struct OpenPanel {
+    const engine::DisplayObject* root;
+    std::function<void()> close;
+};
+
+}  // namespace
+
+bool mainScene::onKey(const engine::KeyEvent& event) {
+    engine::Runtime& runtime = state_.runtime;
+    return dispatchKeyBinding(homeKeyBindings(runtime.device().platformName()), event, runtime.scenes().isChanging(),
+                              [this](HomeKey key) { onBoundKey(key); });
+}
+
+void mainScene::onBoundKey(HomeKey key) {
+    switch (key) {
+        case HomeKey::start:
+            startPrayer(true);
+            break;
+        case HomeKey::resume:
+            if (engine::Group* resume = continueButton_.get(); resume && resume->isVisible) startPrayer(false);
+            break;
+        case HomeKey::closeTopmost:
+            closeTopmost();
+            break;
+        case HomeKey::quit:
+            state_.runtime.device().quit();
+            break;
+    }
+}
+
+// Only the panel drawn on top is closed. One still unrolling (or already
+// rolling up) keeps the key to itself, so nothing under it closes instead.
+void mainScene::closeTopmost() {
+    std::vector<OpenPanel> open;
+    auto add = [&open](const engine::DisplayObject* root, std::function<void()> close) {
+        if (root) open.push_back({root, std::move(close)});
+    };
+    if (leitura_ && leitura_->isOpen()) add(leitura_->panel().root(), [this] { leitura_->close(); });
+    if (settingsScroll_ && settingsScroll_->isOpen())
+        add(settingsScroll_->panel().root(), [this] { settingsScroll_->close(); });
+    if (chooser_ && chooser_->isOpen()) add(chooser_->panel().root(), [this] { chooser_->close(); });
+    add(helpOverlay_.get(), [this] { onHelpFinish(); });
+    // The strips' tabs obey the gate; the other close controls do not.
+    if (languages_->isOpen())
+        add(languages_->strip().view(), [this] {
+            if (state_.enableScreen) languages_->close();
+        });
+    if (mysteries_->isOpen())
+        add(mysteries_->strip().view(), [this] {
+            if (state_.enableScreen) mysteries_->close();
+        });
+    engine::Group* liturgy = liturgyPanel_.get();
+    if (liturgy && liturgy->isVisible && liturgia_->isLoaded()) add(liturgy, [this] { liturgia_->close(); });
+
+    const auto drawnAt = [this](const OpenPanel& panel) { return view->indexOf(panel.root); };
+    const auto top = std::ranges::max_element(open, {}, drawnAt);
+    if (top != open.end()) top->close();
+}
+
+}  // namespace terco

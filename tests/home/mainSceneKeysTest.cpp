@@ -1,0 +1,220 @@
+// The keyboard of the home screen: Return starts and C continues as their
+// buttons do, under the same gate, and Escape closes whatever is open on
+// top; only on a desktop. On Android the back key quits.
+#include <gtest/gtest.h>
+
+#include "engine/net/fakeHttp.hpp"
+#include "homeHarness.hpp"
+#include "liturgy/fixtures.hpp"
+
+namespace terco {
+namespace {
+
+using testing::HomeHarness;
+using testing::shown;
+
+constexpr const char* kProgress = R"({"INDEX": 5, "VERSION": 135, "IDIOMA": 1})";
+constexpr double openingMs = 1600, closingMs = 1100;  // a parchment's fade and unroll; its roll-up
+constexpr double slideMs = 600;                       // a strip's slide
+
+enum class Effect { none, start, resume, quit };
+
+const char* nameOf(Effect effect) {
+    switch (effect) {
+        case Effect::none: return "none";
+        case Effect::start: return "start";
+        case Effect::resume: return "resume";
+        case Effect::quit: return "quit";
+    }
+    return "?";
+}
+
+struct KeyCase {
+    const char* platform;
+    const char* key;
+    bool gateOpen;
+    Effect effect;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.platform << " \"" << c.key << "\" gate " << (c.gateOpen ? "open" : "closed") << " -> "
+         << nameOf(c.effect);
+}
+
+// What one press of the key did, read from the prayer scene it opened (the
+// index it was opened at) or the quit asked for.
+Effect press(HomeHarness& h, const std::string& key) {
+    h.runtime().key(key);
+    if (h.runtime().device().quitRequested()) return Effect::quit;
+    h.throughLoading();
+    if (h.visits.empty()) return Effect::none;
+    return h.visits.back().index == 0 ? Effect::start : Effect::resume;
+}
+
+class HomeKeyTable : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(HomeKeyTable, EachKeyActsAsItsControl) {
+    const KeyCase& c = GetParam();
+    testing::TestAppOptions options;
+    options.platform = c.platform;
+    HomeHarness h(options, kProgress);
+    h.boot();
+    h.state().enableScreen = c.gateOpen;
+    EXPECT_EQ(nameOf(press(h, c.key)), std::string(nameOf(c.effect)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, HomeKeyTable,
+    ::testing::Values(
+        // A desktop: Start and Continue; Escape with nothing open does nothing.
+        KeyCase{"linux", "Return", true, Effect::start}, KeyCase{"linux", "Keypad Enter", true, Effect::start},
+        KeyCase{"linux", "return", true, Effect::start}, KeyCase{"linux", "C", true, Effect::resume},
+        KeyCase{"linux", "c", true, Effect::resume}, KeyCase{"linux", "back", true, Effect::none},
+        KeyCase{"linux", "Escape", true, Effect::none}, KeyCase{"linux", "Space", true, Effect::none},
+        KeyCase{"linux", "Right", true, Effect::none}, KeyCase{"mac", "Return", true, Effect::start},
+        KeyCase{"win32", "C", true, Effect::resume},
+        // A panel's closed gate holds them, as it holds the buttons.
+        KeyCase{"linux", "Return", false, Effect::none}, KeyCase{"linux", "C", false, Effect::none},
+        // A phone: the back key quits, gate or not; the desktop's keys do nothing.
+        KeyCase{"android", "back", true, Effect::quit}, KeyCase{"android", "back", false, Effect::quit},
+        KeyCase{"android", "Return", true, Effect::none}, KeyCase{"android", "Keypad Enter", true, Effect::none},
+        KeyCase{"android", "C", true, Effect::none}, KeyCase{"ios", "back", true, Effect::none},
+        KeyCase{"ios", "Return", true, Effect::none}));
+
+TEST(mainSceneKeys, ContinueOnlyWhenTheScreenOffersIt) {
+    HomeHarness fresh({}, R"({"VERSION": 135})");
+    fresh.boot();
+    EXPECT_EQ(press(fresh, "C"), Effect::none) << "nothing under way";
+
+    HomeHarness h({}, kProgress);
+    h.boot();
+    h.home().onLang(3);  // a new language gives the progress up and hides Continue
+    EXPECT_EQ(press(h, "C"), Effect::none);
+    EXPECT_EQ(press(h, "Return"), Effect::start);
+}
+
+TEST(mainSceneKeys, KeysWaitWhileTheScreenFadesIn) {
+    HomeHarness h({}, kProgress);
+    h.app->start();
+    for (int i = 0; i < 600 && h.runtime().scenes().currentName() != "mainScene"; ++i) h.runtime().frame();
+    ASSERT_TRUE(h.runtime().scenes().isChanging());
+    h.runtime().key("Return");
+    h.runtime().key("C");
+    h.throughLoading();
+    EXPECT_TRUE(h.visits.empty());
+    EXPECT_EQ(h.runtime().scenes().currentName(), "mainScene");
+}
+
+class EscapeAtHome : public ::testing::Test {
+protected:
+    void boot(const std::string& settings = kProgress) {
+        h = std::make_unique<HomeHarness>(testing::TestAppOptions{}, settings);
+        h->boot();
+    }
+    void escape() { h->runtime().key("Escape"); }
+    engine::DisplayObject* tabOf(const chooserStrip& strip) {
+        for (const auto& child : strip.strip()->children())
+            if (child->id == "tools" && child->kind() == engine::Kind::image) return child.get();
+        return nullptr;
+    }
+    void openStrip(const chooserStrip& strip) {
+        h->tapOn(*tabOf(strip));
+        h->runtime().advance(slideMs);
+        ASSERT_TRUE(strip.isOpen());
+    }
+    const chooserStrip& languages() { return h->home().languageChooser().strip(); }
+    const chooserStrip& mysteries() { return h->home().mysteryChooser().strip(); }
+
+    std::unique_ptr<HomeHarness> h;
+};
+
+TEST_F(EscapeAtHome, ClosesTheSettingsScrollFirstThenTheStripUnderIt) {
+    boot();
+    openStrip(mysteries());
+    h->tapOn(*h->find("setting"));
+    // Still unrolling: the key is the scroll's, and nothing under it closes.
+    h->runtime().advance(800);
+    escape();
+    h->runtime().advance(openingMs);
+    ASSERT_TRUE(h->home().settingsScroll()->isOpen());
+    EXPECT_TRUE(mysteries().isOpen());
+
+    escape();
+    h->runtime().advance(closingMs);
+    EXPECT_FALSE(h->home().settingsScroll()->isOpen());
+    EXPECT_TRUE(h->state().enableScreen) << "its finish opened the gate";
+    EXPECT_TRUE(mysteries().isOpen());
+
+    escape();
+    EXPECT_FALSE(mysteries().isOpen());
+    escape();  // nothing left open
+    h->throughLoading();
+    EXPECT_TRUE(h->visits.empty());
+    EXPECT_FALSE(h->runtime().device().quitRequested());
+}
+
+// The language strip comes to the front when it opens, over the help
+// overlay; the mystery strip stays under it.
+TEST_F(EscapeAtHome, ClosesWhatIsDrawnOnTopFirst) {
+    boot(R"({"INDEX": 5})");  // a first run: the help overlay is up
+    ASSERT_TRUE(shown(h->find("helpOverlay")));
+    openStrip(mysteries());
+    openStrip(languages());
+
+    escape();
+    EXPECT_FALSE(languages().isOpen());
+    EXPECT_TRUE(shown(h->find("helpOverlay")));
+    escape();
+    EXPECT_EQ(h->find("helpOverlay"), nullptr) << "closed as by its own button";
+    EXPECT_EQ(h->state().TercoSettings.intOr(settingsKeys::VERSION, 0), h->state().currentVersion);
+    EXPECT_TRUE(mysteries().isOpen());
+    escape();
+    EXPECT_FALSE(mysteries().isOpen());
+}
+
+TEST_F(EscapeAtHome, ClosesTheChapletChooser) {
+    boot();
+    const engine::Point at = HomeHarness::centreOf(*h->find("tercos"));
+    h->runtime().tap(at.x, at.y);
+    h->runtime().advance(openingMs);
+    ASSERT_TRUE(h->home().chapletChooser()->isOpen());
+    h->runtime().key("Return");  // the chooser holds the gate
+    h->throughLoading();
+    EXPECT_TRUE(h->visits.empty());
+    escape();
+    h->runtime().advance(closingMs);
+    EXPECT_FALSE(h->home().chapletChooser()->isOpen());
+    EXPECT_TRUE(h->state().enableScreen);
+}
+
+TEST(mainSceneKeys, EscapeClosesTheReadingThenTheLoadedLiturgyPanel) {
+    engine::FakeHttp* http = nullptr;
+    testing::TestAppOptions options;
+    options.http = [&http](engine::Log&) {
+        auto fake = std::make_unique<engine::FakeHttp>();
+        http = fake.get();
+        return fake;
+    };
+    HomeHarness h(options, R"({"VERSION": 135, "IDIOMA": 1})");
+    http->replyBody(testing::decemberUrl(24), testing::liturgyFixture("varias-formas.json"));
+    h.boot();
+    controleLiturgia& panel = h.home().liturgyPanel();
+    h.tapOn(*panel.btnIniciar());
+    ASSERT_TRUE(panel.isLoaded());
+    h.tapOn(*panel.readingButtonAt(0)->child(0));
+    h.runtime().advance(500 + openingMs);
+    ASSERT_TRUE(h.home().liturgyParchment()->isOpen());
+
+    h.runtime().key("Escape");
+    h.runtime().advance(closingMs);
+    EXPECT_FALSE(h.home().liturgyParchment()->isOpen());
+    EXPECT_TRUE(panel.isLoaded()) << "the panel under the reading stays";
+    EXPECT_TRUE(h.state().enableScreen);
+
+    h.runtime().key("Escape");
+    EXPECT_FALSE(panel.isLoaded());
+    EXPECT_TRUE(shown(panel.btnIniciar())) << "back to its idle state, as by its close button";
+}
+
+}  // namespace
+}  // namespace terco

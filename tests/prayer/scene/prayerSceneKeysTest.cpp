@@ -1,0 +1,176 @@
+// The keyboard of the prayer scenes: each key does what the control it
+// stands for does, under the same gate, and only on a desktop; on Android
+// only the back key acts.
+#include "prayer/descansotela.hpp"
+#include "prayerSceneFixture.hpp"
+
+namespace terco::testing {
+namespace {
+
+enum class Effect { none, next, prior, pause, leave };
+
+const char* nameOf(Effect effect) {
+    switch (effect) {
+        case Effect::none: return "none";
+        case Effect::next: return "next";
+        case Effect::prior: return "prior";
+        case Effect::pause: return "pause";
+        case Effect::leave: return "leave";
+    }
+    return "?";
+}
+
+struct KeyCase {
+    const char* platform;
+    const char* key;
+    bool gateOpen;
+    Effect effect;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.platform << " \"" << c.key << "\" gate " << (c.gateOpen ? "open" : "closed") << " -> "
+         << nameOf(c.effect);
+}
+
+class PrayerSceneKeys : public PrayerSceneTest {
+protected:
+    // Under way at step 6 with the narrator on, the peek of the tools over.
+    void openUnderWay(const std::string& platform, bool narrator = true) {
+        nlohmann::json settings = freshSettings();
+        settings["INDEX"] = 5;
+        settings["NARRADOR"] = narrator;
+        TestAppOptions options;
+        options.platform = platform;
+        open(settings, options);
+        advance(2000);
+    }
+
+    // What one press of the key did to the scene.
+    Effect press(const std::string& key) {
+        const int before = steps().getIndexAtual();
+        const bool pausedBefore = controller().playIcon()->isVisible;
+        runtime().key(key);
+        const int after = steps().getIndexAtual();
+        if (controller().isLeaving()) return Effect::leave;
+        if (after == before + 1) return Effect::next;
+        if (after == before - 1) return Effect::prior;
+        if (controller().playIcon()->isVisible != pausedBefore) return Effect::pause;
+        return Effect::none;
+    }
+};
+
+class PrayerSceneKeyTable : public PrayerSceneKeys, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(PrayerSceneKeyTable, EachKeyActsAsItsControl) {
+    const KeyCase& c = GetParam();
+    openUnderWay(c.platform);
+    state().enableScreen = c.gateOpen;
+    EXPECT_EQ(nameOf(press(c.key)), std::string(nameOf(c.effect)));
+    state().enableScreen = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PrayerSceneKeyTable,
+    ::testing::Values(
+        // A desktop: the reader's keys, Escape as the back button.
+        KeyCase{"linux", "Space", true, Effect::next}, KeyCase{"linux", "Right", true, Effect::next},
+        KeyCase{"linux", "PageDown", true, Effect::next}, KeyCase{"linux", "Left", true, Effect::prior},
+        KeyCase{"linux", "PageUp", true, Effect::prior}, KeyCase{"linux", "P", true, Effect::pause},
+        KeyCase{"linux", "back", true, Effect::leave}, KeyCase{"linux", "Escape", true, Effect::leave},
+        KeyCase{"linux", "space", true, Effect::next}, KeyCase{"linux", "Return", true, Effect::none},
+        KeyCase{"linux", "Up", true, Effect::none}, KeyCase{"linux", "C", true, Effect::none},
+        KeyCase{"mac", "Right", true, Effect::next}, KeyCase{"win32", "PageUp", true, Effect::prior},
+        KeyCase{"win32", "back", true, Effect::leave},
+        // A panel's closed gate holds every key, as it holds every touch.
+        KeyCase{"linux", "Space", false, Effect::none}, KeyCase{"linux", "Left", false, Effect::none},
+        KeyCase{"linux", "P", false, Effect::none}, KeyCase{"linux", "back", false, Effect::none},
+        // A phone: its back key leaves; the desktop's keys do nothing.
+        KeyCase{"android", "back", true, Effect::leave}, KeyCase{"android", "back", false, Effect::none},
+        KeyCase{"android", "Space", true, Effect::none}, KeyCase{"android", "Right", true, Effect::none},
+        KeyCase{"android", "Left", true, Effect::none}, KeyCase{"android", "P", true, Effect::none},
+        KeyCase{"ios", "back", true, Effect::none}, KeyCase{"ios", "Space", true, Effect::none}));
+
+TEST_F(PrayerSceneKeys, PauseTogglesTheNarratorAsTheStepButtonDoes) {
+    openUnderWay("linux");
+    ASSERT_TRUE(audio().isPlaying(2));
+    runtime().key("P");
+    EXPECT_TRUE(controller().playIcon()->isVisible);
+    EXPECT_FALSE(controller().pauseIcon()->isVisible);
+    EXPECT_TRUE(audio().isPaused(2));
+    EXPECT_TRUE(controller().tools()->isOpen());
+    runtime().key("P");
+    EXPECT_TRUE(controller().pauseIcon()->isVisible);
+    EXPECT_FALSE(audio().isPaused(2)) << "resumed";
+    EXPECT_FALSE(controller().tools()->isOpen());
+}
+
+TEST_F(PrayerSceneKeys, PauseNeitherStartsNorMovesThePrayer) {
+    openUnderWay("linux", false);
+    EXPECT_EQ(press("P"), Effect::none) << "narrator off";
+
+    TestAppOptions options;
+    options.platform = "linux";
+    open(freshSettings(), options);  // the start prompt, narrator on
+    advance(2000);
+    EXPECT_EQ(press("P"), Effect::none) << "nothing is narrated yet";
+}
+
+TEST_F(PrayerSceneKeys, NextResumesAPausedNarrationAndMovesOn) {
+    openUnderWay("linux");
+    runtime().key("P");
+    ASSERT_TRUE(controller().playIcon()->isVisible);
+    EXPECT_EQ(press("Space"), Effect::next);
+    EXPECT_TRUE(controller().pauseIcon()->isVisible);
+    EXPECT_FALSE(controller().playIcon()->isVisible);
+}
+
+// Touches wait for the scene's fade and the screen saver takes them all:
+// the keys that stand for touches wait too.
+TEST_F(PrayerSceneKeys, KeysWaitWhileTheSceneFadesInOrTheScreenSaverRuns) {
+    nlohmann::json settings = freshSettings();
+    settings["INDEX"] = 5;
+    TestAppOptions options;
+    options.platform = "linux";
+    open(settings, options, {}, false);
+    ASSERT_TRUE(runtime().scenes().isChanging());
+    EXPECT_EQ(press("Space"), Effect::none);
+    EXPECT_EQ(press("back"), Effect::none);
+
+    for (int i = 0; i < 600 && runtime().scenes().isChanging(); ++i) runtime().frame();
+    advance(2000);
+    controller().showScreenSaver();
+    ASSERT_TRUE(controller().screenSaverRunning());
+    EXPECT_EQ(press("Right"), Effect::none);
+    EXPECT_EQ(press("back"), Effect::none);
+    runtime().tap(540, 960);
+    runtime().tap(540, 960);
+    ASSERT_FALSE(controller().screenSaverRunning());
+    EXPECT_EQ(press("Right"), Effect::next);
+}
+
+TEST_F(PrayerSceneKeys, TheKeyboardPraysAChapletToItsEnd) {
+    nlohmann::json settings = freshSettings();
+    settings["NARRADOR"] = false;
+    TestAppOptions options;
+    options.platform = "linux";
+    open(settings, options);
+    const int steps = this->steps().size();
+    for (int i = 1; i < steps; ++i) ASSERT_EQ(press(i % 2 ? "Space" : "PageDown"), Effect::next) << "step " << i;
+    EXPECT_EQ(press("Left"), Effect::prior);
+    EXPECT_EQ(press("Right"), Effect::next);
+    runtime().key("Space");  // past the last step
+    EXPECT_TRUE(controller().isEnded());
+    EXPECT_EQ(savedIndex(), 0);
+
+    // Ended, only leaving is left, and only once the back button is back.
+    EXPECT_EQ(press("Left"), Effect::none);
+    EXPECT_EQ(press("Space"), Effect::none);
+    EXPECT_EQ(press("back"), Effect::none);
+    advance(controller().chain().endScatterMs() + prayerController::backButtonAfterScatterMs + 100);
+    EXPECT_EQ(press("back"), Effect::leave);
+    advance(2000);
+    EXPECT_EQ(runtime().scenes().currentName(), "mainScene");
+}
+
+}  // namespace
+}  // namespace terco::testing
