@@ -28,6 +28,10 @@ struct LanguageTexts {
     std::string sangueAgua;          // O Blood and Water
     std::string jesusEuConfio;       // Jesus, I trust in You
     std::array<std::string, 5> libertacao;  // the five Liberation invocations
+    // The closing word on the paper once a chaplet has been prayed to its
+    // end: an Amen, and the Church's thanksgiving under it.
+    std::string amem;
+    std::string gracasADeus;
 
     // Announcements, [set - 1][mystery - 1]; sets 1 Joyful, 2 Sorrowful,
     // 3 Glorious, 4 Luminous.

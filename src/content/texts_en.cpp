@@ -174,6 +174,8 @@ LanguageTexts build() {
         "O Blood and Water, which gushed forth from the Heart of Jesus as a fountain "
         "of mercy for us, I trust in You!";
     t.jesusEuConfio = "Jesus, I trust in You!";
+    t.amem = "Amen.";
+    t.gracasADeus = "Thanks be to God.";
     t.libertacao = {
         "Jesus, have mercy on me!",
         "Jesus, heal me!",

@@ -177,6 +177,8 @@ LanguageTexts build() {
         "Oh Sangre y Agua, que brotaste del Corazón de Jesús como fuente de "
         "misericordia para nosotros, en ti confío.";
     t.jesusEuConfio = "Jesús, en ti confío.";
+    t.amem = "Amén.";
+    t.gracasADeus = "Demos gracias a Dios.";
     t.libertacao = {
         "¡Jesús, ten piedad de mí!",
         "¡Jesús, sáname!",

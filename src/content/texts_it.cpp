@@ -168,6 +168,8 @@ LanguageTexts build() {
         "O Sangue e Acqua, che scaturisti dal Cuore di Gesù come sorgente di "
         "misericordia per noi, confido in te!";
     t.jesusEuConfio = "Gesù, confido in te!";
+    t.amem = "Amen.";
+    t.gracasADeus = "Rendiamo grazie a Dio.";
     t.libertacao = {
         "Gesù, abbi pietà di me!",
         "Gesù, guariscimi!",

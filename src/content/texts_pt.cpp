@@ -176,6 +176,8 @@ LanguageTexts build() {
         "Ó Sangue e Água, que jorrastes do Coração de Jesus como fonte de misericórdia "
         "para nós, eu confio em vós!";
     t.jesusEuConfio = "Jesus, eu confio em vós!";
+    t.amem = "Amém.";
+    t.gracasADeus = "Graças a Deus.";
     t.libertacao = {
         "Jesus, tem piedade de mim!",
         "Jesus, cura-me!",

@@ -87,6 +87,8 @@ public:
     engine::DisplayObject* playIcon() const { return playIcon_.get(); }
     engine::DisplayObject* pauseIcon() const { return pauseIcon_.get(); }
     engine::DisplayObject* toolsView() const { return toolsView_.get(); }
+    // The Amen on the paper once the chaplet has ended; nullptr before.
+    engine::Group* closingWord() const { return closingWord_.get(); }
     const PrayerAutoScroll& autoScroll() const { return autoScroll_; }
     bool isLeaving() const { return leaving_; }
     bool isEnded() const { return ended_; }
@@ -134,6 +136,8 @@ private:
     void openParchment(int which);
 
     void endSequence();
+    void hidePrayingSigns();
+    void showClosingWord();
     void saveIndex(int index);
 
     AppState& state_;
@@ -158,6 +162,7 @@ private:
     engine::Ref<ProgressBar> litanyBar_;
     engine::Ref<engine::DisplayObject> mysteryView_, sidePicture_, touchHint_, playIcon_, pauseIcon_, toolsView_;
     engine::Ref<engine::Button> stepButton_, backButton_;
+    engine::Ref<engine::Group> closingWord_;
 
     PrayerAutoScroll autoScroll_;
     engine::TransitionId spin_;

@@ -1,4 +1,5 @@
 // The end of a chaplet and leaving the scene.
+#include "content/languageTable.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "prayer/controleVersiculo.hpp"
 #include "prayer/prayerController.hpp"
@@ -8,14 +9,25 @@
 namespace terco {
 
 namespace {
+
+constexpr double closingFadeMs = 1500;
+constexpr double closingAmenSize = 96, closingThanksSize = 57;
+constexpr double closingLineGap = 130;          // between the two lines' centres
+constexpr double closingAboveBoardCentre = 25;  // the paper's frame is deeper below
+const engine::Color closingAmenColour = engine::Color::rgb255(140, 24, 16);
+
 void hide(engine::DisplayObject* object) {
     if (object) object->isVisible = false;
 }
+
 }  // namespace
 
 // Called by the step source when the scene asks to move past the last step.
 // The beads flash and fly up one after the other; of the controls only the
-// back button comes back, once the last bead has gone.
+// back button comes back, once the last bead has gone, and with it the
+// paper, bearing the closing word. Whatever only means "praying" (the touch
+// ring, the play and pause icons, the set's card and beads, the litany bar)
+// goes at once.
 void prayerController::endSequence() {
     if (ended_) return;
     ended_ = true;
@@ -26,6 +38,7 @@ void prayerController::endSequence() {
         chain_->endScatterMs() + backButtonAfterScatterMs,
         [this] {
             if (engine::Button* back = backButton_.get()) back->isVisible = true;
+            showClosingWord();
         },
         this);
     for (auto& panel : verses_) {
@@ -36,7 +49,51 @@ void prayerController::endSequence() {
     hide(stepButton_.get());
     hide(text_.get());
     hide(chain_->messageBoard());
+    hidePrayingSigns();
     saveIndex(0);
+}
+
+void prayerController::hidePrayingSigns() {
+    for (engine::DisplayObject* sign : {touchHint_.get(), playIcon_.get(), pauseIcon_.get(), sidePicture_.get()})
+        hide(sign);
+    for (auto& bead : setBeadViews_) hide(bead.get());
+    runtime_.timers().cancel(setIndicatorTimer_);
+    hide(litanyBar_.get());
+}
+
+// The paper comes back without its body (the beads fall through it) and
+// bears an Amen and the Church's thanksgiving, centred on it.
+void prayerController::showClosingWord() {
+    engine::DisplayObject* board = chain_->messageBoard();
+    if (!board || closingWord_) return;
+    engine::Display& display = runtime_.display();
+    const content::LanguageTexts& texts = content::textsFor(state_.idioma.getIdioma());
+    auto word = std::make_unique<engine::Group>();
+    word->id = "closingWord";
+    engine::TextOptions amen;
+    amen.text = texts.amem;
+    amen.font = "systemBold";
+    amen.fontSize = closingAmenSize;
+    amen.align = engine::TextAlign::center;
+    amen.color = closingAmenColour;
+    display.newText(*word, amen)->y = -closingLineGap / 2;
+    engine::TextOptions thanks = amen;
+    thanks.text = texts.gracasADeus;
+    thanks.fontSize = closingThanksSize;
+    thanks.color = {0, 0, 0, 1};
+    display.newText(*word, thanks)->y = closingLineGap / 2;
+    word->x = board->x;
+    word->y = board->y - closingAboveBoardCentre;
+
+    // Above the paper, under the chain and the toys.
+    engine::Group* shown = word.get();
+    view_.insertAt(view_.indexOf(board) + 1, std::move(word));
+    closingWord_ = shown;
+    for (engine::DisplayObject* object : {board, static_cast<engine::DisplayObject*>(shown)}) {
+        object->alpha = 0;
+        object->isVisible = true;
+        runtime_.transitions().to(object, engine::motion({{engine::Property::alpha, 1.0}}, closingFadeMs));
+    }
 }
 
 // The position is not saved here: it was saved at the last step change.

@@ -32,7 +32,11 @@ TEST_F(PrayerSceneEnd, BeadsFlyUpOneAfterTheOtherAndTheBackButtonReturns) {
     EXPECT_FALSE(chain.messageBoard()->isVisible);
     EXPECT_EQ(controller().versePanel(1), nullptr);
     EXPECT_EQ(controller().versePanel(2), nullptr);
-    EXPECT_TRUE(scene().view->find("touchHint")->isVisible);
+    EXPECT_EQ(controller().prayerText()->text(), "Fim");
+    // Nothing that only means "praying" is left.
+    for (const char* id : {"touchHint", "iconPlay", "iconPause", "sidePicture", "setBead1", "litanyBar"})
+        EXPECT_FALSE(scene().view->find(id)->isVisible) << id;
+    EXPECT_EQ(controller().closingWord(), nullptr) << "not while the beads fly";
 
     // Each bead shows its end frame 10 ms after the one before it.
     const int last = static_cast<int>(chain.beadCount());
@@ -52,6 +56,52 @@ TEST_F(PrayerSceneEnd, BeadsFlyUpOneAfterTheOtherAndTheBackButtonReturns) {
     advance(50);
     EXPECT_TRUE(controller().backButton()->isVisible);
 }
+
+struct ClosingCase {
+    int language;
+    const char* amen;
+    const char* thanks;
+};
+
+class PrayerSceneClosingWord : public PrayerSceneEnd, public ::testing::WithParamInterface<ClosingCase> {};
+
+// With the back button the paper comes back, bearing the closing word.
+TEST_P(PrayerSceneClosingWord, ThePaperComesBackWithTheClosingWord) {
+    nlohmann::json settings = freshSettings();
+    settings["INDEX"] = 83;
+    settings["NARRADOR"] = false;
+    settings["IDIOMA"] = GetParam().language;
+    open(settings);
+    waitSpin();
+    tapStep();
+    ASSERT_TRUE(controller().isEnded());
+    engine::DisplayObject* board = controller().chain().messageBoard();
+    while (!controller().backButton()->isVisible) runtime().frame();
+    engine::Group* word = controller().closingWord();
+    ASSERT_NE(word, nullptr);
+    ASSERT_EQ(word->numChildren(), 2u);
+    EXPECT_EQ(static_cast<engine::TextObject*>(word->child(0))->text(), GetParam().amen);
+    EXPECT_EQ(static_cast<engine::TextObject*>(word->child(1))->text(), GetParam().thanks);
+    EXPECT_TRUE(board->isVisible);
+    EXPECT_LT(board->alpha, 0.1) << "it fades in";
+    advance(2000);
+    EXPECT_DOUBLE_EQ(board->alpha, 1);
+    EXPECT_DOUBLE_EQ(word->alpha, 1);
+    EXPECT_FALSE(controller().chain().messageBoardBody().isValid()) << "the beads still fall through it";
+    // On the paper, above it and under the chain.
+    EXPECT_NEAR(word->x, board->x, 1e-9);
+    EXPECT_LT(std::abs(word->y - board->y), board->height() / 4);
+    EXPECT_EQ(scene().view->indexOf(word), scene().view->indexOf(board) + 1);
+    const engine::DisplayObject* crucifix = controller().crucifixAnimation().crucifix()->parent();
+    ASSERT_EQ(crucifix->parent(), scene().view);
+    EXPECT_LT(scene().view->indexOf(word), scene().view->indexOf(crucifix));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PrayerSceneClosingWord,
+                         ::testing::Values(ClosingCase{1, "Amém.", "Graças a Deus."},
+                                           ClosingCase{2, "Amén.", "Demos gracias a Dios."},
+                                           ClosingCase{3, "Amen.", "Thanks be to God."},
+                                           ClosingCase{4, "Amen.", "Rendiamo grazie a Dio."}));
 
 TEST_F(PrayerSceneEnd, EndedChapletIgnoresEverythingButTheBackButton) {
     openOnLastStep();
