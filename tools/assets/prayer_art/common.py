@@ -93,16 +93,6 @@ def rays(cx, cy, inner, outer, count, half_angle_deg, fill, rotation=0, extra=""
     return f'<path d="{"".join(d)}" fill="{fill}" {extra}/>'
 
 
-def heart_path(cx, cy, size):
-    """A heart whose width is about 2 * size, point down."""
-    s = size
-    return (f"M{cx},{cy + s * 0.95} "
-            f"C{cx - s * 0.35},{cy + s * 0.6} {cx - s},{cy + s * 0.15} {cx - s},{cy - s * 0.3} "
-            f"C{cx - s},{cy - s * 0.85} {cx - s * 0.3},{cy - s * 1.05} {cx},{cy - s * 0.55} "
-            f"C{cx + s * 0.3},{cy - s * 1.05} {cx + s},{cy - s * 0.85} {cx + s},{cy - s * 0.3} "
-            f"C{cx + s},{cy + s * 0.15} {cx + s * 0.35},{cy + s * 0.6} {cx},{cy + s * 0.95}Z")
-
-
 def flame_path(cx, base_y, width, height, lean=0.0):
     w, h = width / 2, height
     return (f"M{cx - w},{base_y} "

@@ -1,10 +1,14 @@
 """The glow that flashes over a crucifix at every step ("cruzBrilho") and
-the emblem each chaplet kind shows after it: the flaming heart (rosary of
-Our Lady), the pale and red rays of the Divine Mercy, the crown of twelve
-stars (Little Crown) and the dove of the Holy Spirit (Liberation). The
-crucifix animation places the glow at (-25, -86) and the emblems at
-(-2, -74) from the crucifix's centre, over the crossing of the beams
-(the Mercy emblem at (-2, -45), on the breast).
+the emblem each chaplet kind shows after it: a light kindled on the crossing
+of the beams (rosary of Our Lady), the pale and red rays of the Divine
+Mercy, the crown of twelve stars (Little Crown) and the dove of the Holy
+Spirit (Liberation). The crucifix animation places the glow at (-25, -86)
+and the emblems at (-2, -74) from the crucifix's centre, over the crossing
+of the beams (the Mercy emblem at (-2, -45), on the breast).
+
+The emblems are light, not pictures laid on the cross: soft-edged and
+brightest at their source, they fade in and out over the wood as a gleam
+does, never with a hard outline of their own.
 """
 import math
 
@@ -31,45 +35,49 @@ def glow_body():
 
 
 EMBLEM_SIZES = {
-    "cruzCoracao": (130, 140),
+    # Larger than the crossing, so the light fades out on the wood around it.
+    "cruzCoracao": (240, 240),
     "cruzMisericordioso": (170, 220),
     "cruzCoroinha": (150, 150),
     "cruzLibertacao": (150, 150),
 }
 
 
-def emblem_heart():
+def emblem_light():
+    """A light kindled where the beams cross: a white core in a warm halo,
+    and a soft gleam along the beams, longer down the upright."""
     w, h = EMBLEM_SIZES["cruzCoracao"]
-    cx, cy = w / 2, h / 2 + 12
-    defs = (c.radial("h", [(0, "#ff8a8a"), (0.45, "#d41c2c"), (1, "#5e0610")], cx=0.4, cy=0.35, r=0.7)
-            + c.radial("aura", [(0, c.GOLD_LIGHT, 0.9), (0.6, c.GOLD_LIGHT, 0.35), (1, c.GOLD_LIGHT, 0)])
-            + c.linear("fl", [(0, "#fff5b0"), (0.5, "#ffb830"), (1, "#e2561a")], 0, 0, 0, 1))
-    roses = "".join(f'<circle cx="{cx + dx}" cy="{cy + dy}" r="5" fill="#fff" stroke="#e8c9c9" stroke-width="1"/>'
-                    for dx, dy in [(-30, 14), (-18, 28), (0, 34), (18, 28), (30, 14)])
+    cx, cy = w / 2, h / 2
+    defs = (c.radial("halo", [(0, "#ffffff", 0.95), (0.12, "#fffbe8", 0.85), (0.4, c.GOLD_LIGHT, 0.55),
+                              (0.75, "#ffdf8a", 0.18), (1, "#ffdf8a", 0)])
+            + c.radial("core", [(0, "#ffffff", 1), (0.5, "#ffffff", 0.7), (1, "#fff6d8", 0)])
+            + c.linear("up", [(0, "#fff6d8", 0), (0.5, "#ffffff", 1), (1, "#fff6d8", 0)], 0, 0, 0, 1)
+            + c.linear("across", [(0, "#fff6d8", 0), (0.5, "#ffffff", 1), (1, "#fff6d8", 0)], 0, 0, 1, 0)
+            + c.blur("gleam", 3, 0.6)
+            + c.blur("soft", 5, 0.6))
     return (f"<defs>{defs}</defs>"
-            f'<circle cx="{cx}" cy="{cy - 8}" r="{w / 2 - 2}" fill="url(#aura)"/>'
-            f'<path d="{c.flame_path(cx, cy - 26, 26, 44)}" fill="url(#fl)"/>'
-            f'<path d="M{cx},{cy - 60} L{cx},{cy - 38} M{cx - 8},{cy - 52} L{cx + 8},{cy - 52}" '
-            f'stroke="{c.GOLD_DARK}" stroke-width="3.5" stroke-linecap="round"/>'
-            f'<path d="{c.heart_path(cx, cy, 36)}" fill="url(#h)" stroke="{c.GOLD}" stroke-width="3"/>'
-            f'{roses}'
-            f'<ellipse cx="{cx - 14}" cy="{cy - 14}" rx="9" ry="5" fill="#fff" opacity="0.5" '
-            f'transform="rotate(-30 {cx - 14} {cy - 14})"/>')
+            f'<circle cx="{cx}" cy="{cy}" r="{w / 2}" fill="url(#halo)"/>'
+            f'<g filter="url(#gleam)">'
+            f'<ellipse cx="{cx}" cy="{cy + 8}" rx="7" ry="{h / 2 - 10}" fill="url(#up)"/>'
+            f'<ellipse cx="{cx}" cy="{cy}" rx="{w / 2 - 24}" ry="6" fill="url(#across)"/>'
+            "</g>"
+            f'<circle cx="{cx}" cy="{cy}" r="26" fill="url(#core)" filter="url(#soft)"/>')
 
 
 def emblem_mercy():
+    """The two rays of the Divine Mercy, pale and red, flowing down from a
+    light on the breast."""
     w, h = EMBLEM_SIZES["cruzMisericordioso"]
     cx, top = w / 2, 34
     defs = (c.linear("pale", [(0, "#ffffff", 0.95), (1, "#cfe6ff", 0)], 0, 0, 0, 1)
             + c.linear("red", [(0, "#ff4a5a", 0.95), (1, "#c0102a", 0)], 0, 0, 0, 1)
-            + c.radial("h", [(0, "#ff9a9a"), (0.5, "#d41c2c"), (1, "#6e0814")], cx=0.4, cy=0.35, r=0.7)
+            + c.radial("source", [(0, "#ffffff", 1), (0.35, "#fff4f0", 0.75), (1, "#ffe0e0", 0)])
             + c.blur("s", 2, 0.2))
     pale = f"M{cx},{top} L{cx - 80},{h} L{cx - 6},{h} Z"
     red = f"M{cx},{top} L{cx + 6},{h} L{cx + 80},{h} Z"
     return (f"<defs>{defs}</defs>"
             f'<g filter="url(#s)"><path d="{pale}" fill="url(#pale)"/><path d="{red}" fill="url(#red)"/></g>'
-            f'<path d="{c.heart_path(cx, top, 18)}" fill="url(#h)" stroke="#fff" stroke-width="2"/>'
-            f'<path d="{c.flame_path(cx, top - 14, 12, 20)}" fill="#ffd24a"/>')
+            f'<circle cx="{cx}" cy="{top}" r="32" fill="url(#source)"/>')
 
 
 def emblem_crown():
@@ -103,7 +111,7 @@ def emblem_dove():
 
 
 EMBLEMS = {
-    "cruzCoracao": emblem_heart,
+    "cruzCoracao": emblem_light,
     "cruzMisericordioso": emblem_mercy,
     "cruzCoroinha": emblem_crown,
     "cruzLibertacao": emblem_dove,
