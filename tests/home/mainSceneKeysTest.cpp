@@ -6,49 +6,27 @@
 #include "engine/net/fakeHttp.hpp"
 #include "homeHarness.hpp"
 #include "liturgy/fixtures.hpp"
+#include "support/keyCase.hpp"
 
 namespace terco {
 namespace {
 
 using testing::HomeHarness;
+using testing::KeyCase;
 using testing::shown;
 
 constexpr const char* kProgress = R"({"INDEX": 5, "VERSION": 135, "IDIOMA": 1})";
 constexpr double openingMs = 1600, closingMs = 1100;  // a parchment's fade and unroll; its roll-up
 constexpr double slideMs = 600;                       // a strip's slide
 
-enum class Effect { none, start, resume, quit };
-
-const char* nameOf(Effect effect) {
-    switch (effect) {
-        case Effect::none: return "none";
-        case Effect::start: return "start";
-        case Effect::resume: return "resume";
-        case Effect::quit: return "quit";
-    }
-    return "?";
-}
-
-struct KeyCase {
-    const char* platform;
-    const char* key;
-    bool gateOpen;
-    Effect effect;
-};
-
-void PrintTo(const KeyCase& c, std::ostream* out) {
-    *out << c.platform << " \"" << c.key << "\" gate " << (c.gateOpen ? "open" : "closed") << " -> "
-         << nameOf(c.effect);
-}
-
 // What one press of the key did, read from the prayer scene it opened (the
 // index it was opened at) or the quit asked for.
-Effect press(HomeHarness& h, const std::string& key) {
+std::string press(HomeHarness& h, const std::string& key) {
     h.runtime().key(key);
-    if (h.runtime().device().quitRequested()) return Effect::quit;
+    if (h.runtime().device().quitRequested()) return "quit";
     h.throughLoading();
-    if (h.visits.empty()) return Effect::none;
-    return h.visits.back().index == 0 ? Effect::start : Effect::resume;
+    if (h.visits.empty()) return "none";
+    return h.visits.back().index == 0 ? "start" : "resume";
 }
 
 class HomeKeyTable : public ::testing::TestWithParam<KeyCase> {};
@@ -60,37 +38,37 @@ TEST_P(HomeKeyTable, EachKeyActsAsItsControl) {
     HomeHarness h(options, kProgress);
     h.boot();
     h.state().enableScreen = c.gateOpen;
-    EXPECT_EQ(nameOf(press(h, c.key)), std::string(nameOf(c.effect)));
+    EXPECT_EQ(press(h, c.key), c.effect);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, HomeKeyTable,
     ::testing::Values(
         // A desktop: Start and Continue; Escape with nothing open does nothing.
-        KeyCase{"linux", "Return", true, Effect::start}, KeyCase{"linux", "Keypad Enter", true, Effect::start},
-        KeyCase{"linux", "return", true, Effect::start}, KeyCase{"linux", "C", true, Effect::resume},
-        KeyCase{"linux", "c", true, Effect::resume}, KeyCase{"linux", "back", true, Effect::none},
-        KeyCase{"linux", "Escape", true, Effect::none}, KeyCase{"linux", "Space", true, Effect::none},
-        KeyCase{"linux", "Right", true, Effect::none}, KeyCase{"mac", "Return", true, Effect::start},
-        KeyCase{"win32", "C", true, Effect::resume},
+        KeyCase{"linux", "Return", true, "start"}, KeyCase{"linux", "Keypad Enter", true, "start"},
+        KeyCase{"linux", "return", true, "start"}, KeyCase{"linux", "C", true, "resume"},
+        KeyCase{"linux", "c", true, "resume"}, KeyCase{"linux", "back", true, "none"},
+        KeyCase{"linux", "Escape", true, "none"}, KeyCase{"linux", "Space", true, "none"},
+        KeyCase{"linux", "Right", true, "none"}, KeyCase{"mac", "Return", true, "start"},
+        KeyCase{"win32", "C", true, "resume"},
         // A panel's closed gate holds them, as it holds the buttons.
-        KeyCase{"linux", "Return", false, Effect::none}, KeyCase{"linux", "C", false, Effect::none},
+        KeyCase{"linux", "Return", false, "none"}, KeyCase{"linux", "C", false, "none"},
         // A phone: the back key quits, gate or not; the desktop's keys do nothing.
-        KeyCase{"android", "back", true, Effect::quit}, KeyCase{"android", "back", false, Effect::quit},
-        KeyCase{"android", "Return", true, Effect::none}, KeyCase{"android", "Keypad Enter", true, Effect::none},
-        KeyCase{"android", "C", true, Effect::none}, KeyCase{"ios", "back", true, Effect::none},
-        KeyCase{"ios", "Return", true, Effect::none}));
+        KeyCase{"android", "back", true, "quit"}, KeyCase{"android", "back", false, "quit"},
+        KeyCase{"android", "Return", true, "none"}, KeyCase{"android", "Keypad Enter", true, "none"},
+        KeyCase{"android", "C", true, "none"}, KeyCase{"ios", "back", true, "none"},
+        KeyCase{"ios", "Return", true, "none"}));
 
 TEST(mainSceneKeys, ContinueOnlyWhenTheScreenOffersIt) {
     HomeHarness fresh({}, R"({"VERSION": 135})");
     fresh.boot();
-    EXPECT_EQ(press(fresh, "C"), Effect::none) << "nothing under way";
+    EXPECT_EQ(press(fresh, "C"), "none") << "nothing under way";
 
     HomeHarness h({}, kProgress);
     h.boot();
     h.home().onLang(3);  // a new language gives the progress up and hides Continue
-    EXPECT_EQ(press(h, "C"), Effect::none);
-    EXPECT_EQ(press(h, "Return"), Effect::start);
+    EXPECT_EQ(press(h, "C"), "none");
+    EXPECT_EQ(press(h, "Return"), "start");
 }
 
 TEST(mainSceneKeys, KeysWaitWhileTheScreenFadesIn) {

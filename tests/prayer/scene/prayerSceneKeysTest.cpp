@@ -3,34 +3,10 @@
 // only the back key acts.
 #include "prayer/descansotela.hpp"
 #include "prayerSceneFixture.hpp"
+#include "support/keyCase.hpp"
 
 namespace terco::testing {
 namespace {
-
-enum class Effect { none, next, prior, pause, leave };
-
-const char* nameOf(Effect effect) {
-    switch (effect) {
-        case Effect::none: return "none";
-        case Effect::next: return "next";
-        case Effect::prior: return "prior";
-        case Effect::pause: return "pause";
-        case Effect::leave: return "leave";
-    }
-    return "?";
-}
-
-struct KeyCase {
-    const char* platform;
-    const char* key;
-    bool gateOpen;
-    Effect effect;
-};
-
-void PrintTo(const KeyCase& c, std::ostream* out) {
-    *out << c.platform << " \"" << c.key << "\" gate " << (c.gateOpen ? "open" : "closed") << " -> "
-         << nameOf(c.effect);
-}
 
 class PrayerSceneKeys : public PrayerSceneTest {
 protected:
@@ -46,16 +22,16 @@ protected:
     }
 
     // What one press of the key did to the scene.
-    Effect press(const std::string& key) {
+    std::string press(const std::string& key) {
         const int before = steps().getIndexAtual();
         const bool pausedBefore = controller().playIcon()->isVisible;
         runtime().key(key);
         const int after = steps().getIndexAtual();
-        if (controller().isLeaving()) return Effect::leave;
-        if (after == before + 1) return Effect::next;
-        if (after == before - 1) return Effect::prior;
-        if (controller().playIcon()->isVisible != pausedBefore) return Effect::pause;
-        return Effect::none;
+        if (controller().isLeaving()) return "leave";
+        if (after == before + 1) return "next";
+        if (after == before - 1) return "prior";
+        if (controller().playIcon()->isVisible != pausedBefore) return "pause";
+        return "none";
     }
 };
 
@@ -65,7 +41,7 @@ TEST_P(PrayerSceneKeyTable, EachKeyActsAsItsControl) {
     const KeyCase& c = GetParam();
     openUnderWay(c.platform);
     state().enableScreen = c.gateOpen;
-    EXPECT_EQ(nameOf(press(c.key)), std::string(nameOf(c.effect)));
+    EXPECT_EQ(press(c.key), c.effect);
     state().enableScreen = true;
 }
 
@@ -73,22 +49,22 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, PrayerSceneKeyTable,
     ::testing::Values(
         // A desktop: the reader's keys, Escape as the back button.
-        KeyCase{"linux", "Space", true, Effect::next}, KeyCase{"linux", "Right", true, Effect::next},
-        KeyCase{"linux", "PageDown", true, Effect::next}, KeyCase{"linux", "Left", true, Effect::prior},
-        KeyCase{"linux", "PageUp", true, Effect::prior}, KeyCase{"linux", "P", true, Effect::pause},
-        KeyCase{"linux", "back", true, Effect::leave}, KeyCase{"linux", "Escape", true, Effect::leave},
-        KeyCase{"linux", "space", true, Effect::next}, KeyCase{"linux", "Return", true, Effect::none},
-        KeyCase{"linux", "Up", true, Effect::none}, KeyCase{"linux", "C", true, Effect::none},
-        KeyCase{"mac", "Right", true, Effect::next}, KeyCase{"win32", "PageUp", true, Effect::prior},
-        KeyCase{"win32", "back", true, Effect::leave},
+        KeyCase{"linux", "Space", true, "next"}, KeyCase{"linux", "Right", true, "next"},
+        KeyCase{"linux", "PageDown", true, "next"}, KeyCase{"linux", "Left", true, "prior"},
+        KeyCase{"linux", "PageUp", true, "prior"}, KeyCase{"linux", "P", true, "pause"},
+        KeyCase{"linux", "back", true, "leave"}, KeyCase{"linux", "Escape", true, "leave"},
+        KeyCase{"linux", "space", true, "next"}, KeyCase{"linux", "Return", true, "none"},
+        KeyCase{"linux", "Up", true, "none"}, KeyCase{"linux", "C", true, "none"},
+        KeyCase{"mac", "Right", true, "next"}, KeyCase{"win32", "PageUp", true, "prior"},
+        KeyCase{"win32", "back", true, "leave"},
         // A panel's closed gate holds every key, as it holds every touch.
-        KeyCase{"linux", "Space", false, Effect::none}, KeyCase{"linux", "Left", false, Effect::none},
-        KeyCase{"linux", "P", false, Effect::none}, KeyCase{"linux", "back", false, Effect::none},
+        KeyCase{"linux", "Space", false, "none"}, KeyCase{"linux", "Left", false, "none"},
+        KeyCase{"linux", "P", false, "none"}, KeyCase{"linux", "back", false, "none"},
         // A phone: its back key leaves; the desktop's keys do nothing.
-        KeyCase{"android", "back", true, Effect::leave}, KeyCase{"android", "back", false, Effect::none},
-        KeyCase{"android", "Space", true, Effect::none}, KeyCase{"android", "Right", true, Effect::none},
-        KeyCase{"android", "Left", true, Effect::none}, KeyCase{"android", "P", true, Effect::none},
-        KeyCase{"ios", "back", true, Effect::none}, KeyCase{"ios", "Space", true, Effect::none}));
+        KeyCase{"android", "back", true, "leave"}, KeyCase{"android", "back", false, "none"},
+        KeyCase{"android", "Space", true, "none"}, KeyCase{"android", "Right", true, "none"},
+        KeyCase{"android", "Left", true, "none"}, KeyCase{"android", "P", true, "none"},
+        KeyCase{"ios", "back", true, "none"}, KeyCase{"ios", "Space", true, "none"}));
 
 TEST_F(PrayerSceneKeys, PauseTogglesTheNarratorAsTheStepButtonDoes) {
     openUnderWay("linux");
@@ -106,20 +82,20 @@ TEST_F(PrayerSceneKeys, PauseTogglesTheNarratorAsTheStepButtonDoes) {
 
 TEST_F(PrayerSceneKeys, PauseNeitherStartsNorMovesThePrayer) {
     openUnderWay("linux", false);
-    EXPECT_EQ(press("P"), Effect::none) << "narrator off";
+    EXPECT_EQ(press("P"), "none") << "narrator off";
 
     TestAppOptions options;
     options.platform = "linux";
     open(freshSettings(), options);  // the start prompt, narrator on
     advance(2000);
-    EXPECT_EQ(press("P"), Effect::none) << "nothing is narrated yet";
+    EXPECT_EQ(press("P"), "none") << "nothing is narrated yet";
 }
 
 TEST_F(PrayerSceneKeys, NextResumesAPausedNarrationAndMovesOn) {
     openUnderWay("linux");
     runtime().key("P");
     ASSERT_TRUE(controller().playIcon()->isVisible);
-    EXPECT_EQ(press("Space"), Effect::next);
+    EXPECT_EQ(press("Space"), "next");
     EXPECT_TRUE(controller().pauseIcon()->isVisible);
     EXPECT_FALSE(controller().playIcon()->isVisible);
 }
@@ -133,19 +109,19 @@ TEST_F(PrayerSceneKeys, KeysWaitWhileTheSceneFadesInOrTheScreenSaverRuns) {
     options.platform = "linux";
     open(settings, options, {}, false);
     ASSERT_TRUE(runtime().scenes().isChanging());
-    EXPECT_EQ(press("Space"), Effect::none);
-    EXPECT_EQ(press("back"), Effect::none);
+    EXPECT_EQ(press("Space"), "none");
+    EXPECT_EQ(press("back"), "none");
 
     for (int i = 0; i < 600 && runtime().scenes().isChanging(); ++i) runtime().frame();
     advance(2000);
     controller().showScreenSaver();
     ASSERT_TRUE(controller().screenSaverRunning());
-    EXPECT_EQ(press("Right"), Effect::none);
-    EXPECT_EQ(press("back"), Effect::none);
+    EXPECT_EQ(press("Right"), "none");
+    EXPECT_EQ(press("back"), "none");
     runtime().tap(540, 960);
     runtime().tap(540, 960);
     ASSERT_FALSE(controller().screenSaverRunning());
-    EXPECT_EQ(press("Right"), Effect::next);
+    EXPECT_EQ(press("Right"), "next");
 }
 
 TEST_F(PrayerSceneKeys, TheKeyboardPraysAChapletToItsEnd) {
@@ -155,19 +131,19 @@ TEST_F(PrayerSceneKeys, TheKeyboardPraysAChapletToItsEnd) {
     options.platform = "linux";
     open(settings, options);
     const int steps = this->steps().size();
-    for (int i = 1; i < steps; ++i) ASSERT_EQ(press(i % 2 ? "Space" : "PageDown"), Effect::next) << "step " << i;
-    EXPECT_EQ(press("Left"), Effect::prior);
-    EXPECT_EQ(press("Right"), Effect::next);
+    for (int i = 1; i < steps; ++i) ASSERT_EQ(press(i % 2 ? "Space" : "PageDown"), "next") << "step " << i;
+    EXPECT_EQ(press("Left"), "prior");
+    EXPECT_EQ(press("Right"), "next");
     runtime().key("Space");  // past the last step
     EXPECT_TRUE(controller().isEnded());
     EXPECT_EQ(savedIndex(), 0);
 
     // Ended, only leaving is left, and only once the back button is back.
-    EXPECT_EQ(press("Left"), Effect::none);
-    EXPECT_EQ(press("Space"), Effect::none);
-    EXPECT_EQ(press("back"), Effect::none);
+    EXPECT_EQ(press("Left"), "none");
+    EXPECT_EQ(press("Space"), "none");
+    EXPECT_EQ(press("back"), "none");
     advance(controller().chain().endScatterMs() + prayerController::backButtonAfterScatterMs + 100);
-    EXPECT_EQ(press("back"), Effect::leave);
+    EXPECT_EQ(press("back"), "leave");
     advance(2000);
     EXPECT_EQ(runtime().scenes().currentName(), "mainScene");
 }
