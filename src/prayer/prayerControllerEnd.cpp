@@ -26,8 +26,7 @@ void hide(engine::DisplayObject* object) {
 // The beads flash and fly up one after the other; of the controls only the
 // back button comes back, once the last bead has gone, and with it the
 // paper, bearing the closing word. Whatever only means "praying" (the touch
-// ring, the play and pause icons, the set's card and beads, the litany bar)
-// goes at once.
+// ring, the play and pause icons, the litany bar) goes at once.
 void prayerController::endSequence() {
     if (ended_) return;
     ended_ = true;
@@ -53,11 +52,11 @@ void prayerController::endSequence() {
     saveIndex(0);
 }
 
+// The ring invites a touch that no longer acts and the icons tell of a
+// narration that is over. The side picture and the set's card stay: they
+// say what was prayed.
 void prayerController::hidePrayingSigns() {
-    for (engine::DisplayObject* sign : {touchHint_.get(), playIcon_.get(), pauseIcon_.get(), sidePicture_.get()})
-        hide(sign);
-    for (auto& bead : setBeadViews_) hide(bead.get());
-    runtime_.timers().cancel(setIndicatorTimer_);
+    for (engine::DisplayObject* sign : {touchHint_.get(), playIcon_.get(), pauseIcon_.get()}) hide(sign);
     hide(litanyBar_.get());
 }
 

@@ -34,8 +34,10 @@ TEST_F(PrayerSceneEnd, BeadsFlyUpOneAfterTheOtherAndTheBackButtonReturns) {
     EXPECT_EQ(controller().versePanel(2), nullptr);
     EXPECT_EQ(controller().prayerText()->text(), "Fim");
     // Nothing that only means "praying" is left.
-    for (const char* id : {"touchHint", "iconPlay", "iconPause", "sidePicture", "setBead1", "litanyBar"})
+    for (const char* id : {"touchHint", "iconPlay", "iconPause", "litanyBar"})
         EXPECT_FALSE(scene().view->find(id)->isVisible) << id;
+    // What was prayed stays on show.
+    EXPECT_TRUE(scene().view->find("sidePicture")->isVisible);
     EXPECT_EQ(controller().closingWord(), nullptr) << "not while the beads fly";
 
     // Each bead shows its end frame 10 ms after the one before it.
