@@ -44,6 +44,9 @@ void gameUI::buildBounds(double frameBottom) {
     for (double x : {-15.0, contentWidth + 10}) {
         engine::ImageObject* wall = display.newImage(layer_, wallImage);
         wall->setHeight(2 * contentHeight);
+        // Just outside the phone's columns; a wider screen would show them as
+        // dark pillars in the picture, so, like the floor, they are only felt.
+        wall->alpha = 0;
         wall->x = x;
         wall->y = 0;
         bounds_.push_back({wall, world_.attach(*wall, staticBox(wall->width(), wall->height(), 0.5)), {}, {}});

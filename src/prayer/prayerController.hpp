@@ -97,6 +97,7 @@ public:
 private:
     // Creation
     void buildDecor();
+    void addBackground();
     void buildPrayerText();
     void buildLitanyBar();
     void buildMysteryDisplay();

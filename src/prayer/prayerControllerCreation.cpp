@@ -80,11 +80,7 @@ void prayerController::buildDecor() {
     const double screenHeight = runtime_.screen().height;
     const double screenWidth = runtime_.screen().width;
 
-    engine::ImageObject* background = display.newImage(view_, kind_.background);
-    background->anchorX = 0;
-    background->anchorY = 1;
-    background->x = 0;
-    background->y = frame.bottom;
+    addBackground();
 
     const tileVertical tiles(display, screenHeight);
     engine::Group* right = view_.insert(tiles.create("assets/tile01.png", tileSize, -1));
@@ -114,6 +110,30 @@ void prayerController::buildDecor() {
     title->anchorY = 0;
     title->x = frame.left;
     title->y = frame.top;
+}
+
+// The picture's motif is drawn for the phone's columns, with its bottom-left
+// corner at (0, frame bottom). Where a wider screen (a tablet) shows more to
+// the left, or a taller one (a long phone) more below, the picture goes on
+// mirrored about that edge: the mirror meets it pixel for pixel, so no seam
+// shows, and the motif stays centred on the chain.
+void prayerController::addBackground() {
+    const ScreenFrame& frame = state_.scr_crtl;
+    const engine::ScreenSize screen = runtime_.screen();
+    const bool showsLeftOfPicture = screen.width > gameUI::contentWidth;
+    const bool showsBelowPicture = (gameUI::contentHeight + screen.height) / 2 > frame.bottom;
+    for (const bool acrossLeft : {false, true}) {
+        for (const bool acrossBottom : {false, true}) {
+            if ((acrossLeft && !showsLeftOfPicture) || (acrossBottom && !showsBelowPicture)) continue;
+            engine::ImageObject* picture = runtime_.display().newImage(view_, kind_.background);
+            picture->anchorX = 0;
+            picture->anchorY = 1;
+            picture->x = 0;
+            picture->y = frame.bottom;
+            if (acrossLeft) picture->xScale = -1;
+            if (acrossBottom) picture->yScale = -1;
+        }
+    }
 }
 
 void prayerController::buildPrayerText() {

@@ -45,7 +45,8 @@ def parse_args(argv):
 
 def render_job(picture, out_dir):
     def job():
-        svgkit.rasterize(picture.document(), os.path.join(out_dir, picture.path), picture.width, picture.height)
+        svgkit.rasterize(picture.document(), os.path.join(out_dir, picture.path), picture.width, picture.height,
+                         picture.bleed)
     return job
 
 

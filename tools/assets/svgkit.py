@@ -20,18 +20,21 @@ def svg_document(width, height, body, defs=""):
     )
 
 
-def rasterize(svg_text, out_png, width, height):
-    """Writes out_png at exactly width x height pixels."""
+def rasterize(svg_text, out_png, width, height, bleed=0):
+    """Writes out_png at exactly width x height pixels. With a bleed, svg_text
+    is a document `bleed` larger on every side, drawn around the picture, and
+    only the picture is kept: rsvg-convert blurs nothing past its canvas, so a
+    blur reaches the picture's edges undimmed only when the canvas goes on."""
     os.makedirs(os.path.dirname(out_png), exist_ok=True)
     with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False, encoding="utf-8") as f:
         f.write(svg_text)
         svg_path = f.name
     try:
         tmp_png = out_png + ".tmp.png"
-        subprocess.run(
-            ["rsvg-convert", "-w", str(width), "-h", str(height), "-f", "png", "-o", tmp_png, svg_path],
-            check=True,
-        )
+        size = ["-w", str(width + 2 * bleed), "-h", str(height + 2 * bleed)]
+        if bleed:
+            size += ["--page-width", str(width), "--page-height", str(height), f"--left=-{bleed}", f"--top=-{bleed}"]
+        subprocess.run(["rsvg-convert", *size, "-f", "png", "-o", tmp_png, svg_path], check=True)
         os.replace(tmp_png, out_png)
     finally:
         os.unlink(svg_path)

@@ -396,6 +396,7 @@ void SdlRenderer::convexPolygon(SDL_Texture* texture, const Vertex* points, std:
         maxY = std::max(maxY, points[i].y);
     }
     if (maxX < 0 || maxY < 0 || minX > viewport_.pixelWidth() || minY > viewport_.pixelHeight()) return;
+    if (software_ && texture && count == 4 && clips_.empty() && copyUpright(texture, points)) return;
     if (!clips_.empty()) {
         if (!clipToWindows(points, count)) return;
         points = clipIn_.data();
@@ -446,6 +447,54 @@ bool SdlRenderer::stretchedCopy(SDL_Texture* texture, const Vertex (&corners)[4]
     SDL_SetTextureAlphaMod(copy, first.color.a);
     const SDL_FRect whole{place.x, place.y, static_cast<float>(look.width), static_cast<float>(look.height)};
     return SDL_RenderCopyF(renderer_, copy, nullptr, &whole) == 0;
+}
+
+// SDL's software renderer blits triangles in fixed point, which overflows
+// for a big texture over a large part of the window: a picture of 1536 x 2340
+// drawn mirrored across a third of the screen crashes it. An upright
+// rectangle, mirrored or not, never needs triangles: it is copied, flipped
+// as its texture coordinates say.
+bool SdlRenderer::copyUpright(SDL_Texture* texture, const Vertex* corners) {
+    constexpr double same = 1e-3;
+    auto near = [](double a, double b) { return std::abs(a - b) < same; };
+    for (int i = 0; i < 4; ++i) {
+        const Vertex& a = corners[i];
+        const Vertex& b = corners[(i + 1) % 4];
+        const bool alongX = near(a.y, b.y) && near(a.v, b.v), alongY = near(a.x, b.x) && near(a.u, b.u);
+        if (!(alongX || alongY) || a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) return false;
+    }
+    const Vertex* left = &corners[0];
+    const Vertex* top = &corners[0];
+    double right = corners[0].x, bottom = corners[0].y;
+    for (int i = 1; i < 4; ++i) {
+        if (corners[i].x < left->x) left = &corners[i];
+        if (corners[i].y < top->y) top = &corners[i];
+        right = std::max(right, corners[i].x);
+        bottom = std::max(bottom, corners[i].y);
+    }
+    double uRight = left->u, vBottom = top->v;
+    for (int i = 0; i < 4; ++i) {
+        if (near(corners[i].x, right)) uRight = corners[i].u;
+        if (near(corners[i].y, bottom)) vBottom = corners[i].v;
+    }
+    int textureW = 0, textureH = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH) != 0) return false;
+    const auto texel = [](double fraction, int size) { return static_cast<int>(std::lround(fraction * size)); };
+    const int x0 = texel(std::min(left->u, uRight), textureW), x1 = texel(std::max(left->u, uRight), textureW);
+    const int y0 = texel(std::min(top->v, vBottom), textureH), y1 = texel(std::max(top->v, vBottom), textureH);
+    const SDL_Rect area{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
+    const SDL_FRect place{static_cast<float>(left->x), static_cast<float>(top->y),
+                          static_cast<float>(right - left->x), static_cast<float>(bottom - top->y)};
+    const int flip = (left->u > uRight ? SDL_FLIP_HORIZONTAL : 0) | (top->v > vBottom ? SDL_FLIP_VERTICAL : 0);
+    const SDL_Vertex colour = toSdl(corners[0]);
+    flush();
+    SDL_SetTextureColorMod(texture, colour.color.r, colour.color.g, colour.color.b);
+    SDL_SetTextureAlphaMod(texture, colour.color.a);
+    const bool drawn = SDL_RenderCopyExF(renderer_, texture, &area, &place, 0, nullptr,
+                                         static_cast<SDL_RendererFlip>(flip)) == 0;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return drawn;
 }
 
 bool SdlRenderer::insideWindows(const Vertex* points, std::size_t count) const {

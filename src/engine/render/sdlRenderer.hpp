@@ -107,6 +107,9 @@ private:
     // An upright picture at another size than its own, from a stretched copy
     // (software renderer only); false: draw it as geometry instead.
     bool stretchedCopy(SDL_Texture* texture, const Vertex (&corners)[4]);
+    // A textured upright rectangle of four corners drawn as one copy
+    // (software renderer only); false: it is not one.
+    bool copyUpright(SDL_Texture* texture, const Vertex* corners);
     bool insideWindows(const Vertex* points, std::size_t count) const;
     void destroyTexture(SDL_Texture* texture);
     bool clipToWindows(const Vertex* points, std::size_t count);

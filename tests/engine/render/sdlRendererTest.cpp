@@ -190,6 +190,41 @@ INSTANTIATE_TEST_SUITE_P(Quarters, PlacementTest,
                                            Placement{270, 1, 1}, Placement{0, -1, 1}, Placement{0, 1, -1},
                                            Placement{90, -1, 1}, Placement{180, -1, -1}, Placement{-90, 1, -1}));
 
+class BigMirroredPictureTest : public SdlRendererTest, public ::testing::WithParamInterface<Placement> {};
+
+// A picture as big as a prayer scene's background, mirrored across much of
+// the window as a tablet shows it: SDL's software renderer would rasterise
+// it as triangles, whose fixed-point sums overflow at this size and crash.
+// Drawn once (as geometry) and again (from the stretched copy), it lands
+// mirrored, whole and in place.
+TEST_P(BigMirroredPictureTest, IsDrawnMirroredInPlace) {
+    const Placement& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(open(1080, 1920, 0.5));
+    folder.writePng("assets/big.png", 1536, 2340, [](int x, int y) {
+        return y < 1170 ? (x < 768 ? red : blue) : (x < 768 ? green : yellow);
+    });
+    auto* picture = root().add<ImageObject>("assets/big.png", 1536, 2340);
+    picture->xScale = c.xScale;
+    picture->yScale = c.yScale;
+    picture->x = 540;
+    picture->y = 960;
+    for (int pass = 0; pass < 2; ++pass) {
+        const Frame frame = drawn();
+        const struct {
+            Point own;
+            SDL_Color colour;
+        } quarters[] = {{{-400, -800}, red}, {{400, -800}, blue}, {{-400, 800}, green}, {{400, 800}, yellow},
+                        {{-100, -100}, red}, {{100, 100}, yellow}};
+        for (const auto& quarter : quarters) {
+            const Point p = picture->localToContent(quarter.own);
+            EXPECT_COLOUR(at(frame, p.x, p.y), quarter.colour) << "pass " << pass << " at " << p.x << "," << p.y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mirrors, BigMirroredPictureTest,
+                         ::testing::Values(Placement{0, -1, 1}, Placement{0, 1, -1}, Placement{0, -1, -1}));
+
 TEST_F(SdlRendererTest, FadingOneDrawingOfAPictureLeavesTheOthersAlone) {
     ASSERT_NO_FATAL_FAILURE(open(1080, 1920, 0.5));
     writeHalves("assets/halves.png");

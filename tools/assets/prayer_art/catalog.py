@@ -85,7 +85,8 @@ def parchment_pictures():
 
 
 def scene_pictures():
-    out = [Picture(f"assets/background_{kind}.png", decor.BG_W, decor.BG_H, lambda k=kind: decor.background(k))
+    out = [Picture(f"assets/background_{kind}.png", decor.BG_W, decor.BG_H, lambda k=kind: decor.background(k),
+                   bleed=decor.BG_BLEED)
            for kind, _ in KINDS]
     out += [Picture(f"assets/terco{suffix}.png", rosaries.WIDTH, rosaries.HEIGHT,
                     lambda k=kind: rosaries.picture_body(k)) for kind, suffix in KINDS]

@@ -6,8 +6,13 @@ at the content's left edge, the home screen their left edge on the
 screen's and centres them at y = 960 above its angels; 2340 rows cover a
 19.5:9 phone either way. A phone shows the first 1080 columns; the rest
 carries the same sky on to the right edge of the widest screen laid out, a
-3:4 tablet of 1536 x 2048 units, so no edge of the picture shows there. Their upper part is
-transparent, so the app's own blue shows there and, on the home screen, the
+3:4 tablet of 1536 x 2048 units, so no edge of the picture shows there.
+Where a screen shows more to the left or below, the prayer scene draws the
+picture again mirrored about that edge; so the picture is drawn with a
+bleed of 100 (three times the widest blur, 30), and its blurred clouds and
+rays run on undimmed to its very edges, where the mirror meets them without
+a crease. Their upper part is transparent, so the app's own blue shows
+there and, on the home screen, the
 angels drawn under the background stay visible; towards the bottom each
 kind has its own colour and motif:
 - nsa (rosary of Our Lady): night blue with stars and clouds,
@@ -28,6 +33,7 @@ from . import common as c
 from .toys import petal_ring
 
 BG_W, BG_H = 1536, 2340
+BG_BLEED = 100
 # The columns every screen shows; the motifs are placed for them.
 PHONE_W = 1080
 TILE = 250
@@ -58,7 +64,7 @@ def clouds(y, colour, opacity, seed):
         r = 60 + (i * 37 + seed * 11) % 75
         dy = ((i * 29 + seed * 7) % 50) - 10
         out.append(f'<circle cx="{x}" cy="{y + dy}" r="{r}"/>')
-    out.append(f'<rect x="-50" y="{y + 30}" width="{BG_W + 100}" height="{BG_H - y}"/>')
+    out.append(f'<rect x="{-BG_BLEED}" y="{y + 30}" width="{BG_W + 2 * BG_BLEED}" height="{BG_H - y + BG_BLEED}"/>')
     return (fill + f'<g fill="url(#{gid})" opacity="{opacity}" filter="url(#cloudBlur)">' + "".join(out) + "</g>")
 
 

@@ -13,9 +13,14 @@ class Picture:
     height: int
     body: Callable[[], str]        # SVG content drawn in a width x height box
     sheet: Optional[dict] = None   # frame layout for sheets, as the sprite code reads it
+    # Drawn this many pixels past every edge and cut back (svgkit.rasterize),
+    # for pictures whose blurred motifs run off their edges.
+    bleed: int = 0
 
     def document(self):
-        return svgkit.svg_document(self.width, self.height, self.body())
+        b = self.bleed
+        body = f'<g transform="translate({b},{b})">{self.body()}</g>' if b else self.body()
+        return svgkit.svg_document(self.width + 2 * b, self.height + 2 * b, body)
 
 
 def sheet(path, frame_w, frame_h, columns, frames_fn, defs_fn=None):
