@@ -143,7 +143,7 @@ void prayerController::refreshText() {
     engine::TextObject* text = text_.get();
     autoScroll_.stop();
     if (!view || !text) return;
-    view->setScrollHeight(text->height());
+    view->setScrollHeight(PrayerAutoScroll::scrollExtent(text->height()));
     view->scrollToPosition(0, scrollToTopMs, [this] { autoScroll_.restart(runtime_.now()); });
 }
 

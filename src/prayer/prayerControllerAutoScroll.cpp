@@ -32,11 +32,14 @@ void PrayerAutoScroll::stop() {
     thresholdMs_ = restMs;
 }
 
+double PrayerAutoScroll::travel(double textHeight) {
+    const double overflow = scrollExtent(textHeight) - viewHeight;
+    return overflow > minimumOverflow ? overflow : 0;
+}
+
 bool PrayerAutoScroll::hasMoreToShow() const {
     if (!view_ || !text_) return false;
-    const double overflow = text_->height() - viewHeight;
-    const double scrolled = -view_->contentPosition();
-    return overflow > minimumOverflow && scrolled < overflow;
+    return -view_->contentPosition() < travel(text_->height());
 }
 
 void PrayerAutoScroll::onFrame(double timeMs) {

@@ -1,9 +1,15 @@
 #pragma once
 // The slow creep of a long prayer text. After a restart the text rests for
 // 2 s, then moves up by one unit whenever more than 29 ms have passed, until
-// its last line is in view. Texts at most 68 units taller than the view never
-// move. While `blocked` says so the handler does nothing, but keeps its last
-// frame time, so the blocked time counts at the next unblocked frame.
+// the end of its scroll extent is in view. Extents at most 68 units taller
+// than the view never move. While `blocked` says so the handler does
+// nothing, but keeps its last frame time, so the blocked time counts at the
+// next unblocked frame.
+//
+// A text's scroll extent is the text and, under it, a margin as tall as that
+// slack. Without it a text up to 68 units taller than the view would rest
+// with its last lines cut off by the view's edge; with it every text taller
+// than the view creeps, and stops with its last line 68 above that edge.
 #include <functional>
 
 #include "engine/motion/frameListeners.hpp"
@@ -22,6 +28,11 @@ public:
     static constexpr double moveSize = 1;
     static constexpr double viewHeight = 540;
     static constexpr double minimumOverflow = 68;
+    static constexpr double bottomMargin = minimumOverflow;
+
+    static double scrollExtent(double textHeight) { return textHeight + bottomMargin; }
+    // How far up the creep carries a text of this height in all.
+    static double travel(double textHeight);
 
     // Frame listeners are registered under `owner`, so they go with it.
     PrayerAutoScroll(engine::FrameListeners& frames, const void* owner, std::function<bool()> blocked);

@@ -114,7 +114,7 @@ TEST_F(ComponentsPictureTest, VersePanelsAndToolsPanelOnTheScene) {
     runtime.advance(600);
     const Shot open(shoot("verse-open-tools-open.png"));
     ASSERT_TRUE(open.ok());
-    EXPECT_TRUE(isParchment(open.at(240, 830)));
+    EXPECT_TRUE(isParchment(open.at(140, 805)));  // beside the reference, above the wavy edge
     EXPECT_TRUE(open.any(150, 770, 330, 810, isRed));   // the reference "1,26-38"
     EXPECT_TRUE(open.any(150, 720, 330, 760, isDark));  // the book "Lc"
     EXPECT_FALSE(isGround(open.at(930, 390)));

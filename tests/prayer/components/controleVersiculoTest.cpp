@@ -4,7 +4,7 @@
 namespace terco {
 namespace {
 
-constexpr double baseHeight = 170;
+constexpr double baseHeight = 124;  // the base picture's height
 
 class ControleVersiculoTest : public ComponentTest {
 protected:

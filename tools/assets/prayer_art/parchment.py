@@ -18,10 +18,15 @@ Parchment panel (B = paper height, Bw = paper width, T = top roller height):
   its finials.
 - "pergaminhoMask" (1048 x 1708): a window of the paper's size.
 
-Verse panel: "pergaminhoVersiculoBase" (240 x 170) holds the book (size 50 at
-y -30) and the reference (size 35 at y 15); "pergaminhoVersiculoTop"
-(280 x 50) is its roller at y = -85; "pergaminhoVersiculoMask" (248 x 178)
-is a window of the base's size.
+Verse panel: the panels hang at y 770 of the prayer scene, their roller at
+y = -(base height) / 2, just under the prayer text's view (rows 150 to 690),
+whose last line must never pass behind it. "pergaminhoVersiculoBase"
+(240 x 124) holds the book (size 50 at y -30, its letters from about -48)
+and the reference (size 35 at y 15, down to about 32) above its wavy lower
+edge; "pergaminhoVersiculoTop" (280 x 36) is its roller at y = -62, from
+-80 (row 690) to -44, the roll itself ending at -50, above the book's
+letters; "pergaminhoVersiculoMask" (248 x 132) is a window of the base's
+size.
 """
 from . import common as c
 
@@ -29,8 +34,8 @@ PAPER_W, PAPER_H = 1040, 1700
 ROLLER_W, ROLLER_H = 1100, 140
 TEXTURE_W, TEXTURE_H = 960, 80
 TEXTURE_WINDOW_H = 60
-VERSE_W, VERSE_H = 240, 170
-VERSE_TOP_W, VERSE_TOP_H = 280, 50
+VERSE_W, VERSE_H = 240, 124
+VERSE_TOP_W, VERSE_TOP_H = 280, 36
 
 
 def paper_defs(prefix, w, h, seed, stitch=True):
@@ -116,16 +121,14 @@ def mask(width, height):
 
 def verse_base():
     w, h = VERSE_W, VERSE_H
-    bottom = (f"M6,0 L{w - 6},0 L{w - 6},{h - 22} Q{w * 0.75},{h - 4} {w / 2},{h - 16} "
-              f"Q{w * 0.25},{h - 28} 6,{h - 10} Z")
+    bottom = (f"M6,0 L{w - 6},0 L{w - 6},{h - 12} Q{w * 0.75},{h - 2} {w / 2},{h - 8} "
+              f"Q{w * 0.25},{h - 14} 6,{h - 6} Z")
     return (f"<defs>{paper_defs('v', w, h, 5, stitch=False)}"
             f"{c.drop_shadow('sh', 0, 3, 3, 0.4, 0.1)}</defs>"
             f'<path d="{bottom}" fill="url(#vshade)" filter="url(#vtex)"/>'
-            f'<path d="{bottom}" fill="none" stroke="#9b7440" stroke-width="1.5"/>'
-            f'<path d="M22,{h - 40} Q{w / 2},{h - 30} {w - 22},{h - 44}" stroke="{c.GOLD}" stroke-width="2" '
-            f'fill="none" opacity="0.7"/>')
+            f'<path d="{bottom}" fill="none" stroke="#9b7440" stroke-width="1.5"/>')
 
 
 def verse_top():
     w, h = VERSE_TOP_W, VERSE_TOP_H
-    return f"<defs>{roll_defs('s')}</defs>" + roll("s", w, h / 2, 28, 44)
+    return f"<defs>{roll_defs('s')}</defs>" + roll("s", w, h / 2, 24, 32)
