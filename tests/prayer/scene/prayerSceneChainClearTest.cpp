@@ -13,13 +13,6 @@
 namespace terco::testing {
 namespace {
 
-engine::Rect contentBox(const engine::DisplayObject& object) {
-    const engine::Rect own = object.localBounds();
-    const engine::Point a = object.localToContent({own.x, own.y});
-    const engine::Point b = object.localToContent({own.x + own.w, own.y + own.h});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
 struct KindCase {
     const char* name;
     int tipoTerco;

@@ -4,6 +4,8 @@
 // first, and gives the tests the scene's parts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +25,14 @@ inline nlohmann::json freshSettings() {
             {"JACULATORIA", false}, {"IDMUSICA", 1},  {"TIPO_ROSARIO", 1}, {"LADAINHA", false},
             {"IDIOMA", 1},      {"TIPO_TERCO", 1},    {"NARRADOR", true},  {"VIBRAR", true},
             {"MUSICA", true}};
+}
+
+// An upright object's box in content units.
+inline engine::Rect contentBox(const engine::DisplayObject& object) {
+    const engine::Rect own = object.localBounds();
+    const engine::Point a = object.localToContent({own.x, own.y});
+    const engine::Point b = object.localToContent({own.x + own.w, own.y + own.h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 class PrayerSceneTest : public ::testing::Test {

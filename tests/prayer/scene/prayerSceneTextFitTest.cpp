@@ -17,14 +17,6 @@
 namespace terco::testing {
 namespace {
 
-// An object's box in content units (upright objects only).
-engine::Rect contentBox(const engine::DisplayObject& object) {
-    const engine::Rect own = object.localBounds();
-    const engine::Point a = object.localToContent({own.x, own.y});
-    const engine::Point b = object.localToContent({own.x + own.w, own.y + own.h});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
 // Every distinct text the step lists of a kind hold in a language, over the
 // four mystery sets and the extra prayers on and off.
 std::set<std::string> textsOf(int kind, int language) {
