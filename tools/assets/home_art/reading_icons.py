@@ -1,8 +1,9 @@
 """The reading buttons of the liturgy row: one tile per kind of text.
 
 Tile 170 x 170, centred where the row puts the button. The app writes the
-button's label (bold, black) 50 right of and 57 above the centre, so the
-upper right holds a light seal for it; an optional caption (white) goes 15
+button's label (bold, black) 50 right of and 57 above the centre, straight
+on the paper: a label such as "Ev." is wider than any seal the corner could
+hold, and an empty label would leave a bare one; an optional caption (white) goes 15
 left of and 32 below the centre, on the blue ribbon across the tile. The
 symbol sits in the upper left, clear of both.
 """
@@ -24,15 +25,12 @@ def tile(symbol):
             + style.gold_gradient(p + "gold")
             + style.shadow(p + "sh", dy=3, blur=3, opacity=0.45)
             + style.linear(p + "ribbon", [(0, "#3b6a94"), (1, style.NAVY)])
-            + style.radial(p + "seal", [(0, "#ffffff"), (1, "#f3e2b8")])
             + style.linear(p + "wood", [(0, "#c76a2c"), (1, "#5e2a0c")])
         )
         sx, sy = cx + SYMBOL[0], cy + SYMBOL[1]
         body = (
             f'<g filter="url(#{p}sh)"><rect x="8" y="6" width="{w - 16}" height="{h - 16}" rx="18" '
             f'fill="url(#{p}paper)" stroke="url(#{p}gold)" stroke-width="4"/></g>'
-            f'<circle cx="{cx + 50}" cy="{cy - 54}" r="27" fill="url(#{p}seal)" stroke="{style.GOLD}" '
-            f'stroke-width="2"/>'
             f'<path d="M10,{cy + 17} H{w - 10} V{cy + 49} H10 Z" fill="url(#{p}ribbon)"/>'
             f'<path d="M10,{cy + 17} H{w - 10} M10,{cy + 49} H{w - 10}" stroke="{style.GOLD}" stroke-width="2.5"/>'
             f'<path d="{star(cx, cy + 64, 6, 2.4)}" fill="{style.GOLD_DARK}"/>'
