@@ -8,6 +8,7 @@
 #include "engine/device/deviceSettings.hpp"
 #include "engine/device/localTime.hpp"
 #include "engine/runtime/script.hpp"
+#include "engine/render/rendererChoice.hpp"
 
 namespace terco {
 
@@ -72,6 +73,7 @@ const char* commandLineHelp() {
            "  --scale F                  window pixels per content unit\n"
            "  --scene NAME               the scene to open after start-up (default mainScene)\n"
            "  --store NAME               the store behind the donation button: simulator, scripted or none\n"
+           "  --renderer NAME            the window's SDL renderer: software, opengl, ... (default: fit the machine)\n"
            "  --help                     this text\n";
 }
 
@@ -108,6 +110,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
              auto choice = engine::parseStoreChoice(v);
              if (choice) o.store = *choice;
              return choice.has_value();
+         }},
+        {"--renderer", [&](const std::string& v) {
+             o.renderer = v;
+             const auto names = engine::renderDriverNames();
+             return std::find(names.begin(), names.end(), v) != names.end();
          }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -16,7 +16,7 @@ mainTerco::~mainTerco() {
 }
 
 void mainTerco::create(engine::SceneEvent&) {
-    physicsListener_ = state_.runtime.frames().add([this](const engine::FrameEvent&) { world_->step(); }, this);
+    physicsListener_ = world_->stepEveryFrame(state_.runtime.frames(), this);
     controller_ = std::make_unique<prayerController>(state_, kind_, *view, *world_);
     controller_->create();
 }

@@ -47,6 +47,9 @@ public:
 
     // Called once per frame by the loop: delivers queued completions.
     virtual void update(double nowMs) { (void)nowMs; }
+    // Completions queued for the next update(): an idle loop must not sleep
+    // on them. (A play that ends on the device's own thread wakes the loop.)
+    virtual bool hasUndelivered() const { return false; }
 };
 
 }  // namespace engine

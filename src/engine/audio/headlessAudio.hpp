@@ -54,6 +54,7 @@ public:
     double durationMs(SoundId sound) const override;
 
     void update(double nowMs) override;
+    bool hasUndelivered() const override { return !completions_.empty(); }
 
     const std::vector<AudioEvent>& events() const { return events_; }
     std::vector<AudioEvent> eventsOf(AudioEvent::Kind kind) const;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/loopWake.hpp"
+
 namespace engine {
 namespace {
 
@@ -43,8 +45,11 @@ void MixerFinishedEvents::disconnect() {
 }
 
 void MixerFinishedEvents::push(int mixerChannel) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    reports_.push_back(mixerChannel);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        reports_.push_back(mixerChannel);
+    }
+    wakeMainLoop();
 }
 
 std::vector<int> MixerFinishedEvents::take() {

@@ -55,6 +55,7 @@ public:
     double durationMs(SoundId sound) const override;
 
     void update(double nowMs) override;
+    bool hasUndelivered() const override { return !completions_.empty(); }
 
 private:
     struct Sound {

@@ -141,15 +141,19 @@ bool Stage::dispatchKey(const KeyEvent& event) {
 }
 
 namespace {
-void advanceIn(DisplayObject& object, double dtMs) {
+// True when a sprite in the subtree still plays afterwards.
+bool advanceIn(DisplayObject& object, double dtMs) {
     if (object.kind() == Kind::sprite) {
-        static_cast<SpriteObject&>(object).advance(dtMs);
-        return;
+        auto& sprite = static_cast<SpriteObject&>(object);
+        sprite.advance(dtMs);
+        return sprite.isPlaying();
     }
-    if (object.kind() != Kind::group) return;
+    if (object.kind() != Kind::group) return false;
     auto& group = static_cast<Group&>(object);
+    bool playing = false;
     // Index loop: a sprite listener may add or remove objects.
-    for (std::size_t i = 0; i < group.numChildren(); ++i) advanceIn(*group.child(i), dtMs);
+    for (std::size_t i = 0; i < group.numChildren(); ++i) playing = advanceIn(*group.child(i), dtMs) || playing;
+    return playing;
 }
 
 std::size_t countIn(const DisplayObject& object) {
@@ -160,7 +164,7 @@ std::size_t countIn(const DisplayObject& object) {
 }
 }  // namespace
 
-void Stage::advanceSprites(double dtMs) { advanceIn(*root_, dtMs); }
+bool Stage::advanceSprites(double dtMs) { return advanceIn(*root_, dtMs); }
 
 std::size_t Stage::liveObjectCount() const { return countIn(*root_) - 1; }
 

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-int FrameListeners::add(Listener listener, const void* owner) {
-    listeners_.emplace(nextId_, Entry{owner, std::move(listener)});
+int FrameListeners::add(Listener listener, const void* owner, IdleTest isIdle) {
+    listeners_.emplace(nextId_, Entry{owner, std::move(listener), std::move(isIdle)});
     return nextId_++;
 }
 
@@ -14,6 +14,12 @@ bool FrameListeners::remove(int id) { return listeners_.erase(id) > 0; }
 void FrameListeners::removeOwnedBy(const void* owner) {
     if (!owner) return;
     std::erase_if(listeners_, [owner](const auto& entry) { return entry.second.owner == owner; });
+}
+
+bool FrameListeners::wantFrames() const {
+    for (const auto& [id, entry] : listeners_)
+        if (!entry.isIdle || !entry.isIdle()) return true;
+    return false;
 }
 
 void FrameListeners::run(const FrameEvent& event) {

@@ -1,6 +1,7 @@
 #include "engine/motion/timers.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,12 @@ void Timers::cancelOwnedBy(const void* owner) {
 }
 
 bool Timers::isPending(TimerId id) const { return timers_.count(id.value) > 0; }
+
+double Timers::nextDueMs() const {
+    double earliest = std::numeric_limits<double>::infinity();
+    for (const auto& [id, timer] : timers_) earliest = std::min(earliest, timer.dueMs);
+    return earliest;
+}
 
 void Timers::update(double nowMs) {
     nowMs_ = nowMs;

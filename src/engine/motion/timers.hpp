@@ -24,6 +24,8 @@ public:
     void cancelOwnedBy(const void* owner);
     bool isPending(TimerId id) const;
     std::size_t pendingCount() const { return timers_.size(); }
+    // When the earliest pending timer is due; infinity when none is.
+    double nextDueMs() const;
 
     // Fires every timer due at or before nowMs, in due order. A timer created
     // by a callback fires at the earliest on the next update.

@@ -1,6 +1,7 @@
 #include "engine/motion/transitions.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -38,6 +39,15 @@ TransitionId Transitions::value(double start, double end, std::function<void(dou
     if (target && target->isRemoved()) return {};
     Running r{target, {}, {start}, {end}, true, std::move(setter), std::move(spec), nowMs_};
     return add(std::move(r));
+}
+
+double Transitions::nextChangeMs() const {
+    double earliest = std::numeric_limits<double>::infinity();
+    for (const auto& [id, r] : running_) {
+        if (r.paused) continue;
+        earliest = std::min(earliest, std::max(nowMs_, r.begin + r.spec.delay));
+    }
+    return earliest;
 }
 
 bool Transitions::cancel(TransitionId id) { return running_.erase(id.value) > 0; }

@@ -57,6 +57,10 @@ public:
     void resumeTarget(const DisplayObject* target);
     bool isRunning(TransitionId id) const { return running_.count(id.value) > 0; }
     std::size_t runningCount() const { return running_.size(); }
+    // When a transition next changes a value: now (the last update's time)
+    // while one is under way, the end of the earliest delay while all wait,
+    // infinity when none runs (paused ones wait for their resume).
+    double nextChangeMs() const;
 
     void update(double nowMs);
 

@@ -39,6 +39,7 @@ public:
     void cancelOwnedBy(const void* owner) override;
     bool isPending(HttpRequestId id) const override;
     void update() override;
+    bool isBusy() const override { return !running_.empty() || !answers_.empty(); }
 
 private:
     struct Transfer;

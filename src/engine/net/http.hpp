@@ -41,6 +41,9 @@ public:
 
     // Called once per frame by the loop; never blocks.
     virtual void update() = 0;
+    // Requests under way or answers waiting for update(): an idle loop keeps
+    // polling while there are.
+    virtual bool isBusy() const { return false; }
 };
 
 }  // namespace engine

@@ -120,6 +120,10 @@ Joint PhysicsWorld::touch(Body body, double x, double y, const TouchOptions& opt
 
 void PhysicsWorld::step() { core_->step(); }
 
+int PhysicsWorld::stepEveryFrame(FrameListeners& frames, const void* owner) {
+    return frames.add([this](const FrameEvent&) { step(); }, owner, [this] { return isResting(); });
+}
+
 void PhysicsWorld::setContactListener(std::function<void(Body, Body)> listener) {
     core_->setContactListener(std::move(listener));
 }

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "engine/display/displayObject.hpp"
+#include "engine/motion/frameListeners.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/bodyDef.hpp"
 #include "engine/physics/joint.hpp"
@@ -59,6 +60,11 @@ public:
     void removeJoint(Joint joint) { joint.remove(); }
 
     void step();
+    // Steps the world on every frame from now on; a world at rest (every
+    // body asleep) lets an idle screen sleep. Remove it by the id returned,
+    // or by owner.
+    int stepEveryFrame(FrameListeners& frames, const void* owner);
+    bool isResting() const { return awakeBodyCount() == 0; }
 
     // Called inside step() when two bodies' fixtures start to touch.
     void setContactListener(std::function<void(Body, Body)> listener);

@@ -43,7 +43,15 @@ struct Viewport {
 class Renderer {
 public:
     virtual ~Renderer() = default;
-    virtual void draw(const Group& root, Color background) = 0;
+    // Brings the window's pixels up to date with the tree. False when they
+    // already were: nothing was drawn and there is nothing to present.
+    virtual bool draw(const Group& root, Color background) = 0;
+    // The window's pixels are gone or stale (shown again, resized, exposed):
+    // the next draw draws everything.
+    virtual void redrawAll() {}
+    // The tree is still but the picture is not final yet (a text waiting to
+    // be rendered at the size it settled on): one more draw is wanted.
+    virtual bool wantsAnotherFrame() const { return false; }
     // Writes the last drawn frame, the whole window, as PNG.
     virtual bool screenshot(const std::string& path) = 0;
     virtual const Viewport& viewport() const = 0;
@@ -54,7 +62,7 @@ public:
 class NullRenderer : public Renderer {
 public:
     explicit NullRenderer(Viewport viewport) : viewport_(viewport) {}
-    void draw(const Group&, Color) override {}
+    bool draw(const Group&, Color) override { return false; }
     bool screenshot(const std::string&) override { return false; }
     const Viewport& viewport() const override { return viewport_; }
     void setViewport(const Viewport& viewport) override { viewport_ = viewport; }

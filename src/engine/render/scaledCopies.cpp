@@ -2,37 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/render/plainSource.hpp"
+#include "engine/render/textureSerials.hpp"
+
 namespace engine {
 
 namespace {
 
 // Sheets show several frames; a few looks each is plenty, the oldest goes.
 constexpr std::size_t copiesPerTexture = 8;
-
-// The source drawn as it is, unblended and unmodulated, for the time being.
-class PlainSource {
-public:
-    explicit PlainSource(SDL_Texture* texture) : texture_(texture) {
-        SDL_GetTextureBlendMode(texture_, &blend_);
-        SDL_GetTextureColorMod(texture_, &r_, &g_, &b_);
-        SDL_GetTextureAlphaMod(texture_, &a_);
-        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(texture_, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture_, 255);
-    }
-    ~PlainSource() {
-        SDL_SetTextureBlendMode(texture_, blend_);
-        SDL_SetTextureColorMod(texture_, r_, g_, b_);
-        SDL_SetTextureAlphaMod(texture_, a_);
-    }
-    PlainSource(const PlainSource&) = delete;
-    PlainSource& operator=(const PlainSource&) = delete;
-
-private:
-    SDL_Texture* texture_;
-    SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
-    Uint8 r_ = 255, g_ = 255, b_ = 255, a_ = 255;
-};
 
 }  // namespace
 
@@ -43,7 +21,12 @@ bool ScaledCopies::Look::operator==(const Look& other) const {
 
 ScaledCopies::~ScaledCopies() {
     for (auto& [source, entry] : entries_)
-        for (Copy& copy : entry.copies) SDL_DestroyTexture(copy.texture);
+        for (Copy& copy : entry.copies) destroy(copy.texture);
+}
+
+void ScaledCopies::destroy(SDL_Texture* copy) {
+    serials_.remove(copy);
+    SDL_DestroyTexture(copy);
 }
 
 SDL_Texture* ScaledCopies::find(SDL_Texture* source, const Look& look, std::uint64_t frame) {
@@ -67,8 +50,11 @@ void ScaledCopies::add(Entry& entry, const Look& look, SDL_Texture* texture, std
     if (entry.copies.size() >= copiesPerTexture) {
         auto oldest = std::min_element(entry.copies.begin(), entry.copies.end(),
                                        [](const Copy& a, const Copy& b) { return a.lastUsed < b.lastUsed; });
-        SDL_DestroyTexture(oldest->texture);
-        entry.copies.erase(oldest);
+        // A copy this frame already uses stays until the frame is drawn.
+        if (oldest->lastUsed < frame) {
+            destroy(oldest->texture);
+            entry.copies.erase(oldest);
+        }
     }
     entry.copies.push_back(Copy{look, texture, frame});
 }
@@ -82,7 +68,10 @@ SDL_Texture* ScaledCopies::make(SDL_Texture* source, const Look& look) {
         SDL_DestroyTexture(copy);
         copy = mirrored;
     }
-    if (copy) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    if (copy) {
+        SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+        serials_.add(copy);
+    }
     return copy;
 }
 
@@ -106,7 +95,7 @@ SDL_Texture* ScaledCopies::stretched(SDL_Texture* source, const SDL_Rect* area, 
 void ScaledCopies::forget(SDL_Texture* source) {
     auto found = entries_.find(source);
     if (found == entries_.end()) return;
-    for (Copy& copy : found->second.copies) SDL_DestroyTexture(copy.texture);
+    for (Copy& copy : found->second.copies) destroy(copy.texture);
     entries_.erase(found);
 }
 
@@ -115,7 +104,7 @@ void ScaledCopies::dropUnusedSince(std::uint64_t oldestKept) {
         auto& copies = it->second.copies;
         for (auto copy = copies.begin(); copy != copies.end();) {
             if (copy->lastUsed < oldestKept) {
-                SDL_DestroyTexture(copy->texture);
+                destroy(copy->texture);
                 copy = copies.erase(copy);
             } else {
                 ++copy;

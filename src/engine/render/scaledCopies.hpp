@@ -20,9 +20,11 @@
 
 namespace engine {
 
+class TextureSerials;
+
 class ScaledCopies {
 public:
-    explicit ScaledCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ScaledCopies(SDL_Renderer* renderer, TextureSerials& serials) : renderer_(renderer), serials_(serials) {}
     ~ScaledCopies();
     ScaledCopies(const ScaledCopies&) = delete;
     ScaledCopies& operator=(const ScaledCopies&) = delete;
@@ -56,8 +58,10 @@ private:
     SDL_Texture* make(SDL_Texture* source, const Look& look);
     SDL_Texture* stretched(SDL_Texture* source, const SDL_Rect* area, int width, int height, SDL_RendererFlip flip);
     void add(Entry& entry, const Look& look, SDL_Texture* texture, std::uint64_t frame);
+    void destroy(SDL_Texture* copy);
 
     SDL_Renderer* renderer_;
+    TextureSerials& serials_;
     std::unordered_map<SDL_Texture*, Entry> entries_;
 };
 

@@ -15,6 +15,8 @@
 #include "engine/display/sprite.hpp"
 #include "engine/display/text.hpp"
 #include "engine/display/ttfTextLayout.hpp"
+#include "engine/render/frameChanges.hpp"
+#include "engine/render/softwareQuads.hpp"
 
 namespace engine {
 
@@ -135,37 +137,27 @@ Rect textureCoordinates(int textureW, int textureH, double scaleX, double scaleY
                 source.h * scaleY / textureH};
 }
 
-// SDL's software renderer draws two triangles that form an upright
-// rectangle as one rectangle copy, keeping only two corners' texture
-// coordinates. That is right for a plain upright picture and wrong once it
-// is turned a quarter or mirrored, so such quads are nudged off the exact
-// rectangle by 1/1024 pixel, which the rasteriser cannot see.
-void keepTurnedQuadsAsTriangles(SDL_Vertex* fan, std::size_t count, bool textured) {
-    for (std::size_t i = 1; i + 2 < count; ++i) {
-        const SDL_Vertex& a = fan[0];
-        const SDL_Vertex& b = fan[i];
-        const SDL_Vertex& c = fan[i + 1];
-        const SDL_Vertex& d = fan[i + 2];
-        const SDL_FPoint pa = a.position, pb = b.position, pc = c.position, pd = d.position;
-        const bool upright = pa.y == pb.y && pb.x == pc.x && pc.y == pd.y && pd.x == pa.x;
-        const bool sideways = pa.x == pb.x && pb.y == pc.y && pc.x == pd.x && pd.y == pa.y;
-        if (!upright && !sideways) continue;
-        const SDL_FPoint ta = a.tex_coord, tb = b.tex_coord, tc = c.tex_coord, td = d.tex_coord;
-        const bool plainTexture = ta.x < tc.x && ta.y < tc.y && ta.y == tb.y && tb.x == tc.x && tc.y == td.y &&
-                                  td.x == ta.x;
-        const bool plain = upright && pa.x < pc.x && pa.y < pc.y && (!textured || plainTexture);
-        if (!plain) fan[i + 1].position.x += 1.0f / 1024;
-    }
-}
-
 bool sameObject(const std::weak_ptr<void>& a, const std::weak_ptr<void>& b) {
     return !a.owner_before(b) && !b.owner_before(a);
 }
 
+bool sameColour(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+bool overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The snapshot is rebuilt when the bottom items it holds changed and the
+// new run has held still over this many drawn frames, and grown when a
+// longer run has held still over the longer span.
+constexpr std::size_t steadyFrames = 2;
+constexpr std::size_t longSteadyFrames = 60;
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Viewport viewport, Assets& assets, TtfTextLayout& text, Log* log)
-    : renderer_(renderer), viewport_(viewport), assets_(assets), text_(text), log_(log), scaledCopies_(renderer) {
+    : renderer_(renderer), viewport_(viewport), assets_(assets), text_(text), log_(log),
+      scaledCopies_(renderer, serials_), turnedCopies_(renderer, serials_) {
     SDL_RendererInfo info;
     software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     setViewport(viewport);
@@ -175,6 +167,10 @@ void SdlRenderer::setViewport(const Viewport& viewport) {
     viewport_ = viewport;
     const double ppu = viewport_.pixelsPerUnit;
     contentToPixels_ = Affine{ppu, 0, 0, ppu, viewport_.toPixelX(0), viewport_.toPixelY(0)};
+    // Another window size or letterbox: the pixels on screen and in the
+    // snapshot belong to the old one, bars included.
+    redrawAll_ = true;
+    snapshotItems_ = 0;
 }
 
 SDL_Rect SdlRenderer::screenPixels() const {
@@ -187,50 +183,192 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [path, entry] : textures_) destroyTexture(entry.texture);
     for (auto& [object, entry] : texts_)
         for (LineTexture& line : entry.lines) destroyTexture(line.texture);
+    if (snapshot_) SDL_DestroyTexture(snapshot_);
 }
 
 void SdlRenderer::destroyTexture(SDL_Texture* texture) {
     if (!texture) return;
     scaledCopies_.forget(texture);
+    turnedCopies_.forget(texture);
+    serials_.remove(texture);
     SDL_DestroyTexture(texture);
 }
 
-void SdlRenderer::draw(const Group& root, Color background) {
-    lastRoot_ = &root;
-    lastBackground_ = background;
-    render(root, background);
+bool SdlRenderer::draw(const Group& root, Color background) {
+    if (!renderer_) return false;
     ++frame_;
+    collect(root);
+    int outputW = 0, outputH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    dirty_.reset(outputW, outputH);
+    FrameChanges changes;
+    if (redrawAll_ || !partial_ || !sameColour(background, drawnBackground_)) {
+        dirty_.addWhole();
+        changes.any = true;
+    } else {
+        changes = findChanges(list_, drawn_, dirty_);
+    }
+    report_ = DrawReport{list_.size(), 0, 0, 0};
+    if (changes.any) {
+        std::vector<SDL_Rect> rects;
+        if (software_ && partial_) {
+            updateSnapshot(changes.unchangedPrefix, background);
+            rects = dirty_.rectangles(list_);
+            if (rects.size() == 1 && rects[0].w == outputW && rects[0].h == outputH) rects.clear();
+        }
+        paint(rects, background);
+    }
+    redrawAll_ = false;
+    drawnBackground_ = background;
+    list_.swap(drawn_);
     if (frame_ % sweepEveryFrames == 0) dropUnused();
+    return changes.any;
 }
 
-void SdlRenderer::render(const Group& root, Color background) {
-    if (!renderer_) return;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    if (viewport_.hasBars()) {
-        // The screen the scene was built for, in a window of another shape:
-        // plain bars around it, and nothing of the scene drawn on them.
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        const SDL_Rect screen = screenPixels();
-        SDL_RenderSetClipRect(renderer_, &screen);
-        SDL_SetRenderDrawColor(renderer_, channel(background.r), channel(background.g), channel(background.b), 255);
-        SDL_RenderFillRect(renderer_, &screen);
-    } else {
-        SDL_SetRenderDrawColor(renderer_, channel(background.r), channel(background.g), channel(background.b), 255);
-        SDL_RenderClear(renderer_);
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+void SdlRenderer::collect(const Group& root) {
+    list_.clear();
     clips_.clear();
-    batchTexture_ = nullptr;
+    wantsAnotherFrame_ = false;
     drawObject(root, contentToPixels_, 1);
+}
+
+void SdlRenderer::paint(const std::vector<SDL_Rect>& rects, Color background) {
+    const bool whole = rects.empty();
+    const bool fromSnapshot = software_ && partial_ && snapshotHolds(background);
+    const std::size_t from = fromSnapshot ? snapshotItems_ : 0;
+    int outputW = 0, outputH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    const std::vector<SDL_Rect> everything{SDL_Rect{0, 0, outputW, outputH}};
+    const SDL_Rect screen = screenPixels();
+    for (const SDL_Rect& rect : whole ? everything : rects) {
+        SDL_RenderSetClipRect(renderer_, &rect);
+        if (fromSnapshot)
+            SDL_RenderCopy(renderer_, snapshot_, &rect, &rect);
+        else
+            paintBackground(rect, background);
+        report_.pixels += static_cast<long long>(rect.w) * rect.h;
+        // Nothing of the scene is drawn on the bars.
+        SDL_Rect onScreen;
+        if (!SDL_IntersectRect(&rect, &screen, &onScreen)) continue;
+        SDL_RenderSetClipRect(renderer_, &onScreen);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        paintItems(from, list_.size(), &onScreen);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    report_.rectangles = whole ? 1 : rects.size();
+    report_.snapshotItems = from;
+}
+
+void SdlRenderer::paintItems(std::size_t from, std::size_t to, const SDL_Rect* clip) {
+    batchTexture_ = nullptr;
+    const std::vector<DrawItem>& items = list_.items();
+    for (std::size_t i = from; i < to && i < items.size(); ++i)
+        if (!clip || overlaps(items[i].bounds, *clip)) emit(items[i]);
     flush();
+}
+
+void SdlRenderer::emit(const DrawItem& item) {
+    if (item.op == DrawItem::Op::copy) {
+        flush();
+        SDL_SetTextureColorMod(item.texture, item.mod.r, item.mod.g, item.mod.b);
+        SDL_SetTextureAlphaMod(item.texture, item.mod.a);
+        SDL_RenderCopyF(renderer_, item.texture, nullptr, &item.dest);
+        return;
+    }
+    useTexture(item.texture);
+    const int first = static_cast<int>(batchVertices_.size());
+    const SDL_Vertex* vertices = list_.vertices(item);
+    batchVertices_.insert(batchVertices_.end(), vertices, vertices + item.vertexCount);
+    for (int i = 1; i + 1 < static_cast<int>(item.vertexCount); ++i) {
+        batchIndices_.push_back(first);
+        batchIndices_.push_back(first + i);
+        batchIndices_.push_back(first + i + 1);
+    }
+}
+
+// The bottom of the frame that stopped changing is drawn once into the
+// snapshot; from then on a changed rectangle starts as a plain copy of it.
+void SdlRenderer::updateSnapshot(std::size_t unchangedPrefix, Color background) {
+    recentPrefixes_.push_back(unchangedPrefix);
+    if (recentPrefixes_.size() > longSteadyFrames) recentPrefixes_.erase(recentPrefixes_.begin());
+    auto steadyOver = [this](std::size_t frames) -> std::size_t {
+        if (recentPrefixes_.size() < frames) return 0;
+        return *std::min_element(recentPrefixes_.end() - static_cast<std::ptrdiff_t>(frames), recentPrefixes_.end());
+    };
+    std::size_t wanted = 0;
+    if (!snapshotHolds(background))
+        wanted = steadyOver(steadyFrames);
+    else if (steadyOver(longSteadyFrames) > snapshotItems_)
+        wanted = steadyOver(longSteadyFrames);
+    else
+        return;
+    snapshotItems_ = 0;
+    if (wanted == 0) return;
+
+    int outputW = 0, outputH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    int snapshotW = 0, snapshotH = 0;
+    if (snapshot_ && (SDL_QueryTexture(snapshot_, nullptr, nullptr, &snapshotW, &snapshotH) != 0 ||
+                      snapshotW != outputW || snapshotH != outputH)) {
+        SDL_DestroyTexture(snapshot_);
+        snapshot_ = nullptr;
+    }
+    if (!snapshot_) {
+        snapshot_ = SDL_CreateTexture(renderer_, outputFormat(), SDL_TEXTUREACCESS_TARGET, outputW, outputH);
+        if (!snapshot_) return;
+        SDL_SetTextureBlendMode(snapshot_, SDL_BLENDMODE_NONE);
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, snapshot_) != 0) return;
+    const SDL_Rect whole{0, 0, outputW, outputH}, screen = screenPixels();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    paintBackground(whole, background);
+    SDL_RenderSetClipRect(renderer_, &screen);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    paintItems(0, wanted, &screen);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
+    snapshotList_.assignPrefix(list_, wanted);
+    snapshotItems_ = wanted;
+    snapshotBackground_ = background;
+}
+
+void SdlRenderer::paintBackground(const SDL_Rect& area, Color background) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const SDL_Rect screen = screenPixels();
+    SDL_Rect onScreen;
+    if (viewport_.hasBars()) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &area);
+    }
+    if (!SDL_IntersectRect(&area, &screen, &onScreen)) return;
+    SDL_SetRenderDrawColor(renderer_, channel(background.r), channel(background.g), channel(background.b), 255);
+    SDL_RenderFillRect(renderer_, &onScreen);
+}
+
+bool SdlRenderer::snapshotHolds(Color background) const {
+    if (!snapshot_ || snapshotItems_ == 0 || snapshotItems_ > list_.size()) return false;
+    if (!sameColour(background, snapshotBackground_)) return false;
+    for (std::size_t i = 0; i < snapshotItems_; ++i)
+        if (!list_.same(i, snapshotList_, i)) return false;
+    return true;
+}
+
+// The format of what the renderer draws into, so that a snapshot blends and
+// copies exactly as the frame itself does.
+Uint32 SdlRenderer::outputFormat() const {
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+        if (SDL_Surface* surface = SDL_GetWindowSurface(window)) return surface->format->format;
+    return SDL_PIXELFORMAT_RGB888;  // the headless canvas
 }
 
 bool SdlRenderer::screenshot(const std::string& path) {
     if (!renderer_) return false;
     if (!software_) {
-        if (!lastRoot_) return false;
-        render(*lastRoot_, lastBackground_);
+        if (frame_ == 0) return false;
+        list_.swap(drawn_);
+        paint({}, drawnBackground_);
+        list_.swap(drawn_);
     }
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
@@ -336,6 +474,7 @@ void SdlRenderer::drawText(const TextObject& text, const Affine& toPixels, doubl
     const int pixelSize = static_cast<int>(std::clamp(wanted, 1.0, double(largestTextPixelSize)));
     const RenderedText* rendered = renderedText(text, pixelSize);
     if (!rendered || rendered->pixelSize <= 0) return;
+    if (rendered->pixelSize != pixelSize) wantsAnotherFrame_ = true;  // rendered again once the size settles
     const Rect box = text.localBounds();
     const double unitsPerPixel = text.size() / rendered->pixelSize;
     const std::size_t count = std::min(rendered->lines.size(), layout.lines.size());
@@ -365,6 +504,8 @@ void SdlRenderer::texturedQuad(SDL_Texture* texture, const Affine& toPixels, Rec
     };
     const bool upright = toPixels.b == 0 && toPixels.c == 0 && box.w > 0 && box.h > 0 && uv.w > 0 && uv.h > 0;
     if (upright && stretchedCopy(texture, corners)) return;
+    const bool turned = !upright && box.w > 0 && box.h > 0 && uv.w > 0 && uv.h > 0;
+    if (turned && turnedCopy(texture, corners)) return;
     convexPolygon(texture, corners, 4);
 }
 
@@ -402,15 +543,10 @@ void SdlRenderer::convexPolygon(SDL_Texture* texture, const Vertex* points, std:
         points = clipIn_.data();
         count = clipIn_.size();
     }
-    useTexture(texture);
-    const int first = static_cast<int>(batchVertices_.size());
-    for (std::size_t i = 0; i < count; ++i) batchVertices_.push_back(toSdl(points[i]));
-    keepTurnedQuadsAsTriangles(&batchVertices_[first], count, texture != nullptr);
-    for (int i = 1; i + 1 < static_cast<int>(count); ++i) {
-        batchIndices_.push_back(first);
-        batchIndices_.push_back(first + i);
-        batchIndices_.push_back(first + i + 1);
-    }
+    fan_.clear();
+    for (std::size_t i = 0; i < count; ++i) fan_.push_back(toSdl(points[i]));
+    keepTurnedQuadsAsTriangles(fan_.data(), count, texture != nullptr);
+    list_.addFan(texture, serials_.of(texture), fan_.data(), count, viewport_.pixelWidth(), viewport_.pixelHeight());
 }
 
 // SDL's software renderer draws an upright textured rectangle as a copy of
@@ -423,9 +559,7 @@ bool SdlRenderer::stretchedCopy(SDL_Texture* texture, const Vertex (&corners)[4]
     const float left = std::min(first.position.x, last.position.x), top = std::min(first.position.y, last.position.y);
     const SDL_FRect place{left, top, std::max(first.position.x, last.position.x) - left,
                           std::max(first.position.y, last.position.y) - top};
-    if (place.x + place.w < 0 || place.y + place.h < 0 || place.x > viewport_.pixelWidth() ||
-        place.y > viewport_.pixelHeight())
-        return true;  // wholly outside the window: nothing to draw
+    if (outsideWindow(place)) return true;  // wholly outside the window: nothing to draw
     if (!clips_.empty() && !insideWindows(corners, 4)) return false;
     int textureW = 0, textureH = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH) != 0) return false;
@@ -442,11 +576,35 @@ bool SdlRenderer::stretchedCopy(SDL_Texture* texture, const Vertex (&corners)[4]
         return false;  // SDL copies it 1:1 already
     SDL_Texture* copy = scaledCopies_.find(texture, look, frame_);
     if (!copy) return false;
-    flush();
-    SDL_SetTextureColorMod(copy, first.color.r, first.color.g, first.color.b);
-    SDL_SetTextureAlphaMod(copy, first.color.a);
     const SDL_FRect whole{place.x, place.y, static_cast<float>(look.width), static_cast<float>(look.height)};
-    return SDL_RenderCopyF(renderer_, copy, nullptr, &whole) == 0;
+    list_.addCopy(copy, serials_.of(copy), whole, first.color, viewport_.pixelWidth(), viewport_.pixelHeight());
+    return true;
+}
+
+// Turned copies are placed by their centre, rounded to a whole pixel.
+bool SdlRenderer::turnedCopy(SDL_Texture* texture, const Vertex (&corners)[4]) {
+    if (!software_ || !texture) return false;
+    if (!clips_.empty() && !insideWindows(corners, 4)) return false;
+    SDL_Vertex quad[4];
+    for (int i = 0; i < 4; ++i) quad[i] = toSdl(corners[i]);
+    float minX = quad[0].position.x, maxX = minX, minY = quad[0].position.y, maxY = minY;
+    for (const SDL_Vertex& corner : quad) {
+        minX = std::min(minX, corner.position.x);
+        maxX = std::max(maxX, corner.position.x);
+        minY = std::min(minY, corner.position.y);
+        maxY = std::max(maxY, corner.position.y);
+    }
+    if (outsideWindow(SDL_FRect{minX, minY, maxX - minX, maxY - minY})) return true;  // nothing to draw
+    const TurnedCopies::Placed placed = turnedCopies_.find(texture, quad, frame_);
+    if (!placed.texture) return false;
+    list_.addCopy(placed.texture, serials_.of(placed.texture), placed.dest, quad[0].color, viewport_.pixelWidth(),
+                  viewport_.pixelHeight());
+    return true;
+}
+
+bool SdlRenderer::outsideWindow(const SDL_FRect& place) const {
+    return place.x + place.w < 0 || place.y + place.h < 0 || place.x > viewport_.pixelWidth() ||
+           place.y > viewport_.pixelHeight();
 }
 
 // SDL's software renderer blits triangles in fixed point, which overflows
@@ -554,6 +712,7 @@ SdlRenderer::Texture& SdlRenderer::texture(const std::string& path) {
             SDL_QueryTexture(entry.texture, nullptr, nullptr, &entry.width, &entry.height);
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+            serials_.add(entry.texture);
             const std::string base = basePictureOf(path);
             if (base != path)
                 if (auto size = assets_.imageSize(base)) {
@@ -606,6 +765,7 @@ void SdlRenderer::renderLines(RenderedText& entry, const TextObject& text, int p
                 if (drawn.texture) {
                     SDL_SetTextureBlendMode(drawn.texture, SDL_BLENDMODE_BLEND);
                     SDL_SetTextureScaleMode(drawn.texture, SDL_ScaleModeLinear);
+                    serials_.add(drawn.texture);
                 }
             }
         entry.lines.push_back(drawn);

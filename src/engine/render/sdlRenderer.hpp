@@ -6,7 +6,18 @@
 // transform: content x/y map to pixels through the Viewport, and everything
 // outside the 1080 x 1920 area stays drawable. On SDL's software renderer,
 // upright and mirrored pictures drawn at another size than their own come
-// from copies stretched once (see scaledCopies.hpp).
+// from copies stretched once (see scaledCopies.hpp), turned ones from copies
+// turned once (turnedCopies.hpp).
+//
+// Drawing only what changed: each draw first collects the frame into a
+// draw list and compares it with the list drawn last (frameChanges.hpp).
+// Nothing differs: nothing is drawn. On the software renderer, whose pixels
+// stay put between frames, only the changed rectangles are drawn again
+// (dirtyRegion.hpp), and they start from a snapshot of the longest run of
+// items at the bottom of the frame that has stopped changing (décor,
+// backgrounds, the chain at rest), so those are not blended again either.
+// Both give exactly the pixels a whole new frame would. A GPU renderer's
+// frame is gone after presenting, so there any change redraws it all.
 //
 // The SDL_Renderer is borrowed (the window owns it) and must outlive this
 // object; textures made here are freed here. draw() does not present.
@@ -19,8 +30,12 @@
 #include <SDL.h>
 
 #include "engine/display/transform.hpp"
+#include "engine/render/dirtyRegion.hpp"
+#include "engine/render/drawList.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/scaledCopies.hpp"
+#include "engine/render/textureSerials.hpp"
+#include "engine/render/turnedCopies.hpp"
 
 namespace engine {
 
@@ -43,12 +58,25 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    void draw(const Group& root, Color background) override;
+    bool draw(const Group& root, Color background) override;
+    void redrawAll() override { redrawAll_ = true; }
+    bool wantsAnotherFrame() const override { return wantsAnotherFrame_; }
     // The software renderer keeps the presented frame; a GPU renderer's frame
-    // is gone after presenting, so there the last tree is drawn once more.
+    // is gone after presenting, so there the last frame is drawn once more.
     bool screenshot(const std::string& path) override;
     const Viewport& viewport() const override { return viewport_; }
     void setViewport(const Viewport& viewport) override;
+
+    // What the last draw did, for benchmarks and tests.
+    struct DrawReport {
+        std::size_t items = 0;        // in the frame
+        std::size_t rectangles = 0;   // drawn again; 0: nothing changed
+        long long pixels = 0;         // in those rectangles
+        std::size_t snapshotItems = 0;  // taken from the snapshot instead
+    };
+    const DrawReport& lastDraw() const { return report_; }
+    // Off: every draw draws the whole frame, as a reference.
+    void setPartialRedraw(bool on) { partial_ = on; }
 
     // A vertex in window pixels, with texture coordinates (0..1) and colour
     // (0..255), kept in doubles while clipping interpolates it.
@@ -85,9 +113,18 @@ private:
         Rect window;
     };
 
-    void render(const Group& root, Color background);
     // The screen's place in the window, bars excluded.
     SDL_Rect screenPixels() const;
+    void collect(const Group& root);
+    // Draws the collected frame into `rects` (all of it when empty).
+    void paint(const std::vector<SDL_Rect>& rects, Color background);
+    void paintItems(std::size_t from, std::size_t to, const SDL_Rect* clip);
+    void emit(const DrawItem& item);
+    void updateSnapshot(std::size_t unchangedPrefix, Color background);
+    bool snapshotHolds(Color background) const;
+    // What lies under every item in `area`: the background on the screen,
+    // black on the letterbox bars.
+    void paintBackground(const SDL_Rect& area, Color background);
     void drawObject(const DisplayObject& object, const Affine& parentToPixels, double parentAlpha);
     void drawChildren(const Group& group, const Affine& toPixels, double alpha);
     void drawImage(const ImageObject& image, const Affine& toPixels, double alpha);
@@ -110,11 +147,15 @@ private:
     // A textured upright rectangle of four corners drawn as one copy
     // (software renderer only); false: it is not one.
     bool copyUpright(SDL_Texture* texture, const Vertex* corners);
+    // A turned picture from a turned copy (software renderer only).
+    bool turnedCopy(SDL_Texture* texture, const Vertex (&corners)[4]);
+    bool outsideWindow(const SDL_FRect& place) const;
     bool insideWindows(const Vertex* points, std::size_t count) const;
     void destroyTexture(SDL_Texture* texture);
     bool clipToWindows(const Vertex* points, std::size_t count);
     void useTexture(SDL_Texture* texture);
     void flush();
+    Uint32 outputFormat() const;
 
     Texture& texture(const std::string& path);
     RenderedText* renderedText(const TextObject& text, int pixelSize);
@@ -132,18 +173,35 @@ private:
     std::map<std::string, Texture> textures_;
     std::map<const TextObject*, RenderedText> texts_;
     std::vector<ClipWindow> clips_;
+    TextureSerials serials_;
     ScaledCopies scaledCopies_;
+    TurnedCopies turnedCopies_;
     std::uint64_t frame_ = 0;
+
+    DrawList list_;   // the frame being drawn
+    DrawList drawn_;  // the frame the window shows
+    DirtyRegion dirty_;
+    bool redrawAll_ = true;
+    bool partial_ = true;
+    bool wantsAnotherFrame_ = false;
+    Color drawnBackground_;
+    DrawReport report_;
+
+    // The bottom items [0, snapshotItems_) of the frame, drawn over the
+    // background once (software renderer only).
+    SDL_Texture* snapshot_ = nullptr;
+    std::size_t snapshotItems_ = 0;
+    DrawList snapshotList_;
+    Color snapshotBackground_;
+    std::vector<std::size_t> recentPrefixes_;  // unchanged prefixes of the last frames
 
     // Reused every frame, so drawing allocates nothing once warmed up.
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
     std::vector<Vertex> polygon_, clipIn_, clipOut_;
+    std::vector<SDL_Vertex> fan_;
     std::vector<Point> outlineA_, outlineB_;
-
-    const Group* lastRoot_ = nullptr;
-    Color lastBackground_;
 };
 
 }  // namespace engine

@@ -25,6 +25,28 @@ namespace engine {
 
 namespace {
 constexpr double frameMs = 1000.0 / 60.0;
+// An idle window still runs a frame at least this often, so that nothing it
+// cannot hear of (a device's own state) waits longer.
+constexpr double longestIdleWaitMs = 1000;
+
+// Window events after which the window's pixels are gone or stale. Every
+// such event comes through here and makes the next frame draw all of it,
+// so window code that resizes or re-creates the drawing surface needs
+// nothing more.
+bool losesPixels(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            return true;
+        default:
+            return false;
+    }
+}
 
 double fitPixelsPerUnit(const RuntimeOptions& options) {
     if (options.pixelsPerUnit > 0) return options.pixelsPerUnit;
@@ -66,6 +88,8 @@ std::string missingDisplay(const Window* window, const std::string& videoError) 
     message += "); set DISPLAY, or run with --headless";
     return message;
 }
+
+double wallMs() { return SDL_GetPerformanceCounter() * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 DeviceSettings deviceSettingsFor(const RuntimeOptions& options, const Runtime& runtime, Log& log) {
     DeviceSettings settings;
@@ -113,6 +137,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     WindowSpec spec{viewport.pixelWidth(), viewport.pixelHeight()};
     spec.headless = options_.backend == Backend::headless;
     spec.desktop = isDesktopWindow(options_);
+    spec.renderer = options_.renderer;
     desktopWindow_ = spec.desktop;
     // A window sized on the command line stands for a device: it opens as
     // asked, and what is done to it is not remembered.
@@ -217,7 +242,10 @@ void Runtime::measureScreen() {
 }
 
 void Runtime::step(double nowMs) {
-    const double dt = frame_ == 0 ? frameMs : nowMs - nowMs_;
+    // After a sleep nothing was moving, so nothing has missed any time: the
+    // frame is one frame on from the last, whatever the clock jumped by.
+    const double dt = frame_ == 0 || afterIdleWait_ ? frameMs : nowMs - nowMs_;
+    afterIdleWait_ = false;
     nowMs_ = nowMs;
     ++frame_;
     timers_.update(nowMs_);
@@ -225,21 +253,41 @@ void Runtime::step(double nowMs) {
     http_->update();
     transitions_.update(nowMs_);
     frames_.run(FrameEvent{nowMs_, dt, frame_});
-    stage_.advanceSprites(dt);
+    spritesPlaying_ = stage_.advanceSprites(dt);
     stage_.collectGarbage();
     if (options_.drawOnlyForShots) {
         undrawn_ = true;
         return;
     }
-    renderer_->draw(stage_.root(), background_);
+    draw();
+}
+
+void Runtime::draw() {
+    drewLastFrame_ = renderer_->draw(stage_.root(), background_);
+    if (!drewLastFrame_) return;
+    ++framesDrawn_;
     if (window_) window_->present();
+}
+
+bool Runtime::wantsFrames() const {
+    // One more frame after a changed one: what a frame set going (a
+    // completion queued by a stop, a removal) shows on the next.
+    return drewLastFrame_ || spritesPlaying_ || frames_.wantFrames() ||
+           transitions_.nextChangeMs() <= nowMs_ || renderer_->wantsAnotherFrame() || audio_->hasUndelivered() ||
+           http_->isBusy();
+}
+
+double Runtime::nextWakeMs() const { return std::min(timers_.nextDueMs(), transitions_.nextChangeMs()); }
+
+double Runtime::appClockMs() const {
+    if (options_.backend == Backend::window && !options_.fast)
+        return static_cast<double>(SDL_GetTicks64() - startTicks_);
+    return nowMs_;
 }
 
 void Runtime::frame() {
     if (window_) pumpWindowEvents();
-    const double next = options_.backend == Backend::window && !options_.fast
-                            ? static_cast<double>(SDL_GetTicks64() - startTicks_)
-                            : (frame_ + 1) * frameMs;
+    const double next = options_.backend == Backend::window && !options_.fast ? appClockMs() : (frame_ + 1) * frameMs;
     step(std::max(next, nowMs_));
 }
 
@@ -288,7 +336,7 @@ void Runtime::key(const std::string& name) {
 
 bool Runtime::screenshot(const std::string& path) {
     if (undrawn_) {
-        renderer_->draw(stage_.root(), background_);
+        if (renderer_->draw(stage_.root(), background_)) ++framesDrawn_;
         undrawn_ = false;
     }
     return renderer_->screenshot(path);
@@ -300,6 +348,7 @@ void Runtime::pumpWindowEvents() {
     const Viewport& view = renderer_->viewport();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT && losesPixels(event.window.event)) renderer_->redrawAll();
         switch (event.type) {
             case SDL_QUIT:
                 device_->quit();
@@ -355,22 +404,41 @@ int Runtime::run() {
     const bool realTime = options_.backend == Backend::window || !options_.fast;
     while (!quitRequested()) {
         const std::uint64_t frameStart = SDL_GetTicks64();
+        const double frameStartMs = wallMs();
         if (script) {
             script->tick(*this);
             if (script->quitRequested()) break;
         }
         frame();
         if (options_.quitAfterMs >= 0 && nowMs_ >= options_.quitAfterMs) break;
-        if (realTime && options_.backend != Backend::window) {
+        if (options_.backend == Backend::window) {
+            waitForNextFrame(frameStartMs, script ? &*script : nullptr);
+        } else if (realTime) {
             const std::uint64_t spent = SDL_GetTicks64() - frameStart;
             if (spent < 16) SDL_Delay(static_cast<Uint32>(16 - spent));
-        } else if (options_.backend == Backend::window) {
-            // vsync paces most windows; this keeps a window without it near 60 fps
-            const std::uint64_t spent = SDL_GetTicks64() - frameStart;
-            if (spent < 15) SDL_Delay(static_cast<Uint32>(15 - spent));
         }
     }
     return 0;
+}
+
+// While anything moves, frames follow each other at 60 a second (a GPU's
+// vsync may pace them too). Once nothing does, the window sleeps until the
+// next event, timer, transition start, script command or --quit-after, or
+// a wake-up from a device thread (see loopWake.hpp), and runs no frame
+// until then: an idle screen costs nothing.
+void Runtime::waitForNextFrame(double frameStartMs, const Script* script) {
+    const double now = appClockMs();
+    double wakeAt = nextWakeMs();
+    if (script) wakeAt = std::min(wakeAt, script->nextDueMs(now));
+    if (options_.quitAfterMs >= 0) wakeAt = std::min(wakeAt, options_.quitAfterMs);
+    if (wantsFrames() || wakeAt <= now) {
+        const double rest = frameStartMs + frameMs - wallMs();
+        if (rest >= 1) SDL_Delay(static_cast<Uint32>(rest));
+        return;
+    }
+    const double waitMs = std::min(wakeAt - now, longestIdleWaitMs);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(waitMs)));
+    afterIdleWait_ = true;
 }
 
 }  // namespace engine

@@ -24,6 +24,7 @@
 
 namespace engine {
 
+class Script;
 class Window;
 
 class Runtime {
@@ -65,7 +66,11 @@ public:
 
     double now() const { return nowMs_; }
     std::uint64_t frameCount() const { return frame_; }
+    // Frames whose pixels changed and were drawn (and presented): a frame in
+    // which nothing on screen changed draws nothing.
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
     void setBackground(Color color) { background_ = color; }
+    Color background() const { return background_; }
 
     // One frame at the next clock reading (virtual: +1/60 s).
     void frame();
@@ -88,10 +93,21 @@ public:
     // The main loop: until quit (window, or --quit-after), with a script.
     int run();
 
+    // Something will change on screen at the next frame whatever happens:
+    // a frame listener, transition or sprite is under way, the last frame
+    // changed the picture, the renderer or a service has work queued. When
+    // not, a window sleeps until nextWakeMs() or the next event.
+    bool wantsFrames() const;
+    // App time of the next timer or transition start (infinity: none).
+    double nextWakeMs() const;
+
 private:
     void pumpWindowEvents();
     void measureScreen();
     void step(double nowMs);
+    void draw();
+    double appClockMs() const;
+    void waitForNextFrame(double frameStartMs, const Script* script);
 
     RuntimeOptions options_;
     std::string startError_;
@@ -114,6 +130,7 @@ private:
     Color background_{0, 0, 0, 1};
     double nowMs_ = 0;
     std::uint64_t frame_ = 0;
+    std::uint64_t framesDrawn_ = 0;
     std::uint64_t startTicks_ = 0;
     TouchEvent activeTouch_;
     bool touching_ = false;
@@ -122,6 +139,9 @@ private:
     bool desktopWindow_ = false;   // resizable, F11 goes full screen
     bool rememberWindow_ = false;  // its size and place are kept for the next run
     bool windowReshaped_ = false;  // since the last scene was built
+    bool drewLastFrame_ = false;
+    bool spritesPlaying_ = false;
+    bool afterIdleWait_ = false;  // the next frame follows a sleep: its dt is one frame
 };
 
 }  // namespace engine

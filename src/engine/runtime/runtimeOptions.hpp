@@ -42,6 +42,7 @@ struct RuntimeOptions {
     // --screen or --scale was given: the window stands for that device and
     // opens as asked, not as the last run left it.
     bool windowSizeGiven = false;
+    std::string renderer;  // an SDL render driver for the window; empty: fit the machine
     bool logToStdout = true;
     StoreChoice store = StoreChoice::automatic;
     std::vector<ProductRecord> storeProducts;  // the products set up in the store

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/runtime/runtime.hpp"
@@ -108,6 +109,12 @@ std::optional<Script> Script::load(const std::string& path, Runtime& runtime) {
             runtime.log().line(error);
     }
     return Script(std::move(commands));
+}
+
+double Script::nextDueMs(double now) const {
+    if (quit_ || finished()) return std::numeric_limits<double>::infinity();
+    if (tapPending_ || dragging_) return now;
+    return waitUntil_ >= 0 ? std::max(now, waitUntil_) : now;
 }
 
 void Script::tick(Runtime& runtime) {

@@ -41,6 +41,10 @@ public:
     // before the frame's input is handled.
     void tick(Runtime& runtime);
     bool finished() const { return next_ >= commands_.size() && !dragging_ && !tapPending_; }
+    // App time at which tick() has something to do: `now` while a tap or a
+    // drag is under way or a command is ready, the end of a wait, infinity
+    // once finished.
+    double nextDueMs(double now) const;
     bool quitRequested() const { return quit_; }
 
 private:

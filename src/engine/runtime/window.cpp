@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/log.hpp"
+#include "engine/render/rendererChoice.hpp"
 
 namespace engine {
 
@@ -32,8 +33,7 @@ Window::Window(const WindowSpec& spec, const std::string& title, Log& log) {
         canvas_ = SDL_CreateRGBSurfaceWithFormat(0, spec.width, spec.height, 32, SDL_PIXELFORMAT_RGB888);
         if (canvas_) renderer_ = SDL_CreateSoftwareRenderer(canvas_);
     } else {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        renderer_ = createWindowRenderer(window_, spec.renderer, log);
     }
     if (!renderer_) log.line(std::string("renderer: ") + SDL_GetError());
     if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -28,6 +28,9 @@ struct WindowSpec {
     bool headless = false;
     bool desktop = false;  // resizable, maximisable, full screen
     bool maximized = false;
+    // The --renderer choice, empty to fit the machine (see rendererChoice.hpp);
+    // a headless window always draws in software.
+    std::string renderer = {};
 };
 
 class Window {

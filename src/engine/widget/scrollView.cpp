@@ -20,7 +20,10 @@ ScrollView::ScrollView(Transitions& transitions, FrameListeners& frames, ScrollV
     content_->y = -options_.height / 2;
     isHitTestable = true;
     addTouchListener([this](TouchEvent& event) { return onTouch(event); });
-    frameListener_ = frames_.add([this](const FrameEvent& event) { onFrame(event); }, this);
+    // Frames matter only while a fling glides on; dragging moves with the
+    // touch events, returns and scrolls are transitions.
+    frameListener_ = frames_.add([this](const FrameEvent& event) { onFrame(event); }, this,
+                                 [this] { return dragging_ || velocity_ == 0 || isRemoved(); });
 }
 
 ScrollView::~ScrollView() { frames_.remove(frameListener_); }

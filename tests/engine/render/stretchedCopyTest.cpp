@@ -16,6 +16,7 @@
 #include "engine/display/text.hpp"
 #include "engine/display/ttfTextLayout.hpp"
 #include "engine/render/sdlRenderer.hpp"
+#include "engine/render/textureSerials.hpp"
 #include "engine/runtime/window.hpp"
 #include "renderFixtures.hpp"
 
@@ -298,7 +299,8 @@ TEST(ScaledCopiesTest, CopiesComeOnTheSecondFrameAndGoWithTheirSource) {
     ASSERT_NE(window.renderer(), nullptr) << SDL_GetError();
     SDL_Texture* source = SDL_CreateTexture(window.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 8, 8);
     ASSERT_NE(source, nullptr);
-    ScaledCopies copies(window.renderer());
+    TextureSerials serials;
+    ScaledCopies copies(window.renderer(), serials);
     const ScaledCopies::Look look{SDL_Rect{0, 0, 8, 8}, 20, 12, SDL_FLIP_NONE};
 
     EXPECT_EQ(copies.find(source, look, 1), nullptr);

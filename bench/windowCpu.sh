@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# How much of a core the app takes in a real window, screen by screen.
+#
+# Starts Xvfb, runs the app in a 540 x 960 window (--scale 0.5) on each
+# screen below, and reads the process's CPU time (user + system, all its
+# threads) from /proc over a fixed window of wall time once the screen has
+# settled. With --check it fails when a screen misses its goal.
+#
+#   bench/windowCpu.sh [--check] PROGRAM [APP FLAGS...]
+#
+# PROGRAM is the built app (its assets next to it, or name --assets DIR
+# among the flags). The flags go to every run, e.g. --renderer software.
+set -euo pipefail
+
+check=0
+if [ "${1:-}" = "--check" ]; then check=1; shift; fi
+program="${1:?usage: windowCpu.sh [--check] PROGRAM [APP FLAGS...]}"
+shift
+flags=("$@")
+
+measureSeconds="${MEASURE_SECONDS:-10}"
+command -v Xvfb >/dev/null || { echo "windowCpu: Xvfb is missing (./test --bench installs it)"; exit 2; }
+
+work="$(mktemp -d)"
+xvfb=""
+app=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number nobody uses.
+display=90
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+[ -e "/tmp/.X11-unix/X$display" ] || { echo "windowCpu: Xvfb did not start"; cat "$work/xvfb.log"; exit 2; }
+
+ticks=$(getconf CLK_TCK)
+cpuTicks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+settings() {  # settings NAME JSON-FIELDS
+  mkdir -p "$work/$1"
+  echo "{\"VERSION\":135,\"MISTERIO\":1,\"TIPO_ROSARIO\":1,\"IDIOMA\":1,\"TIPO_TERCO\":1,$2}" >"$work/$1/TercoSettings.json"
+}
+
+failed=0
+# measure LABEL GOAL(% or -) WARMUP-S DOCS-NAME [APP ARGS...]
+measure() {
+  local label="$1" goal="$2" warmup="$3" docs="$4"
+  shift 4
+  DISPLAY=":$display" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" \
+    "$program" --scale 0.5 --docs "$work/$docs" --log "$work/$docs.log" "${flags[@]}" "$@" >/dev/null 2>&1 &
+  app=$!
+  sleep "$warmup"
+  if ! kill -0 "$app" 2>/dev/null; then
+    echo "windowCpu: the app stopped on \"$label\"; its log:"; cat "$work/$docs.log"; exit 2
+  fi
+  local before after
+  before=$(cpuTicks "$app")
+  sleep "$measureSeconds"
+  after=$(cpuTicks "$app")
+  kill "$app" 2>/dev/null; wait "$app" 2>/dev/null || true
+  app=""
+  local percent
+  percent=$(awk -v t=$((after - before)) -v hz="$ticks" -v s="$measureSeconds" 'BEGIN { printf "%.1f", 100 * t / hz / s }')
+  local verdict=""
+  if [ "$goal" != "-" ]; then
+    if awk -v p="$percent" -v g="$goal" 'BEGIN { exit !(p < g) }'; then verdict="(goal under $goal %: met)"
+    else verdict="(goal under $goal %: MISSED)"; failed=1; fi
+  fi
+  printf '%-44s %6s %% of a core %s\n' "$label" "$percent" "$verdict"
+}
+
+# The step button, tapped every 2 s: each bead step kicks the crucifix.
+taps="$work/taps.txt"
+: >"$taps"
+for _ in $(seq 30); do printf 'wait 2000\ntap 540 870\n' >>"$taps"; done
+
+settings homeMusic '"INDEX":0,"MUSICA":true'
+settings homeQuiet '"INDEX":0,"MUSICA":false'
+settings asleep '"INDEX":5,"NARRADOR":false,"MUSICA":false'
+settings swinging '"INDEX":5,"NARRADOR":false,"MUSICA":false'
+settings narrating '"INDEX":4,"NARRADOR":true,"MUSICA":false'
+
+echo "window 540 x 960 under Xvfb, CPU over ${measureSeconds} s; flags: ${flags[*]:-(none)}"
+measure "home, angels moving (music on)" 10 4 homeMusic
+measure "home, idle (music off)" 2 4 homeQuiet
+# The chain settles and the rest rule puts it to sleep within about 20 s.
+measure "prayer, chain asleep, narrator off" 2 30 asleep --scene mainTerco
+measure "prayer, chain swinging (a step every 2 s)" - 6 swinging --scene mainTerco --script "$taps"
+# The Creed: a long narration, the text creeping, the chain asleep by then.
+measure "prayer, narration playing, text creeping" 10 24 narrating --scene mainTerco
+renderer="$(grep -h -m1 '^renderer' "$work"/homeMusic.log 2>/dev/null || true)"
+[ -n "$renderer" ] && echo "$renderer"
+[ "$check" = 1 ] && [ "$failed" = 1 ] && exit 1
+exit 0

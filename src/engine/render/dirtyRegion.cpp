@@ -1,0 +1,126 @@
+#include "engine/render/dirtyRegion.hpp"
+
+#include <algorithm>
+
+#include "engine/render/drawList.hpp"
+
+namespace engine {
+
+namespace {
+
+// Past this share of the window, one pass over all of it costs less than
+// several passes over pieces of it.
+constexpr double wholeWindowShare = 0.6;
+
+bool overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// Each item that must be drawn whole ends up inside exactly one rectangle:
+// the rectangles it reaches into are merged with it, until none is left
+// straddling two.
+void takeInWholeItems(std::vector<SDL_Rect>& rects, const DrawList& list) {
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (const DrawItem& item : list.items()) {
+            if (!item.needsWholeDraw || item.bounds.w <= 0 || item.bounds.h <= 0) continue;
+            std::size_t reached = 0, first = 0;
+            for (std::size_t i = 0; i < rects.size(); ++i)
+                if (overlaps(rects[i], item.bounds)) {
+                    if (reached++ == 0) first = i;
+                }
+            if (reached == 0 || (reached == 1 && holds(rects[first], item.bounds))) continue;
+            SDL_Rect merged = item.bounds;
+            std::vector<SDL_Rect> kept;
+            for (const SDL_Rect& rect : rects) {
+                if (overlaps(rect, item.bounds))
+                    merged = unite(merged, rect);
+                else
+                    kept.push_back(rect);
+            }
+            kept.push_back(merged);
+            rects.swap(kept);
+            changed = true;
+        }
+    }
+}
+
+}  // namespace
+
+void DirtyRegion::reset(int windowW, int windowH) {
+    windowW_ = std::max(windowW, 0);
+    windowH_ = std::max(windowH, 0);
+    columns_ = (windowW_ + tileSize - 1) / tileSize;
+    rows_ = (windowH_ + tileSize - 1) / tileSize;
+    tiles_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
+    whole_ = false;
+    any_ = false;
+}
+
+void DirtyRegion::add(const SDL_Rect& pixels) {
+    if (whole_ || pixels.w <= 0 || pixels.h <= 0) return;
+    const int c0 = std::clamp(pixels.x / tileSize, 0, columns_ - 1);
+    const int r0 = std::clamp(pixels.y / tileSize, 0, rows_ - 1);
+    const int c1 = std::clamp((pixels.x + pixels.w - 1) / tileSize, 0, columns_ - 1);
+    const int r1 = std::clamp((pixels.y + pixels.h - 1) / tileSize, 0, rows_ - 1);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) tiles_[static_cast<std::size_t>(r) * columns_ + c] = 1;
+    any_ = true;
+}
+
+std::vector<SDL_Rect> DirtyRegion::rectangles(const DrawList& list) const {
+    const SDL_Rect window{0, 0, windowW_, windowH_};
+    if (whole_) return {window};
+    if (!any_) return {};
+    // Runs of tiles along each row, then runs of equal runs down the rows.
+    std::vector<SDL_Rect> rects;
+    std::vector<SDL_Rect> above;
+    for (int r = 0; r < rows_; ++r) {
+        std::vector<SDL_Rect> row;
+        for (int c = 0; c < columns_;) {
+            if (!tiles_[static_cast<std::size_t>(r) * columns_ + c]) {
+                ++c;
+                continue;
+            }
+            int end = c;
+            while (end < columns_ && tiles_[static_cast<std::size_t>(r) * columns_ + end]) ++end;
+            const int x0 = c * tileSize, y0 = r * tileSize;
+            row.push_back(SDL_Rect{x0, y0, std::min(end * tileSize, windowW_) - x0,
+                                   std::min((r + 1) * tileSize, windowH_) - y0});
+            c = end;
+        }
+        std::vector<SDL_Rect> open;
+        for (SDL_Rect& run : row) {
+            auto match = std::find_if(above.begin(), above.end(),
+                                      [&](const SDL_Rect& a) { return a.x == run.x && a.w == run.w; });
+            if (match != above.end()) {
+                run.y = match->y;
+                run.h += match->h;
+                above.erase(match);
+            }
+            open.push_back(run);
+        }
+        rects.insert(rects.end(), above.begin(), above.end());
+        above.swap(open);
+    }
+    rects.insert(rects.end(), above.begin(), above.end());
+    takeInWholeItems(rects, list);
+    long long area = 0;
+    for (const SDL_Rect& rect : rects) area += static_cast<long long>(rect.w) * rect.h;
+    if (area >= wholeWindowShare * windowW_ * windowH_) return {window};
+    return rects;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// The part of the window a frame has to draw again: the pixels of every
+// item that appeared, went, changed or moved in front of another, gathered
+// on a grid of tiles and handed out as a few rectangles.
+//
+// Drawing the whole frame clipped to each rectangle in turn gives the same
+// pixels as drawing it all, with one exception that the rectangles account
+// for: an item SDL draws as a stretched rectangle copy must lie wholly inside
+// the one rectangle it is drawn in (see DrawItem::needsWholeDraw).
+#include <SDL.h>
+
+#include <vector>
+
+namespace engine {
+
+class DrawList;
+
+class DirtyRegion {
+public:
+    static constexpr int tileSize = 32;  // window pixels
+
+    void reset(int windowW, int windowH);
+    void add(const SDL_Rect& pixels);
+    void addWhole() { whole_ = true; }
+    bool empty() const { return !whole_ && !any_; }
+
+    // Rectangles that cover the region, for drawing `list` clipped to each
+    // in turn; the whole window when that is about as cheap.
+    std::vector<SDL_Rect> rectangles(const DrawList& list) const;
+
+private:
+    int windowW_ = 0, windowH_ = 0, columns_ = 0, rows_ = 0;
+    std::vector<unsigned char> tiles_;
+    bool whole_ = false, any_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/render/drawList.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t word) {
+    h ^= word + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h * 0xFF51AFD7ED558CCDull;
+}
+
+std::uint64_t mixBytes(std::uint64_t h, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        h = mix(h, word);
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, bytes + i, size - i);
+    return mix(h, tail ^ size);
+}
+
+// Pixels a shape between these window coordinates can touch: SDL rounds
+// vertices to whole (or half) pixels, so one pixel of margin on each side.
+SDL_Rect touchedPixels(float minX, float minY, float maxX, float maxY, int windowW, int windowH) {
+    const int x0 = std::max(0, static_cast<int>(std::floor(minX)) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(minY)) - 1);
+    const int x1 = std::min(windowW, static_cast<int>(std::ceil(maxX)) + 1);
+    const int y1 = std::min(windowH, static_cast<int>(std::ceil(maxY)) + 1);
+    if (!(minX <= maxX && minY <= maxY) || x1 <= x0 || y1 <= y0) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+bool sameColour(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// SDL's software renderer turns two triangles of one fan that form an
+// upright rectangle of one colour into a rectangle copy, stretched unless
+// its size is the texture area's; such a stretched copy samples from where
+// the clipped rectangle starts, so drawing it clipped gives other pixels.
+bool isStretchedRectangle(SDL_Texture* texture, const SDL_Vertex* v, std::size_t count) {
+    if (!texture) return false;  // a filled rectangle clips exactly
+    int textureW = 0, textureH = 0;
+    bool queried = false;
+    for (std::size_t i = 1; i + 2 < count; ++i) {
+        const SDL_Vertex& a = v[0];
+        const SDL_Vertex& b = v[i];
+        const SDL_Vertex& c = v[i + 1];
+        const SDL_Vertex& d = v[i + 2];
+        const SDL_FPoint pa = a.position, pb = b.position, pc = c.position, pd = d.position;
+        const bool upright = pa.y == pb.y && pb.x == pc.x && pc.y == pd.y && pd.x == pa.x;
+        const bool sideways = pa.x == pb.x && pb.y == pc.y && pc.x == pd.x && pd.y == pa.y;
+        if (!upright && !sideways) continue;
+        if (!sameColour(a.color, b.color) || !sameColour(a.color, c.color) || !sameColour(a.color, d.color))
+            continue;
+        if (!queried) {
+            if (SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH) != 0) return true;
+            queried = true;
+        }
+        // The copy SDL would make, from one corner to the opposite one.
+        const int sx = static_cast<int>(a.tex_coord.x * textureW), sy = static_cast<int>(a.tex_coord.y * textureH);
+        const int sw = std::abs(static_cast<int>(c.tex_coord.x * textureW - sx));
+        const int sh = std::abs(static_cast<int>(c.tex_coord.y * textureH - sy));
+        const int dw = std::abs(static_cast<int>(pc.x - pa.x)), dh = std::abs(static_cast<int>(pc.y - pa.y));
+        if (sw != dw || sh != dh) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void DrawList::clear() {
+    items_.clear();
+    vertices_.clear();
+}
+
+void DrawList::addFan(SDL_Texture* texture, std::uint64_t serial, const SDL_Vertex* vertices, std::size_t count,
+                      int windowW, int windowH) {
+    if (count < 3) return;
+    DrawItem item;
+    item.op = DrawItem::Op::fan;
+    item.texture = texture;
+    item.textureSerial = serial;
+    item.firstVertex = static_cast<std::uint32_t>(vertices_.size());
+    item.vertexCount = static_cast<std::uint32_t>(count);
+    vertices_.insert(vertices_.end(), vertices, vertices + count);
+    float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
+    for (std::size_t i = 1; i < count; ++i) {
+        minX = std::min(minX, vertices[i].position.x);
+        maxX = std::max(maxX, vertices[i].position.x);
+        minY = std::min(minY, vertices[i].position.y);
+        maxY = std::max(maxY, vertices[i].position.y);
+    }
+    item.bounds = touchedPixels(minX, minY, maxX, maxY, windowW, windowH);
+    item.needsWholeDraw = isStretchedRectangle(texture, vertices, count);
+    item.hash = mixBytes(mix(mix(1, serial), count), vertices, count * sizeof(SDL_Vertex));
+    items_.push_back(item);
+}
+
+void DrawList::addCopy(SDL_Texture* texture, std::uint64_t serial, SDL_FRect dest, SDL_Color mod, int windowW,
+                       int windowH) {
+    DrawItem item;
+    item.op = DrawItem::Op::copy;
+    item.texture = texture;
+    item.textureSerial = serial;
+    item.dest = dest;
+    item.mod = mod;
+    item.bounds = touchedPixels(dest.x, dest.y, dest.x + dest.w, dest.y + dest.h, windowW, windowH);
+    std::uint64_t h = mixBytes(mix(2, serial), &dest, sizeof dest);
+    item.hash = mixBytes(h, &mod, sizeof mod);
+    items_.push_back(item);
+}
+
+void DrawList::assignPrefix(const DrawList& other, std::size_t count) {
+    count = std::min(count, other.items_.size());
+    items_.assign(other.items_.begin(), other.items_.begin() + static_cast<std::ptrdiff_t>(count));
+    std::size_t vertexEnd = 0;
+    for (const DrawItem& item : items_) vertexEnd = std::max<std::size_t>(vertexEnd, item.firstVertex + item.vertexCount);
+    vertices_.assign(other.vertices_.begin(), other.vertices_.begin() + static_cast<std::ptrdiff_t>(vertexEnd));
+}
+
+bool DrawList::same(std::size_t a, const DrawList& other, std::size_t b) const {
+    const DrawItem& x = items_[a];
+    const DrawItem& y = other.items_[b];
+    if (x.hash != y.hash || x.op != y.op || x.textureSerial != y.textureSerial) return false;
+    if (x.op == DrawItem::Op::copy)
+        return std::memcmp(&x.dest, &y.dest, sizeof x.dest) == 0 && sameColour(x.mod, y.mod);
+    return x.vertexCount == y.vertexCount &&
+           std::memcmp(vertices(x), other.vertices(y), x.vertexCount * sizeof(SDL_Vertex)) == 0;
+}
+
+}  // namespace engine

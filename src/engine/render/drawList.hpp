@@ -1,0 +1,64 @@
+#pragma once
+// One frame as the SDL renderer would draw it: every triangle fan and every
+// texture copy, in drawing order, in window pixels. The renderer first
+// collects the frame into a list, then compares it with the list it drew
+// last: what differs is all that needs drawing again.
+//
+// Two items are the same when they would put the same pixels down: the
+// same operation, texture (by serial, so a new texture at a freed address
+// is not taken for the old one), vertices, colours and destination. The
+// comparison looks at nothing else, so no change of any property, by any
+// means (setters, transitions, physics, scrolling), can slip past it.
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+struct DrawItem {
+    enum class Op : std::uint8_t { fan, copy };
+    Op op = Op::fan;
+    SDL_Texture* texture = nullptr;   // null: an untextured fan
+    std::uint64_t textureSerial = 0;  // tells textures apart over time
+    std::uint32_t firstVertex = 0, vertexCount = 0;  // fan: a convex polygon
+    SDL_FRect dest{};                 // copy: the whole texture, 1:1
+    SDL_Color mod{255, 255, 255, 255};  // copy: colour and alpha modulation
+    SDL_Rect bounds{};                // every window pixel the item may touch
+    std::uint64_t hash = 0;           // of all of the above but bounds
+    // SDL stretches it as a rectangle copy, which samples differently once
+    // clipped: a partial redraw must hold it whole or not touch it.
+    bool needsWholeDraw = false;
+};
+
+class DrawList {
+public:
+    void clear();
+    // `vertices` is a convex polygon as a fan, already in window pixels.
+    void addFan(SDL_Texture* texture, std::uint64_t serial, const SDL_Vertex* vertices, std::size_t count,
+                int windowW, int windowH);
+    void addCopy(SDL_Texture* texture, std::uint64_t serial, SDL_FRect dest, SDL_Color mod, int windowW,
+                 int windowH);
+
+    const std::vector<DrawItem>& items() const { return items_; }
+    const SDL_Vertex* vertices(const DrawItem& item) const { return &vertices_[item.firstVertex]; }
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+
+    // Same pixels: item `a` of this list and item `b` of `other`.
+    bool same(std::size_t a, const DrawList& other, std::size_t b) const;
+
+    // Becomes a copy of the first `count` items of `other`.
+    void assignPrefix(const DrawList& other, std::size_t count);
+
+    void swap(DrawList& other) noexcept {
+        items_.swap(other.items_);
+        vertices_.swap(other.vertices_);
+    }
+
+private:
+    std::vector<DrawItem> items_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace engine

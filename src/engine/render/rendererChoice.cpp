@@ -1,0 +1,100 @@
+#include "engine/render/rendererChoice.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr unsigned glRendererEnum = 0x1F01;  // GL_RENDERER
+
+bool isOpenGl(const std::string& driver) { return driver.rfind("opengl", 0) == 0; }
+
+bool drawnByTheCpu(const std::string& glRenderer) {
+    std::string lower = glRenderer;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* rasteriser : {"llvmpipe", "softpipe", "software rasterizer", "swrast"})
+        if (lower.find(rasteriser) != std::string::npos) return true;
+    return false;
+}
+
+std::string firstAcceleratedDriver() {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED)) return info.name;
+    }
+    return "";
+}
+
+int driverIndex(const std::string& name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) return i;
+    }
+    return -1;
+}
+
+// GL_RENDERER of the OpenGL driver, from a hidden window of its own; empty
+// when OpenGL cannot start.
+std::string openGlRendererName() {
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!probe) return "";
+    std::string name;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+        using GetString = const unsigned char* (*)(unsigned);
+        if (auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+            if (const unsigned char* text = getString(glRendererEnum)) name = reinterpret_cast<const char*>(text);
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+    return name;
+}
+
+}  // namespace
+
+RendererChoice chooseRenderer(const std::string& forced, const std::string& acceleratedDriver,
+                              const std::string& glRenderer) {
+    if (!forced.empty()) return RendererChoice{forced, forced == "software", "--renderer"};
+    if (isOpenGl(acceleratedDriver) && drawnByTheCpu(glRenderer))
+        return RendererChoice{"software", true, "OpenGL is " + glRenderer + ", drawn by the CPU"};
+    if (acceleratedDriver.empty()) return RendererChoice{"software", true, "no accelerated renderer"};
+    std::string why = glRenderer.empty() ? "accelerated" : glRenderer;
+    return RendererChoice{acceleratedDriver, false, why};
+}
+
+std::vector<std::string> renderDriverNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0) names.push_back(info.name);
+    }
+    return names;
+}
+
+SDL_Renderer* createWindowRenderer(SDL_Window* window, const std::string& forced, Log& log) {
+    const std::string accelerated = firstAcceleratedDriver();
+    const bool askOpenGl = forced.empty() && isOpenGl(accelerated);
+    RendererChoice choice = chooseRenderer(forced, accelerated, askOpenGl ? openGlRendererName() : "");
+    // Before the window's surface exists: a software renderer then draws
+    // into plain memory that the window shows, not into a GL texture.
+    if (choice.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Naming a driver turns SDL's command batching off; keep it.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    const Uint32 flags = choice.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, driverIndex(choice.driver), flags);
+    if (!renderer && !choice.software) {
+        log.line(std::string("renderer ") + choice.driver + ": " + SDL_GetError());
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        choice = RendererChoice{"software", true, "the accelerated renderer did not start"};
+        renderer = SDL_CreateRenderer(window, driverIndex(choice.driver), SDL_RENDERER_SOFTWARE);
+    }
+    SDL_RendererInfo info;
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0)
+        log.line(std::string("renderer ") + info.name + " (" + choice.why + ")");
+    return renderer;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Which SDL renderer a window draws with. A real GPU keeps SDL's
+// accelerated renderer. Where the OpenGL driver is itself a software
+// rasteriser (Mesa's llvmpipe or softpipe: a machine without a GPU driver,
+// a virtual display), that renderer only adds work on the CPU: SDL's
+// software renderer draws straight into the window's own surface instead,
+// with framebuffer acceleration off so that surface is not shown through a
+// GL texture either. --renderer NAME forces a driver ("software",
+// "opengl", "opengles2", ...).
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Log;
+
+struct RendererChoice {
+    std::string driver;  // an SDL render driver name; empty: SDL's first accelerated one
+    bool software = false;
+    std::string why;     // for the log line
+};
+
+// forced: the --renderer name or empty; acceleratedDriver: the driver SDL
+// would pick; glRenderer: that OpenGL driver's GL_RENDERER, when it is one.
+RendererChoice chooseRenderer(const std::string& forced, const std::string& acceleratedDriver,
+                              const std::string& glRenderer);
+
+// The render drivers SDL has here, by name.
+std::vector<std::string> renderDriverNames();
+
+// Chooses (asking OpenGL for its renderer's name only when that decides),
+// creates the renderer for `window` and logs one line: "renderer NAME (why)".
+// Falls back to the software renderer when the chosen one cannot start.
+SDL_Renderer* createWindowRenderer(SDL_Window* window, const std::string& forced, Log& log);
+
+}  // namespace engine
