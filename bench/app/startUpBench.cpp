@@ -41,12 +41,10 @@ void buildTree(engine::Runtime& runtime) {
             image->rotation = i;
         }
     }
-    for (int i = 0; i < 40; ++i) {
-        engine::TransitionSpec spec;
-        spec.to = {{engine::Property::rotation, 360.0}};
-        spec.time = 1e9;
-        runtime.transitions().to(root.child(static_cast<std::size_t>(i + 1)), spec);
-    }
+    // Forty of them turn a degree a frame, so every frame has something to draw.
+    runtime.frames().add([&root](const engine::FrameEvent&) {
+        for (std::size_t i = 1; i <= 40; ++i) root.child(i)->rotation += 1;
+    });
 }
 
 // state.range(0): 0 the null backend, 1 drawn by SDL's software renderer

@@ -10,6 +10,12 @@
 
 namespace bench {
 
+inline double median(std::vector<double> ms) {
+    if (ms.empty()) return 0;
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
 template <class Step>
 void timeSteps(benchmark::State& state, Step&& step) {
     using Clock = std::chrono::steady_clock;

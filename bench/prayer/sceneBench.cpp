@@ -1,8 +1,9 @@
 // The prayer scene of each chaplet kind: one whole frame while praying and
 // with the chain asleep, and building the scene. Frames report their median
 // and 99th percentile beside the mean, since a frame budget is about the
-// worst frames, not the average one. The kind is the last argument (1 rosary,
-// 2 Divine Mercy, 3 Little Crown, 4 Liberation).
+// worst frames, not the average one, and the share of frames in which the
+// chain was awake and of those that drew anything. The kind is the last
+// argument (1 rosary, 2 Divine Mercy, 3 Little Crown, 4 Liberation).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -39,12 +40,14 @@ struct SceneApp {
     std::unique_ptr<terco::App> app;
     std::string name;
 
-    SceneApp(const terco::ChapletKind& kind, int index, bool narrator, engine::Backend backend)
+    // pixelsPerUnit: 0.5 draws 540 x 960, 1 the full 1080 x 1920.
+    SceneApp(const terco::ChapletKind& kind, int index, bool narrator, engine::Backend backend,
+             double pixelsPerUnit = 0.5)
         : name(kind.sceneName) {
         writeSettings(docs, kind.tipoTerco, index, narrator);
-        // The software renderer draws at half the content size (540 x 960).
         auto options = terco::testing::runtimeOptionsFor(docs, {});
         options.backend = backend;
+        options.pixelsPerUnit = pixelsPerUnit;
         app = std::make_unique<terco::App>(options);
         app->start(name);
         engine::Runtime& rt = app->runtime();
@@ -68,39 +71,77 @@ double timeFrame(engine::Runtime& runtime) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Praying with the narrator on: the chain swings (a bead is lit and the
-// crucifix kicked every few seconds), the text creeps, the crucifix flashes.
-// range(0): 0 the null backend, 1 SDL's offscreen software renderer.
-void PrayerSceneFrame(benchmark::State& state) {
-    SceneApp scene(kindOf(state.range(1)), 5, true,
-                   state.range(0) == 1 ? engine::Backend::headless : engine::Backend::null);
-    std::vector<double> ms;
-    int frames = 0;
-    for (auto _ : state) {
-        // Keep it moving: a step every 3 s of app time.
-        if (++frames % 180 == 0) scene.scene().controller().advance();
-        ms.push_back(timeFrame(scene.runtime()));
+engine::Backend backendOf(const benchmark::State& state) {
+    return state.range(0) == 1 ? engine::Backend::headless : engine::Backend::null;
+}
+
+// Praying: a step every 3 s (the button spins, the text changes and creeps,
+// a bead lights, the crucifix flashes and is kicked) and a kick every 2 s
+// besides, so that the chain swings all the time, as it does while the
+// steps follow each other; awake_share says how much of the time it did.
+// Timing starts after 20 s of it, once the renderer's turned copies hold
+// the angles the swinging chain takes, as they do over a chaplet.
+struct Praying {
+    static constexpr int warmUpFrames = 1200;
+    void warmUp(SceneApp& scene) {
+        for (int i = 0; i < warmUpFrames; ++i) {
+            beforeFrame(scene);
+            scene.runtime().frame();
+        }
+        frames = awakeFrames = 0;
     }
-    state.counters["bodies_awake"] = static_cast<double>(scene.scene().world().awakeBodyCount());
+    int frames = 0, awakeFrames = 0;
+    void beforeFrame(SceneApp& scene) {
+        ++frames;
+        if (frames % 180 == 0) scene.scene().controller().advance();
+        if (frames % 120 == 0) scene.scene().controller().chain().kick();
+    }
+    void afterFrame(SceneApp& scene) { awakeFrames += scene.scene().world().awakeBodyCount() > 0; }
+    void report(benchmark::State& state) const {
+        state.counters["awake_share"] = frames ? double(awakeFrames) / frames : 0;
+    }
+};
+
+// range(0): 0 the null backend, 1 SDL's offscreen software renderer;
+// range(1): window pixels per 100 content units (50: 540 x 960, 100: 1080 x 1920).
+void PrayerSceneFrame(benchmark::State& state) {
+    SceneApp scene(kindOf(state.range(2)), 5, true, backendOf(state), state.range(1) / 100.0);
+    engine::Runtime& runtime = scene.runtime();
+    Praying praying;
+    praying.warmUp(scene);
+    std::vector<double> ms;
+    const std::uint64_t drawnBefore = runtime.framesDrawn();
+    for (auto _ : state) {
+        praying.beforeFrame(scene);
+        ms.push_back(timeFrame(runtime));
+        praying.afterFrame(scene);
+    }
+    praying.report(state);
+    state.counters["drawn_share"] = double(runtime.framesDrawn() - drawnBefore) / std::max<std::size_t>(1, ms.size());
     reportPercentiles(state, ms);
 }
 BENCHMARK(PrayerSceneFrame)
-    ->ArgNames({"software", "kind"})
-    ->ArgsProduct({{0, 1}, allKinds})
+    ->ArgNames({"software", "scale", "kind"})
+    ->Apply([](benchmark::internal::Benchmark* bench) {
+        for (std::int64_t kind : allKinds)
+            for (auto [software, scale] : {std::pair{0, 50}, {1, 50}, {1, 100}}) bench->Args({software, scale, kind});
+    })
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1200);
 
 // The physics step alone, the yardstick of the frame figures above.
 void PrayerScenePhysicsStep(benchmark::State& state) {
     SceneApp scene(kindOf(state.range(0)), 5, true, engine::Backend::null);
+    Praying praying;
     std::vector<double> ms;
-    int frames = 0;
     for (auto _ : state) {
-        if (++frames % 180 == 0) scene.scene().controller().advance();
+        praying.beforeFrame(scene);
         const auto start = Clock::now();
         scene.scene().world().step();
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        praying.afterFrame(scene);
     }
+    praying.report(state);
     reportPercentiles(state, ms);
 }
 BENCHMARK(PrayerScenePhysicsStep)
@@ -113,16 +154,18 @@ BENCHMARK(PrayerScenePhysicsStep)
 // trembling below the eye's notice and Box2D never puts it to sleep, so
 // the bodies are sent to sleep here after 10 s of settling.
 void PrayerSceneFrameAsleep(benchmark::State& state) {
-    SceneApp scene(kindOf(state.range(1)), 5, false,
-                   state.range(0) == 1 ? engine::Backend::headless : engine::Backend::null);
+    SceneApp scene(kindOf(state.range(1)), 5, false, backendOf(state));
     engine::Runtime& runtime = scene.runtime();
     runtime.advance(10000);
     terco::gameUI& chain = scene.scene().controller().chain();
     for (const terco::ChainObject& object : chain.chain()) engine::Body(object.body).setAwake(false);
     for (terco::ChainObject& toy : chain.toys()) toy.body.setAwake(false);
+    runtime.frame();
+    const std::uint64_t drawnBefore = runtime.framesDrawn();
     std::vector<double> ms;
     for (auto _ : state) ms.push_back(timeFrame(runtime));
     state.counters["bodies_awake"] = static_cast<double>(scene.scene().world().awakeBodyCount());
+    state.counters["drawn"] = static_cast<double>(runtime.framesDrawn() - drawnBefore);
     reportPercentiles(state, ms);
 }
 BENCHMARK(PrayerSceneFrameAsleep)

@@ -10,7 +10,7 @@ namespace {
 
 // Past this share of the window, one pass over all of it costs less than
 // several passes over pieces of it.
-constexpr double wholeWindowShare = 0.6;
+constexpr double wholeWindowShare = 0.85;
 
 bool overlaps(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;

@@ -81,13 +81,13 @@ void DrawList::clear() {
     vertices_.clear();
 }
 
-void DrawList::addFan(SDL_Texture* texture, std::uint64_t serial, const SDL_Vertex* vertices, std::size_t count,
-                      int windowW, int windowH) {
+void DrawList::addFan(SerialTexture texture, const SDL_Vertex* vertices, std::size_t count, int windowW,
+                      int windowH) {
     if (count < 3) return;
     DrawItem item;
     item.op = DrawItem::Op::fan;
-    item.texture = texture;
-    item.textureSerial = serial;
+    item.texture = texture.texture;
+    item.textureSerial = texture.serial;
     item.firstVertex = static_cast<std::uint32_t>(vertices_.size());
     item.vertexCount = static_cast<std::uint32_t>(count);
     vertices_.insert(vertices_.end(), vertices, vertices + count);
@@ -99,21 +99,20 @@ void DrawList::addFan(SDL_Texture* texture, std::uint64_t serial, const SDL_Vert
         maxY = std::max(maxY, vertices[i].position.y);
     }
     item.bounds = touchedPixels(minX, minY, maxX, maxY, windowW, windowH);
-    item.needsWholeDraw = isStretchedRectangle(texture, vertices, count);
-    item.hash = mixBytes(mix(mix(1, serial), count), vertices, count * sizeof(SDL_Vertex));
+    item.needsWholeDraw = isStretchedRectangle(texture.texture, vertices, count);
+    item.hash = mixBytes(mix(mix(1, texture.serial), count), vertices, count * sizeof(SDL_Vertex));
     items_.push_back(item);
 }
 
-void DrawList::addCopy(SDL_Texture* texture, std::uint64_t serial, SDL_FRect dest, SDL_Color mod, int windowW,
-                       int windowH) {
+void DrawList::addCopy(SerialTexture texture, SDL_FRect dest, SDL_Color mod, int windowW, int windowH) {
     DrawItem item;
     item.op = DrawItem::Op::copy;
-    item.texture = texture;
-    item.textureSerial = serial;
+    item.texture = texture.texture;
+    item.textureSerial = texture.serial;
     item.dest = dest;
     item.mod = mod;
     item.bounds = touchedPixels(dest.x, dest.y, dest.x + dest.w, dest.y + dest.h, windowW, windowH);
-    std::uint64_t h = mixBytes(mix(2, serial), &dest, sizeof dest);
+    std::uint64_t h = mixBytes(mix(2, texture.serial), &dest, sizeof dest);
     item.hash = mixBytes(h, &mod, sizeof mod);
     items_.push_back(item);
 }

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/textureSerials.hpp"
+
 namespace engine {
 
 struct DrawItem {
@@ -35,10 +37,8 @@ class DrawList {
 public:
     void clear();
     // `vertices` is a convex polygon as a fan, already in window pixels.
-    void addFan(SDL_Texture* texture, std::uint64_t serial, const SDL_Vertex* vertices, std::size_t count,
-                int windowW, int windowH);
-    void addCopy(SDL_Texture* texture, std::uint64_t serial, SDL_FRect dest, SDL_Color mod, int windowW,
-                 int windowH);
+    void addFan(SerialTexture texture, const SDL_Vertex* vertices, std::size_t count, int windowW, int windowH);
+    void addCopy(SerialTexture texture, SDL_FRect dest, SDL_Color mod, int windowW, int windowH);
 
     const std::vector<DrawItem>& items() const { return items_; }
     const SDL_Vertex* vertices(const DrawItem& item) const { return &vertices_[item.firstVertex]; }

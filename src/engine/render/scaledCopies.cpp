@@ -21,16 +21,13 @@ bool ScaledCopies::Look::operator==(const Look& other) const {
 
 ScaledCopies::~ScaledCopies() {
     for (auto& [source, entry] : entries_)
-        for (Copy& copy : entry.copies) destroy(copy.texture);
+        for (Copy& copy : entry.copies) destroy(copy.texture.texture);
 }
 
-void ScaledCopies::destroy(SDL_Texture* copy) {
-    serials_.remove(copy);
-    SDL_DestroyTexture(copy);
-}
+void ScaledCopies::destroy(SDL_Texture* copy) { SDL_DestroyTexture(copy); }
 
-SDL_Texture* ScaledCopies::find(SDL_Texture* source, const Look& look, std::uint64_t frame) {
-    if (!source || look.width <= 0 || look.height <= 0 || look.area.w <= 0 || look.area.h <= 0) return nullptr;
+SerialTexture ScaledCopies::find(SDL_Texture* source, const Look& look, std::uint64_t frame) {
+    if (!source || look.width <= 0 || look.height <= 0 || look.area.w <= 0 || look.area.h <= 0) return {};
     Entry& entry = entries_[source];
     for (Copy& copy : entry.copies)
         if (copy.look == look) {
@@ -40,19 +37,19 @@ SDL_Texture* ScaledCopies::find(SDL_Texture* source, const Look& look, std::uint
     const bool askedBefore = entry.wanted == look && entry.wantedFrame + 1 >= frame;
     entry.wanted = look;
     entry.wantedFrame = frame;
-    if (!askedBefore) return nullptr;
-    SDL_Texture* made = make(source, look);
+    if (!askedBefore) return {};
+    const SerialTexture made = serials_.name(make(source, look));
     if (made) add(entry, look, made, frame);
     return made;
 }
 
-void ScaledCopies::add(Entry& entry, const Look& look, SDL_Texture* texture, std::uint64_t frame) {
+void ScaledCopies::add(Entry& entry, const Look& look, SerialTexture texture, std::uint64_t frame) {
     if (entry.copies.size() >= copiesPerTexture) {
         auto oldest = std::min_element(entry.copies.begin(), entry.copies.end(),
                                        [](const Copy& a, const Copy& b) { return a.lastUsed < b.lastUsed; });
         // A copy this frame already uses stays until the frame is drawn.
         if (oldest->lastUsed < frame) {
-            destroy(oldest->texture);
+            destroy(oldest->texture.texture);
             entry.copies.erase(oldest);
         }
     }
@@ -68,10 +65,7 @@ SDL_Texture* ScaledCopies::make(SDL_Texture* source, const Look& look) {
         SDL_DestroyTexture(copy);
         copy = mirrored;
     }
-    if (copy) {
-        SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-        serials_.add(copy);
-    }
+    if (copy) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     return copy;
 }
 
@@ -95,7 +89,7 @@ SDL_Texture* ScaledCopies::stretched(SDL_Texture* source, const SDL_Rect* area, 
 void ScaledCopies::forget(SDL_Texture* source) {
     auto found = entries_.find(source);
     if (found == entries_.end()) return;
-    for (Copy& copy : found->second.copies) destroy(copy.texture);
+    for (Copy& copy : found->second.copies) destroy(copy.texture.texture);
     entries_.erase(found);
 }
 
@@ -104,7 +98,7 @@ void ScaledCopies::dropUnusedSince(std::uint64_t oldestKept) {
         auto& copies = it->second.copies;
         for (auto copy = copies.begin(); copy != copies.end();) {
             if (copy->lastUsed < oldestKept) {
-                destroy(copy->texture);
+                destroy(copy->texture.texture);
                 copy = copies.erase(copy);
             } else {
                 ++copy;

@@ -18,9 +18,9 @@
 
 #include <SDL.h>
 
-namespace engine {
+#include "engine/render/textureSerials.hpp"
 
-class TextureSerials;
+namespace engine {
 
 class ScaledCopies {
 public:
@@ -36,8 +36,8 @@ public:
         SDL_RendererFlip flip;
         bool operator==(const Look& other) const;
     };
-    // The copy, or null: not (yet) worth a copy, or it could not be made.
-    SDL_Texture* find(SDL_Texture* source, const Look& look, std::uint64_t frame);
+    // The copy, or none: not (yet) worth a copy, or it could not be made.
+    SerialTexture find(SDL_Texture* source, const Look& look, std::uint64_t frame);
     // Call before destroying `source`.
     void forget(SDL_Texture* source);
     // Frees the copies not drawn since `oldestKept`.
@@ -46,7 +46,7 @@ public:
 private:
     struct Copy {
         Look look;
-        SDL_Texture* texture;
+        SerialTexture texture;
         std::uint64_t lastUsed;
     };
     struct Entry {
@@ -57,7 +57,7 @@ private:
 
     SDL_Texture* make(SDL_Texture* source, const Look& look);
     SDL_Texture* stretched(SDL_Texture* source, const SDL_Rect* area, int width, int height, SDL_RendererFlip flip);
-    void add(Entry& entry, const Look& look, SDL_Texture* texture, std::uint64_t frame);
+    void add(Entry& entry, const Look& look, SerialTexture texture, std::uint64_t frame);
     void destroy(SDL_Texture* copy);
 
     SDL_Renderer* renderer_;

@@ -147,17 +147,29 @@ bool overlaps(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+// Turned copies may take this many window-sized frames of memory, and at
+// least 64 MB: enough for every angle a swinging rosary's pictures take.
+constexpr std::size_t turnedCopyFrames = 16;
+constexpr std::size_t leastTurnedCopyBytes = 64u << 20;
+
+std::size_t turnedCopyBytes(const Viewport& viewport) {
+    const std::size_t frame = static_cast<std::size_t>(viewport.pixelWidth()) * viewport.pixelHeight() * 4;
+    return std::max(leastTurnedCopyBytes, turnedCopyFrames * frame);
+}
+
 // The snapshot is rebuilt when the bottom items it holds changed and the
 // new run has held still over this many drawn frames, and grown when a
-// longer run has held still over the longer span.
+// longer run has held still over the longer span (5 s: growing it costs a
+// whole frame, and the prayer text that would join it moves every few
+// seconds).
 constexpr std::size_t steadyFrames = 2;
-constexpr std::size_t longSteadyFrames = 60;
+constexpr std::size_t longSteadyFrames = 300;
 
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Viewport viewport, Assets& assets, TtfTextLayout& text, Log* log)
     : renderer_(renderer), viewport_(viewport), assets_(assets), text_(text), log_(log),
-      scaledCopies_(renderer, serials_), turnedCopies_(renderer, serials_) {
+      scaledCopies_(renderer, serials_), turnedCopies_(renderer, serials_, turnedCopyBytes(viewport)) {
     SDL_RendererInfo info;
     software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     setViewport(viewport);
@@ -186,12 +198,11 @@ SdlRenderer::~SdlRenderer() {
     if (snapshot_) SDL_DestroyTexture(snapshot_);
 }
 
-void SdlRenderer::destroyTexture(SDL_Texture* texture) {
+void SdlRenderer::destroyTexture(SerialTexture texture) {
     if (!texture) return;
-    scaledCopies_.forget(texture);
-    turnedCopies_.forget(texture);
-    serials_.remove(texture);
-    SDL_DestroyTexture(texture);
+    scaledCopies_.forget(texture.texture);
+    turnedCopies_.forget(texture.texture);
+    SDL_DestroyTexture(texture.texture);
 }
 
 bool SdlRenderer::draw(const Group& root, Color background) {
@@ -494,7 +505,7 @@ void SdlRenderer::drawText(const TextObject& text, const Affine& toPixels, doubl
     }
 }
 
-void SdlRenderer::texturedQuad(SDL_Texture* texture, const Affine& toPixels, Rect box, Rect uv, SDL_Color color) {
+void SdlRenderer::texturedQuad(SerialTexture texture, const Affine& toPixels, Rect box, Rect uv, SDL_Color color) {
     const double u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.w, v1 = uv.y + uv.h;
     const Vertex corners[4] = {
         vertexAt(toPixels, {box.x, box.y}, u0, v0, color),
@@ -512,7 +523,7 @@ void SdlRenderer::texturedQuad(SDL_Texture* texture, const Affine& toPixels, Rec
 void SdlRenderer::outlineFill(const std::vector<Point>& outline, const Affine& toPixels, SDL_Color color) {
     polygon_.clear();
     for (Point p : outline) polygon_.push_back(vertexAt(toPixels, p, 0, 0, color));
-    convexPolygon(nullptr, polygon_.data(), polygon_.size());
+    convexPolygon({}, polygon_.data(), polygon_.size());
 }
 
 void SdlRenderer::outlineRing(const std::vector<Point>& inner, const std::vector<Point>& outer,
@@ -523,11 +534,11 @@ void SdlRenderer::outlineRing(const std::vector<Point>& inner, const std::vector
         const Vertex band[4] = {vertexAt(toPixels, inner[i], 0, 0, color), vertexAt(toPixels, outer[i], 0, 0, color),
                                 vertexAt(toPixels, outer[next], 0, 0, color),
                                 vertexAt(toPixels, inner[next], 0, 0, color)};
-        convexPolygon(nullptr, band, 4);
+        convexPolygon({}, band, 4);
     }
 }
 
-void SdlRenderer::convexPolygon(SDL_Texture* texture, const Vertex* points, std::size_t count) {
+void SdlRenderer::convexPolygon(SerialTexture texture, const Vertex* points, std::size_t count) {
     if (count < 3) return;
     double minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
     for (std::size_t i = 1; i < count; ++i) {
@@ -537,7 +548,7 @@ void SdlRenderer::convexPolygon(SDL_Texture* texture, const Vertex* points, std:
         maxY = std::max(maxY, points[i].y);
     }
     if (maxX < 0 || maxY < 0 || minX > viewport_.pixelWidth() || minY > viewport_.pixelHeight()) return;
-    if (software_ && texture && count == 4 && clips_.empty() && copyUpright(texture, points)) return;
+    if (software_ && texture && count == 4 && clips_.empty() && copyUpright(texture.texture, points)) return;
     if (!clips_.empty()) {
         if (!clipToWindows(points, count)) return;
         points = clipIn_.data();
@@ -545,15 +556,15 @@ void SdlRenderer::convexPolygon(SDL_Texture* texture, const Vertex* points, std:
     }
     fan_.clear();
     for (std::size_t i = 0; i < count; ++i) fan_.push_back(toSdl(points[i]));
-    keepTurnedQuadsAsTriangles(fan_.data(), count, texture != nullptr);
-    list_.addFan(texture, serials_.of(texture), fan_.data(), count, viewport_.pixelWidth(), viewport_.pixelHeight());
+    keepTurnedQuadsAsTriangles(fan_.data(), count, static_cast<bool>(texture));
+    list_.addFan(texture, fan_.data(), count, viewport_.pixelWidth(), viewport_.pixelHeight());
 }
 
 // SDL's software renderer draws an upright textured rectangle as a copy of
 // the texture area under it, both rectangles cut down to whole pixels; the
 // stretched copy is drawn 1:1 to the very same pixels. Mirrored rectangles
 // it would rasterise as triangles; their copy is mirrored as well.
-bool SdlRenderer::stretchedCopy(SDL_Texture* texture, const Vertex (&corners)[4]) {
+bool SdlRenderer::stretchedCopy(SerialTexture texture, const Vertex (&corners)[4]) {
     if (!software_ || !texture) return false;
     const SDL_Vertex first = toSdl(corners[0]), last = toSdl(corners[2]);
     const float left = std::min(first.position.x, last.position.x), top = std::min(first.position.y, last.position.y);
@@ -562,7 +573,7 @@ bool SdlRenderer::stretchedCopy(SDL_Texture* texture, const Vertex (&corners)[4]
     if (outsideWindow(place)) return true;  // wholly outside the window: nothing to draw
     if (!clips_.empty() && !insideWindows(corners, 4)) return false;
     int textureW = 0, textureH = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH) != 0) return false;
+    if (SDL_QueryTexture(texture.texture, nullptr, nullptr, &textureW, &textureH) != 0) return false;
     ScaledCopies::Look look{};
     look.area = SDL_Rect{static_cast<int>(first.tex_coord.x * textureW), static_cast<int>(first.tex_coord.y * textureH),
                          0, 0};
@@ -574,15 +585,15 @@ bool SdlRenderer::stretchedCopy(SDL_Texture* texture, const Vertex (&corners)[4]
     look.flip = static_cast<SDL_RendererFlip>((mirroredX ? SDL_FLIP_HORIZONTAL : 0) | (mirroredY ? SDL_FLIP_VERTICAL : 0));
     if (look.flip == SDL_FLIP_NONE && look.width == look.area.w && look.height == look.area.h)
         return false;  // SDL copies it 1:1 already
-    SDL_Texture* copy = scaledCopies_.find(texture, look, frame_);
+    const SerialTexture copy = scaledCopies_.find(texture.texture, look, frame_);
     if (!copy) return false;
     const SDL_FRect whole{place.x, place.y, static_cast<float>(look.width), static_cast<float>(look.height)};
-    list_.addCopy(copy, serials_.of(copy), whole, first.color, viewport_.pixelWidth(), viewport_.pixelHeight());
+    list_.addCopy(copy, whole, first.color, viewport_.pixelWidth(), viewport_.pixelHeight());
     return true;
 }
 
 // Turned copies are placed by their centre, rounded to a whole pixel.
-bool SdlRenderer::turnedCopy(SDL_Texture* texture, const Vertex (&corners)[4]) {
+bool SdlRenderer::turnedCopy(SerialTexture texture, const Vertex (&corners)[4]) {
     if (!software_ || !texture) return false;
     if (!clips_.empty() && !insideWindows(corners, 4)) return false;
     SDL_Vertex quad[4];
@@ -595,10 +606,9 @@ bool SdlRenderer::turnedCopy(SDL_Texture* texture, const Vertex (&corners)[4]) {
         maxY = std::max(maxY, corner.position.y);
     }
     if (outsideWindow(SDL_FRect{minX, minY, maxX - minX, maxY - minY})) return true;  // nothing to draw
-    const TurnedCopies::Placed placed = turnedCopies_.find(texture, quad, frame_);
+    const TurnedCopies::Placed placed = turnedCopies_.find(texture.texture, quad, frame_);
     if (!placed.texture) return false;
-    list_.addCopy(placed.texture, serials_.of(placed.texture), placed.dest, quad[0].color, viewport_.pixelWidth(),
-                  viewport_.pixelHeight());
+    list_.addCopy(placed.texture, placed.dest, quad[0].color, viewport_.pixelWidth(), viewport_.pixelHeight());
     return true;
 }
 
@@ -707,12 +717,12 @@ SdlRenderer::Texture& SdlRenderer::texture(const std::string& path) {
         Texture entry;
         // The header is checked first: a picture claiming an impossible size
         // is never decoded.
-        if (assets_.imageSize(path)) entry.texture = IMG_LoadTexture(renderer_, assets_.fullPath(path).c_str());
-        if (entry.texture) {
-            SDL_QueryTexture(entry.texture, nullptr, nullptr, &entry.width, &entry.height);
-            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-            serials_.add(entry.texture);
+        if (assets_.imageSize(path))
+            entry.texture = serials_.name(IMG_LoadTexture(renderer_, assets_.fullPath(path).c_str()));
+        if (SDL_Texture* loaded = entry.texture.texture) {
+            SDL_QueryTexture(loaded, nullptr, nullptr, &entry.width, &entry.height);
+            SDL_SetTextureBlendMode(loaded, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(loaded, SDL_ScaleModeLinear);
             const std::string base = basePictureOf(path);
             if (base != path)
                 if (auto size = assets_.imageSize(base)) {
@@ -758,14 +768,13 @@ void SdlRenderer::renderLines(RenderedText& entry, const TextObject& text, int p
         LineTexture drawn;
         if (!line.text.empty())
             if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.text.c_str(), white)) {
-                drawn.texture = SDL_CreateTextureFromSurface(renderer_, glyphs);
+                drawn.texture = serials_.name(SDL_CreateTextureFromSurface(renderer_, glyphs));
                 drawn.width = glyphs->w;
                 drawn.height = glyphs->h;
                 SDL_FreeSurface(glyphs);
-                if (drawn.texture) {
-                    SDL_SetTextureBlendMode(drawn.texture, SDL_BLENDMODE_BLEND);
-                    SDL_SetTextureScaleMode(drawn.texture, SDL_ScaleModeLinear);
-                    serials_.add(drawn.texture);
+                if (SDL_Texture* made = drawn.texture.texture) {
+                    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
                 }
             }
         entry.lines.push_back(drawn);
@@ -776,6 +785,8 @@ void SdlRenderer::dropUnused() {
     // A copy is worth keeping while its size is drawn; a few seconds unused
     // and it is probably an animation's passing size.
     scaledCopies_.dropUnusedSince(frame_ > sweepEveryFrames ? frame_ - sweepEveryFrames : 0);
+    // Turned copies come back with the angles: kept as long as pictures.
+    turnedCopies_.dropUnusedSince(frame_ > keepUnusedPictureFrames ? frame_ - keepUnusedPictureFrames : 0);
     for (auto it = textures_.begin(); it != textures_.end();) {
         Texture& entry = it->second;
         if (entry.texture && entry.lastUsed + keepUnusedPictureFrames < frame_) {

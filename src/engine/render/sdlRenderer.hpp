@@ -75,8 +75,10 @@ public:
         std::size_t snapshotItems = 0;  // taken from the snapshot instead
     };
     const DrawReport& lastDraw() const { return report_; }
-    // Off: every draw draws the whole frame, as a reference.
+    // References for tests and for the eye. Off: every draw draws the whole
+    // frame; turned pictures are drawn as triangles at their exact angle.
     void setPartialRedraw(bool on) { partial_ = on; }
+    void setTurnedCopies(bool on) { turnedCopies_.setEnabled(on); }
 
     // A vertex in window pixels, with texture coordinates (0..1) and colour
     // (0..255), kept in doubles while clipping interpolates it.
@@ -87,7 +89,7 @@ public:
 
 private:
     struct Texture {
-        SDL_Texture* texture = nullptr;  // null: the file is missing or unreadable
+        SerialTexture texture;  // none: the file is missing or unreadable
         int width = 0, height = 0;
         // File pixels per base-picture pixel: source rects are in the base
         // picture's pixels, the file may be a larger or smaller variant.
@@ -95,7 +97,7 @@ private:
         std::uint64_t lastUsed = 0;
     };
     struct LineTexture {
-        SDL_Texture* texture = nullptr;
+        SerialTexture texture;
         int width = 0, height = 0;
     };
     struct RenderedText {
@@ -134,24 +136,24 @@ private:
     void drawText(const TextObject& text, const Affine& toPixels, double alpha);
 
     // Geometry, in the object's own units mapped through toPixels.
-    void texturedQuad(SDL_Texture* texture, const Affine& toPixels, Rect box, Rect uv, SDL_Color color);
+    void texturedQuad(SerialTexture texture, const Affine& toPixels, Rect box, Rect uv, SDL_Color color);
     void outlineFill(const std::vector<Point>& outline, const Affine& toPixels, SDL_Color color);
     void outlineRing(const std::vector<Point>& inner, const std::vector<Point>& outer, const Affine& toPixels,
                      SDL_Color color);
     // A convex polygon in window pixels: culled, clipped by the mask windows
     // in force, and added to the current batch.
-    void convexPolygon(SDL_Texture* texture, const Vertex* points, std::size_t count);
+    void convexPolygon(SerialTexture texture, const Vertex* points, std::size_t count);
     // An upright picture at another size than its own, from a stretched copy
     // (software renderer only); false: draw it as geometry instead.
-    bool stretchedCopy(SDL_Texture* texture, const Vertex (&corners)[4]);
+    bool stretchedCopy(SerialTexture texture, const Vertex (&corners)[4]);
     // A textured upright rectangle of four corners drawn as one copy
     // (software renderer only); false: it is not one.
     bool copyUpright(SDL_Texture* texture, const Vertex* corners);
     // A turned picture from a turned copy (software renderer only).
-    bool turnedCopy(SDL_Texture* texture, const Vertex (&corners)[4]);
+    bool turnedCopy(SerialTexture texture, const Vertex (&corners)[4]);
     bool outsideWindow(const SDL_FRect& place) const;
     bool insideWindows(const Vertex* points, std::size_t count) const;
-    void destroyTexture(SDL_Texture* texture);
+    void destroyTexture(SerialTexture texture);
     bool clipToWindows(const Vertex* points, std::size_t count);
     void useTexture(SDL_Texture* texture);
     void flush();

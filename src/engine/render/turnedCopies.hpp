@@ -9,64 +9,85 @@
 // cannot tell from the exact picture (half a degree moves the tip of the
 // 500-unit crucifix by about a pixel at the usual scale).
 //
-// Links, beads and hands turn through many angles: copies are kept while
-// drawn and the least recently drawn go once they take too much memory.
+// A look (picture, size, angle) gets a copy the second time it is asked for
+// within a second or so: the swinging chain's links and beads come back to
+// the same angles all the time, while a button spinning through a turn
+// passes each angle once and is better drawn as it is. Copies are kept while
+// drawn; the least recently drawn go once they take too much memory.
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
+
+#include "engine/render/textureSerials.hpp"
 
 namespace engine {
 
-class TextureSerials;
-
 class TurnedCopies {
 public:
-    TurnedCopies(SDL_Renderer* renderer, TextureSerials& serials) : renderer_(renderer), serials_(serials) {}
+    // mostBytes: the memory the copies may take together.
+    TurnedCopies(SDL_Renderer* renderer, TextureSerials& serials, std::size_t mostBytes)
+        : renderer_(renderer), serials_(serials), mostBytes_(mostBytes) {}
     ~TurnedCopies();
     TurnedCopies(const TurnedCopies&) = delete;
     TurnedCopies& operator=(const TurnedCopies&) = delete;
 
     struct Placed {
-        SDL_Texture* texture = nullptr;
+        SerialTexture texture;
         SDL_FRect dest{};  // whole pixels, the copy's own size
     };
     // The picture `source` drawn as the quad `corners` (window pixels, in
     // the order top-left, top-right, bottom-right, bottom-left of the
     // picture, with their texture coordinates), as a turned copy; an empty
-    // Placed when the quad is skewed or this frame has made enough copies.
+    // Placed when the quad is skewed, the look is new, or this frame has
+    // made enough copies.
     Placed find(SDL_Texture* source, const SDL_Vertex (&corners)[4], std::uint64_t frame);
     // Call before destroying `source`.
     void forget(SDL_Texture* source);
     void dropUnusedSince(std::uint64_t oldestKept);
     std::size_t bytes() const { return bytes_; }
+    // Off: find() finds nothing.
+    void setEnabled(bool on) { enabled_ = on; }
 
 private:
-    struct Key {
-        SDL_Texture* source;
-        SDL_Rect area;         // texture pixels
-        int width4, height4;   // the drawn size in quarter pixels
-        int degrees;           // 0..359
-        bool mirrored;
-        bool operator==(const Key& other) const;
+    // One picture at one drawn size; its copies go by whole degree.
+    struct Look {
+        SDL_Texture* source = nullptr;
+        SDL_Rect area{};        // texture pixels
+        int width4 = 0, height4 = 0;  // the drawn size in quarter pixels
+        bool mirrored = false;
+        bool operator==(const Look& other) const;
     };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const;
+    struct LookHash {
+        std::size_t operator()(const Look& look) const;
     };
     struct Copy {
-        SDL_Texture* texture = nullptr;
+        SerialTexture texture;
         int width = 0, height = 0;
         std::uint64_t lastUsed = 0;
+        std::uint64_t askedAt = 0;  // without a copy: the frame it was last asked for, 0 never
     };
+    using Turns = std::array<Copy, 360>;
 
-    Copy make(const Key& key, const SDL_Vertex (&corners)[4]);
+    Turns& turnsOf(const Look& look);
+    Copy make(const Look& look, int degrees, const SDL_Vertex (&corners)[4]);
     void destroy(Copy& copy);
     void makeRoom(std::size_t wanted);
+    template <class Drop>
+    void eraseLooks(Drop drop);
 
     SDL_Renderer* renderer_;
     TextureSerials& serials_;
-    std::unordered_map<Key, Copy, KeyHash> copies_;
+    std::size_t mostBytes_;
+    std::unordered_map<Look, std::unique_ptr<Turns>, LookHash> looks_;
+    // Consecutive pictures of a chain are mostly of one look: found again
+    // without hashing.
+    Look lastLook_;
+    Turns* lastTurns_ = nullptr;
     std::size_t bytes_ = 0;
+    bool enabled_ = true;
     std::uint64_t budgetFrame_ = 0;
     long long pixelsMadeThisFrame_ = 0;
 };

@@ -303,22 +303,24 @@ TEST(ScaledCopiesTest, CopiesComeOnTheSecondFrameAndGoWithTheirSource) {
     ScaledCopies copies(window.renderer(), serials);
     const ScaledCopies::Look look{SDL_Rect{0, 0, 8, 8}, 20, 12, SDL_FLIP_NONE};
 
-    EXPECT_EQ(copies.find(source, look, 1), nullptr);
-    EXPECT_EQ(copies.find(source, look, 3), nullptr) << "two frames apart is not in a row";
-    SDL_Texture* made = copies.find(source, look, 4);
-    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(copies.find(source, look, 1));
+    EXPECT_FALSE(copies.find(source, look, 3)) << "two frames apart is not in a row";
+    const SerialTexture made = copies.find(source, look, 4);
+    ASSERT_TRUE(made);
     int w = 0, h = 0;
-    SDL_QueryTexture(made, nullptr, nullptr, &w, &h);
+    SDL_QueryTexture(made.texture, nullptr, nullptr, &w, &h);
     EXPECT_EQ(w, 20);
     EXPECT_EQ(h, 12);
-    EXPECT_EQ(copies.find(source, look, 5), made);
+    EXPECT_EQ(copies.find(source, look, 5).serial, made.serial);
 
     copies.forget(source);  // e.g. the source is about to be destroyed
-    EXPECT_EQ(copies.find(source, look, 6), nullptr);
-    ASSERT_NE(copies.find(source, look, 7), nullptr);
+    EXPECT_FALSE(copies.find(source, look, 6));
+    const SerialTexture again = copies.find(source, look, 7);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again.serial, made.serial) << "a copy made anew has a number of its own";
 
     copies.dropUnusedSince(9);
-    EXPECT_EQ(copies.find(source, look, 20), nullptr) << "a dropped copy is not found again";
+    EXPECT_FALSE(copies.find(source, look, 20)) << "a dropped copy is not found again";
     SDL_DestroyTexture(source);
 }
 
