@@ -17,16 +17,19 @@ PACKAGES=(
   desktop-file-utils appstream
 )
 
+# Only for ./test --bench: the window measurements run on a virtual X server.
+BENCH_PACKAGES=(xvfb)
+
 missing_packages() {
   local p
-  for p in "${PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
   done
 }
 
 install_missing() {
   local missing
-  missing=$(missing_packages)
+  missing=$(missing_packages "$@")
   [ -z "$missing" ] && return 0
   echo "setup: installing $(echo $missing | tr '\n' ' ')"
   local sudo=""
@@ -57,4 +60,6 @@ build_preset() {
     cmake --build --preset "$1" -j "$(build_jobs)")
 }
 
-install_missing
+install_bench_packages() { install_missing "${BENCH_PACKAGES[@]}"; }
+
+install_missing "${PACKAGES[@]}"

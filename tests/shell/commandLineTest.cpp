@@ -46,7 +46,8 @@ TEST(CommandLine, EveryFlagReachesItsOption) {
         {"--headless", "--fast", "--screen", "1080x2400", "--insets", "100,0,60,0", "--platform", "android",
          "--locale", "es_MX", "--now", "2026-12-24 16:00", "--docs", "/tmp/d", "--liturgy-url",
          "http://127.0.0.1:8080", "--script", scriptFile("s.txt", "wait 10\nquit\n"), "--quit-after", "3000", "--log",
-         "run.log", "--scale", "0.25", "--scene", "mainTerco", "--assets", "/tmp/a", "--store", "scripted"});
+         "run.log", "--scale", "0.25", "--scene", "mainTerco", "--assets", "/tmp/a", "--store", "scripted",
+         "--renderer", "software"});
     ASSERT_TRUE(line.error.empty()) << line.error;
     const engine::RuntimeOptions& o = line.runtime;
     EXPECT_EQ(o.backend, engine::Backend::headless);
@@ -67,6 +68,7 @@ TEST(CommandLine, EveryFlagReachesItsOption) {
     EXPECT_EQ(line.firstScene, "mainTerco");
     EXPECT_EQ(o.assetsRoot, "/tmp/a");
     EXPECT_EQ(o.store, engine::StoreChoice::scripted);
+    EXPECT_EQ(o.renderer, "software");
 }
 
 TEST(CommandLine, TheStoreIsChosenByPlatformUnlessNamed) {
@@ -80,7 +82,8 @@ TEST(CommandLine, HelpIsAskedForAndListsEveryFlag) {
     EXPECT_TRUE(parseCommandLine({"--headless", "-h"}).help);
     const std::string help = commandLineHelp();
     for (const char* flag : {"--headless", "--screen", "--insets", "--platform", "--locale", "--now", "--docs",
-                             "--liturgy-url", "--script", "--fast", "--quit-after", "--log", "--store", "--help"})
+                             "--liturgy-url", "--script", "--fast", "--quit-after", "--log", "--store", "--renderer",
+                             "--help"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     for (const char* command : {"wait MS", "tap X Y", "drag X1 Y1 X2 Y2 MS", "key NAME", "shot FILE.png", "quit"})
         EXPECT_NE(help.find(command), std::string::npos) << command;
@@ -117,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--headless", "--scale", "40", "--screen", "1080x1920"}, "--scale"},
                       BadLine{{"--fast"}, "--fast needs --headless"}, BadLine{{"--docs", ""}, "--docs"},
                       BadLine{{"--log"}, "--log needs a value"},
-                      BadLine{{"--store", "apple"}, "--store apple"}, BadLine{{"--store"}, "--store needs a value"}));
+                      BadLine{{"--store", "apple"}, "--store apple"}, BadLine{{"--store"}, "--store needs a value"},
+                      BadLine{{"--renderer", "nonsense"}, "--renderer nonsense"}));
 
 TEST(CommandLine, AWindowSizedByAFlagOpensAsAskedNotAsTheLastRunLeftIt) {
     const struct {

@@ -219,7 +219,7 @@ bool SdlRenderer::draw(const Group& root, Color background) {
     } else {
         changes = findChanges(list_, drawn_, dirty_);
     }
-    report_ = DrawReport{list_.size(), 0, 0, 0};
+    report_ = DrawReport{list_.size(), 0, 0, 0, turnedInFrame_};
     if (changes.any) {
         std::vector<SDL_Rect> rects;
         if (software_ && partial_) {
@@ -240,6 +240,7 @@ void SdlRenderer::collect(const Group& root) {
     list_.clear();
     clips_.clear();
     wantsAnotherFrame_ = false;
+    turnedInFrame_ = 0;
     drawObject(root, contentToPixels_, 1);
 }
 
@@ -609,6 +610,7 @@ bool SdlRenderer::turnedCopy(SerialTexture texture, const Vertex (&corners)[4]) 
     const TurnedCopies::Placed placed = turnedCopies_.find(texture.texture, quad, frame_);
     if (!placed.texture) return false;
     list_.addCopy(placed.texture, placed.dest, quad[0].color, viewport_.pixelWidth(), viewport_.pixelHeight());
+    ++turnedInFrame_;
     return true;
 }
 

@@ -73,6 +73,7 @@ public:
         std::size_t rectangles = 0;   // drawn again; 0: nothing changed
         long long pixels = 0;         // in those rectangles
         std::size_t snapshotItems = 0;  // taken from the snapshot instead
+        std::size_t turnedCopies = 0;   // turned pictures drawn from copies
     };
     const DrawReport& lastDraw() const { return report_; }
     // References for tests and for the eye. Off: every draw draws the whole
@@ -186,6 +187,7 @@ private:
     bool redrawAll_ = true;
     bool partial_ = true;
     bool wantsAnotherFrame_ = false;
+    std::size_t turnedInFrame_ = 0;
     Color drawnBackground_;
     DrawReport report_;
 

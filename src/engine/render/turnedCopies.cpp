@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/render/plainSource.hpp"
-#include "engine/render/softwareQuads.hpp"
 
 namespace engine {
 
@@ -127,7 +126,9 @@ TurnedCopies::Copy TurnedCopies::make(const Look& look, int degrees, const SDL_V
         quad[i].tex_coord = corners[i].tex_coord;
         quad[i].color = SDL_Color{255, 255, 255, 255};
     }
-    keepTurnedQuadsAsTriangles(quad, 4, true);
+    // Always as triangles, as the exact picture is drawn: at a quarter turn
+    // SDL would otherwise take the quad for a rectangle to stretch.
+    quad[2].position.x += 1.0f / 1024;
     const int indices[6] = {0, 1, 2, 0, 2, 3};
 
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);

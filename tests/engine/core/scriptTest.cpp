@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -125,6 +126,28 @@ protected:
 };
 
 constexpr double frameMs = 1000.0 / 60.0;
+
+// An idle window sleeps until the script has something to do.
+TEST(Script, TellsWhenItNextHasSomethingToDo) {
+    std::string error;
+    std::vector<ScriptCommand> commands;
+    for (const char* line : {"wait 500", "tap 10 20", "quit"}) commands.push_back(*parseScriptLine(line, error));
+    Script script(commands);
+    EXPECT_EQ(script.nextDueMs(100), 100) << "a command is ready";
+    RuntimeOptions options;
+    options.backend = Backend::null;
+    options.logToStdout = false;
+    Runtime runtime(options);
+    script.tick(runtime);  // takes the wait
+    EXPECT_EQ(script.nextDueMs(runtime.now()), runtime.now() + 500);
+    runtime.advance(600);
+    script.tick(runtime);  // the tap's touch begins
+    EXPECT_EQ(script.nextDueMs(runtime.now()), runtime.now()) << "its end is due on the next frame";
+    script.tick(runtime);
+    script.tick(runtime);
+    EXPECT_TRUE(script.quitRequested());
+    EXPECT_EQ(script.nextDueMs(runtime.now()), std::numeric_limits<double>::infinity());
+}
 
 TEST_F(ScriptRun, WaitsCountAppTimeAndATapIsOneTouchAtThePoint) {
     run("# a comment\n\nwait 500\ntap 540 870\nwait 100\nkey back\nquit\n");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/motion/frameListeners.hpp"
@@ -51,6 +52,39 @@ TEST(Timers, ACallbackCanCancelAnotherDueTimerAndScheduleForLater) {
     EXPECT_EQ(later, 0);  // a timer made during an update waits for the next
     timers.update(11);
     EXPECT_EQ(later, 1);
+}
+
+TEST(Timers, TellWhenTheNextOneIsDue) {
+    Timers timers;
+    EXPECT_EQ(timers.nextDueMs(), std::numeric_limits<double>::infinity()) << "none pending";
+    timers.update(1000);
+    const TimerId late = timers.after(500, [] {});
+    timers.after(200, [] {});
+    EXPECT_EQ(timers.nextDueMs(), 1200);
+    timers.update(1200);
+    EXPECT_EQ(timers.nextDueMs(), 1500) << "the fired one no longer counts";
+    timers.cancel(late);
+    EXPECT_EQ(timers.nextDueMs(), std::numeric_limits<double>::infinity());
+}
+
+// A window may sleep only while every listener says it has nothing to do.
+TEST(FrameListeners, WantFramesUnlessEveryListenerSaysItIsIdle) {
+    FrameListeners frames;
+    EXPECT_FALSE(frames.wantFrames());
+    bool resting = true;
+    int calls = 0;
+    frames.add([&](const FrameEvent&) { ++calls; }, nullptr, [&] { return resting; });
+    EXPECT_FALSE(frames.wantFrames());
+    frames.run(FrameEvent{16, 16, 1});
+    EXPECT_EQ(calls, 1) << "an idle listener still runs on every frame that runs";
+    resting = false;
+    EXPECT_TRUE(frames.wantFrames());
+    resting = true;
+    int owner = 0;
+    frames.add([](const FrameEvent&) {}, &owner);
+    EXPECT_TRUE(frames.wantFrames()) << "a listener without an idle test always wants frames";
+    frames.removeOwnedBy(&owner);
+    EXPECT_FALSE(frames.wantFrames());
 }
 
 TEST(FrameListeners, GetTheFrameTimeAndMayRemoveThemselves) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/display/shapes.hpp"
 #include "engine/display/stage.hpp"
@@ -59,6 +60,27 @@ TEST_F(TransitionsFixture, MovesAfterItsDelayAndCompletesOnceAtTheEndValue) {
     EXPECT_EQ(box->alpha, 0);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(transitions.runningCount(), 0u);
+}
+
+// When an idle window must wake for the transitions: at once while one is
+// under way, at the end of the first delay while all wait, never while the
+// only ones left are paused.
+TEST_F(TransitionsFixture, TellWhenTheyNextChangeAValue) {
+    const double none = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(transitions.nextChangeMs(), none);
+    transitions.update(1000);
+    transitions.to(box, motion({{Property::x, 100.0}}, 300, 500));
+    transitions.to(box, motion({{Property::y, 100.0}}, 300, 200));
+    EXPECT_EQ(transitions.nextChangeMs(), 1200);
+    transitions.update(1250);
+    EXPECT_EQ(transitions.nextChangeMs(), 1250) << "under way: it changes on every frame";
+    transitions.update(1600);
+    EXPECT_EQ(transitions.nextChangeMs(), 1600) << "the second one has started";
+    transitions.pauseTarget(box);
+    EXPECT_EQ(transitions.nextChangeMs(), none);
+    transitions.resumeTarget(box);
+    transitions.update(3000);
+    EXPECT_EQ(transitions.nextChangeMs(), none) << "both done";
 }
 
 TEST_F(TransitionsFixture, RemovingTheTargetCancelsWithoutCompletion) {

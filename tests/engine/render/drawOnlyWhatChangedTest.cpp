@@ -1,0 +1,285 @@
+// A frame is drawn only when something on screen changed, and then only
+// where it changed. Whatever changes, by whatever means, must show: each
+// case below changes one thing, and the renderer must both say it drew and
+// end up with the very pixels of a renderer that draws every frame whole.
+// Changes nobody can see must draw nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/display/assets.hpp"
+#include "engine/display/group.hpp"
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
+#include "engine/display/sprite.hpp"
+#include "engine/display/stage.hpp"
+#include "engine/display/text.hpp"
+#include "engine/display/ttfTextLayout.hpp"
+#include "engine/render/sdlRenderer.hpp"
+#include "renderFixtures.hpp"
+
+namespace engine {
+namespace {
+
+const Color backdrop = Color::rgb255(77, 127, 159);
+
+// What the headless run draws into: a surface of its own, no window.
+class Canvas {
+public:
+    Canvas(int w, int h)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888)),
+          renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {
+        if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    ~Canvas() {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Pixels that differ from the other canvas's.
+    int differingPixels(const Canvas& other) const {
+        int count = 0;
+        for (int y = 0; y < surface_->h; ++y) {
+            const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+            const auto* b =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(other.surface_->pixels) + y * other.surface_->pitch);
+            for (int x = 0; x < surface_->w; ++x) count += (a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF);
+        }
+        return count;
+    }
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+};
+
+// The cases below reach into the fixture's objects, hence all public.
+class DrawOnlyWhatChanged : public ::testing::Test {
+public:
+    DrawOnlyWhatChanged() {
+        log.setEcho(false);
+        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        folder.writePng("assets/quarters.png", 40, 20, [](int x, int y) {
+            return y < 10 ? (x < 20 ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 0, 255, 255})
+                          : (x < 20 ? SDL_Color{0, 255, 0, 255} : SDL_Color{255, 255, 0, 255});
+        });
+        folder.writePng("assets/soft.png", 30, 30, [](int x, int y) {
+            return SDL_Color{Uint8(x * 8), Uint8(y * 8), 200, Uint8(x * 8 + 15)};
+        });
+        folder.writePng("assets/sheet.png", 40, 10, [](int x, int) {
+            return SDL_Color{Uint8(x < 10 ? 250 : 20), Uint8(x >= 10 && x < 20 ? 250 : 20),
+                             Uint8(x >= 20 ? 250 : 20), 255};
+        });
+        viewport = Viewport{1080, 1920, 0.25};
+        assets = std::make_unique<Assets>(folder.root(), viewport.pixelsPerUnit, log);
+        text = std::make_unique<TtfTextLayout>(*assets, log);
+        changing = std::make_unique<Canvas>(viewport.pixelWidth(), viewport.pixelHeight());
+        whole = std::make_unique<Canvas>(viewport.pixelWidth(), viewport.pixelHeight());
+        partial = std::make_unique<SdlRenderer>(changing->renderer(), viewport, *assets, *text, &log);
+        reference = std::make_unique<SdlRenderer>(whole->renderer(), viewport, *assets, *text, &log);
+        reference->setPartialRedraw(false);
+        build();
+    }
+    ~DrawOnlyWhatChanged() override {
+        partial.reset();
+        reference.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // A small screen of every kind of object, some nested and masked.
+    void build() {
+        Group& root = stage.root();
+        layer = root.add<Group>();
+        layer->x = 100;
+        layer->y = 100;
+        picture = layer->add<ImageObject>("assets/quarters.png", 160, 80);
+        picture->x = 300;
+        picture->y = 300;
+        turned = layer->add<ImageObject>("assets/soft.png", 120, 120);
+        turned->x = 650;
+        turned->y = 320;
+        turned->rotation = 33;
+        box = root.add<RectShape>(300, 120);
+        box->x = 540;
+        box->y = 900;
+        box->fill = Color{0.9, 0.8, 0.2, 1};
+        ring = root.add<CircleShape>(70);
+        ring->x = 250;
+        ring->y = 1200;
+        ring->fill = Color{0.2, 0.9, 0.4, 0.8};
+        std::vector<SpriteSequence> sequences{{"all", 1, 4, {}, 400, 0}};
+        sprite = root.add<SpriteObject>(ImageSheet{"assets/sheet.png", 10, 10, 4, 4}, sequences);
+        sprite->x = 800;
+        sprite->y = 1200;
+        sprite->setWidth(100);
+        sprite->setHeight(100);
+        label = root.add<TextObject>(*text, "Ave Maria", "system", 80, 0, TextAlign::center);
+        label->x = 540;
+        label->y = 1500;
+        masked = root.add<Group>();
+        masked->setMask(Mask{300, 200, 0, 0});
+        masked->x = 540;
+        masked->y = 1750;
+        inside = masked->add<ImageObject>("assets/quarters.png", 400, 200);
+    }
+
+    // Draws with both renderers; true when the changing one drew.
+    bool frame(Color background = backdrop) {
+        const bool drew = partial->draw(stage.root(), background);
+        reference->draw(stage.root(), background);
+        return drew;
+    }
+
+    testing::ScratchFolder folder;
+    Log log;
+    Viewport viewport;
+    std::unique_ptr<Assets> assets;
+    std::unique_ptr<TtfTextLayout> text;
+    std::unique_ptr<Canvas> changing, whole;
+    std::unique_ptr<SdlRenderer> partial, reference;
+    Stage stage;
+    Group* layer = nullptr;
+    ImageObject* picture = nullptr;
+    ImageObject* turned = nullptr;
+    RectShape* box = nullptr;
+    CircleShape* ring = nullptr;
+    SpriteObject* sprite = nullptr;
+    TextObject* label = nullptr;
+    Group* masked = nullptr;
+    ImageObject* inside = nullptr;
+
+    void settle() {
+        for (int i = 0; i < 4; ++i) frame();  // copies made, texts at their size
+    }
+};
+
+struct Change {
+    const char* name;
+    std::function<void(DrawOnlyWhatChanged&)> apply;
+};
+
+void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
+
+class Shows : public DrawOnlyWhatChanged, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(Shows, TheChangeIsDrawnAndGivesTheWholeFramesPixels) {
+    settle();
+    ASSERT_FALSE(frame()) << "nothing changed: nothing is drawn";
+    GetParam().apply(*this);
+    EXPECT_TRUE(frame()) << GetParam().name;
+    EXPECT_EQ(changing->differingPixels(*whole), 0) << GetParam().name;
+    // And the frames after it, as copies come and texts settle.
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(changing->differingPixels(*whole), 0) << GetParam().name << ", settled";
+    EXPECT_FALSE(frame()) << GetParam().name << ": still again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Properties, Shows,
+    ::testing::Values(
+        Change{"x", [](auto& t) { t.picture->x += 37; }}, Change{"y", [](auto& t) { t.picture->y -= 21; }},
+        Change{"rotation", [](auto& t) { t.picture->rotation = 12; }},
+        Change{"turnedFurther", [](auto& t) { t.turned->rotation += 0.6; }},
+        Change{"xScale", [](auto& t) { t.picture->xScale = 1.3; }},
+        Change{"mirrored", [](auto& t) { t.picture->xScale = -1; }},
+        Change{"yScale", [](auto& t) { t.picture->yScale = 0.5; }},
+        Change{"alpha", [](auto& t) { t.picture->alpha = 0.4; }},
+        Change{"hidden", [](auto& t) { t.picture->isVisible = false; }},
+        Change{"anchor", [](auto& t) { t.picture->anchorX = 0; }},
+        Change{"size", [](auto& t) { t.picture->setWidth(200); }},
+        Change{"picture", [](auto& t) { t.picture->path = "assets/soft.png"; }},
+        Change{"source", [](auto& t) { t.picture->source = Rect{0, 0, 20, 10}; }},
+        Change{"tint", [](auto& t) { t.picture->fill = Color{1, 0.5, 0.5, 1}; }},
+        Change{"parentMoves", [](auto& t) { t.layer->x += 50; }},
+        Change{"parentTurns", [](auto& t) { t.layer->rotation = 5; }},
+        Change{"parentFades", [](auto& t) { t.layer->alpha = 0.5; }},
+        Change{"toFront", [](auto& t) { t.picture->toFront(); t.turned->x = 400; }},
+        Change{"toBack", [](auto& t) { t.turned->x = 350; t.turned->toBack(); }},
+        Change{"removed", [](auto& t) { t.turned->removeSelf(); t.stage.collectGarbage(); }},
+        Change{"added", [](auto& t) { t.layer->template add<RectShape>(50, 50)->x = 500; }},
+        Change{"rectFill", [](auto& t) { t.box->fill = Color{0.1, 0.1, 0.9, 1}; }},
+        Change{"rectCorners", [](auto& t) { t.box->cornerRadius = 30; }},
+        Change{"rectStroke", [](auto& t) {
+            t.box->strokeWidth = 8;
+            t.box->stroke = Color{1, 1, 1, 1};
+        }},
+        Change{"rectHeight", [](auto& t) { t.box->setHeight(200); }},
+        Change{"circleRadius", [](auto& t) { t.ring->radius = 90; }},
+        Change{"spriteFrame", [](auto& t) { t.sprite->setFrame(3); }},
+        Change{"spritePlays", [](auto& t) {
+            t.sprite->play();
+            t.sprite->advance(150);
+        }},
+        Change{"text", [](auto& t) { t.label->setText("Santa Maria"); }},
+        Change{"textSize", [](auto& t) { t.label->setSize(60); }},
+        Change{"textAlign", [](auto& t) { t.label->align = TextAlign::left; }},
+        Change{"textColour", [](auto& t) { t.label->fill = Color{0, 0, 0, 1}; }},
+        Change{"maskMoves", [](auto& t) { t.masked->maskX = 60; }},
+        Change{"maskScales", [](auto& t) { t.masked->maskScaleY = 0.5; }},
+        Change{"insideMask", [](auto& t) { t.inside->x = 90; }},
+        Change{"maskRemoved", [](auto& t) { t.masked->clearMask(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class Invisible : public DrawOnlyWhatChanged, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(Invisible, AChangeNobodyCanSeeDrawsNothing) {
+    settle();
+    GetParam().apply(*this);
+    EXPECT_FALSE(frame()) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unseen, Invisible,
+    ::testing::Values(Change{"sameValue", [](auto& t) { t.picture->x = t.picture->x; }},
+                      Change{"hiddenMoves", [](auto& t) {
+                          t.picture->isVisible = false;
+                          t.frame();
+                          t.picture->x += 100;
+                      }},
+                      Change{"transparentMoves", [](auto& t) {
+                          t.box->alpha = 0;
+                          t.frame();
+                          t.box->x += 100;
+                      }},
+                      Change{"offScreenMoves", [](auto& t) {
+                          t.ring->x = -5000;
+                          t.frame();
+                          t.ring->y += 100;
+                      }},
+                      Change{"sameText", [](auto& t) { t.label->setText("Ave Maria"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DrawOnlyWhatChanged, ANewBackgroundOrARedrawAllDrawsEverything) {
+    settle();
+    EXPECT_TRUE(frame(Color::rgb255(10, 20, 30)));
+    EXPECT_EQ(changing->differingPixels(*whole), 0);
+    EXPECT_EQ(partial->lastDraw().rectangles, 1u);
+    partial->redrawAll();
+    EXPECT_TRUE(frame(Color::rgb255(10, 20, 30)));
+    EXPECT_EQ(partial->lastDraw().pixels, static_cast<long long>(viewport.pixelWidth()) * viewport.pixelHeight());
+    EXPECT_FALSE(frame(Color::rgb255(10, 20, 30)));
+}
+
+// A small change redraws a small part of the window, starting from the
+// snapshot of what lies still beneath it.
+TEST_F(DrawOnlyWhatChanged, ASmallChangeRedrawsLittle) {
+    settle();
+    for (int i = 0; i < 3; ++i) {
+        label->fill = Color{0, 0, 0.1 * i, 1};
+        frame();
+    }
+    const SdlRenderer::DrawReport& drawn = partial->lastDraw();
+    EXPECT_GT(drawn.rectangles, 0u);
+    EXPECT_LT(drawn.pixels, viewport.pixelWidth() * viewport.pixelHeight() / 5);
+    EXPECT_GT(drawn.snapshotItems, 0u) << "the objects below the text are not drawn again";
+    EXPECT_EQ(changing->differingPixels(*whole), 0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,183 @@
+// Turned pictures come from copies turned once at a whole degree and placed
+// by their centre at a whole pixel. They must keep to the exact picture: the
+// same place, the same orientation (a wrong mirror or a quarter turn the
+// wrong way would swap its quarters), the same size.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/log.hpp"
+#include "engine/display/assets.hpp"
+#include "engine/display/image.hpp"
+#include "engine/display/stage.hpp"
+#include "engine/display/ttfTextLayout.hpp"
+#include "engine/render/sdlRenderer.hpp"
+#include "engine/render/textureSerials.hpp"
+#include "engine/render/turnedCopies.hpp"
+#include "renderFixtures.hpp"
+
+namespace engine {
+namespace {
+
+using testing::Frame;
+
+const Color backdrop = Color::rgb255(0, 0, 0);
+const SDL_Color red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, yellow{255, 255, 0, 255};
+
+// Where a colour lies in a frame: its centre and how many pixels show it.
+struct Spot {
+    double x = 0, y = 0;
+    int pixels = 0;
+};
+
+Spot spotOf(const Frame& frame, SDL_Color colour) {
+    Spot spot;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x)
+            if (testing::sameColour(frame.at(x, y), colour, 40)) {
+                spot.x += x;
+                spot.y += y;
+                ++spot.pixels;
+            }
+    if (spot.pixels > 0) {
+        spot.x /= spot.pixels;
+        spot.y /= spot.pixels;
+    }
+    return spot;
+}
+
+struct Turn {
+    double degrees;
+    double xScale;  // -1 mirrors
+};
+
+void PrintTo(const Turn& turn, std::ostream* out) { *out << turn.degrees << (turn.xScale < 0 ? " mirrored" : ""); }
+
+class TurnedPicture : public ::testing::TestWithParam<Turn> {
+protected:
+    TurnedPicture() {
+        log.setEcho(false);
+        // Four coloured quarters: red, blue above, green, yellow below.
+        folder.writePng("assets/quarters.png", 80, 40, [](int x, int y) {
+            return y < 20 ? (x < 40 ? red : blue) : (x < 40 ? green : yellow);
+        });
+        viewport = Viewport{1080, 1920, 0.5};
+        assets = std::make_unique<Assets>(folder.root(), viewport.pixelsPerUnit, log);
+        text = std::make_unique<TtfTextLayout>(*assets, log);
+        window = std::make_unique<testing::OffscreenWindow>(viewport.pixelWidth(), viewport.pixelHeight());
+    }
+
+    // The picture drawn turned, from copies or as exact triangles.
+    Frame drawn(bool copies, const Turn& turn, std::size_t* turnedCopies = nullptr) {
+        Stage stage;
+        auto* picture = stage.root().add<ImageObject>("assets/quarters.png", 320, 160);
+        picture->x = 540.3;
+        picture->y = 960.7;
+        picture->rotation = turn.degrees;
+        picture->xScale = turn.xScale;
+        SdlRenderer renderer(window->renderer(), viewport, *assets, *text, &log);
+        renderer.setTurnedCopies(copies);
+        for (int i = 0; i < 3; ++i) {
+            renderer.redrawAll();
+            renderer.draw(stage.root(), backdrop);
+        }
+        if (turnedCopies) *turnedCopies = renderer.lastDraw().turnedCopies;
+        return window->grab();
+    }
+
+    testing::ScratchFolder folder;
+    Log log;
+    Viewport viewport;
+    std::unique_ptr<Assets> assets;
+    std::unique_ptr<TtfTextLayout> text;
+    std::unique_ptr<testing::OffscreenWindow> window;
+};
+
+TEST_P(TurnedPicture, FromItsCopyKeepsToTheExactPicture) {
+    const Turn turn = GetParam();
+    std::size_t fromCopies = 0;
+    const Frame copied = drawn(true, turn, &fromCopies);
+    const Frame exact = drawn(false, turn);
+    EXPECT_EQ(fromCopies, 1u) << "the copy was used";
+    for (SDL_Color colour : {red, green, blue, yellow}) {
+        const Spot a = spotOf(copied, colour), b = spotOf(exact, colour);
+        ASSERT_GT(b.pixels, 1000) << testing::describe(colour);
+        // Half a degree at the quarter's centre (about 40 pixels out), half
+        // a pixel of placement and the sampling of its edge pixels.
+        EXPECT_NEAR(a.x, b.x, 1.25) << testing::describe(colour);
+        EXPECT_NEAR(a.y, b.y, 1.25) << testing::describe(colour);
+        EXPECT_NEAR(a.pixels, b.pixels, 0.03 * b.pixels) << testing::describe(colour);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, TurnedPicture,
+                         ::testing::Values(Turn{0.4, 1}, Turn{7.5, 1}, Turn{33.3, 1}, Turn{90, 1}, Turn{135.7, 1},
+                                           Turn{180, 1}, Turn{-90.2, 1}, Turn{-12.6, 1}, Turn{21.2, -1},
+                                           Turn{270, -1}));
+
+// The cache itself: a look gets its copy the second time it is asked for,
+// keeps its number while it lives, and goes with its source.
+TEST(TurnedCopies, ALookGetsItsCopyWhenAskedAgainAndGoesWithItsSource) {
+    testing::OffscreenWindow window(64, 64);
+    ASSERT_NE(window.renderer(), nullptr) << SDL_GetError();
+    SDL_Texture* source = SDL_CreateTexture(window.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 8, 4);
+    ASSERT_NE(source, nullptr);
+    TextureSerials serials;
+    TurnedCopies copies(window.renderer(), serials, 1u << 20);
+    auto quad = [](double degrees) {
+        const double r = degrees * M_PI / 180, c = std::cos(r), s = std::sin(r);
+        const double dx[4] = {-8, 8, 8, -8}, dy[4] = {-4, -4, 4, 4}, u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+        std::array<SDL_Vertex, 4> corners{};
+        for (int i = 0; i < 4; ++i)
+            corners[i] = SDL_Vertex{{static_cast<float>(30 + dx[i] * c - dy[i] * s), static_cast<float>(30 + dx[i] * s + dy[i] * c)},
+                                    {255, 255, 255, 255},
+                                    {static_cast<float>(u[i]), static_cast<float>(v[i])}};
+        return corners;
+    };
+    auto find = [&](double degrees, std::uint64_t frame) {
+        const auto corners = quad(degrees);
+        const SDL_Vertex(&array)[4] = *reinterpret_cast<const SDL_Vertex(*)[4]>(corners.data());
+        return copies.find(source, array, frame);
+    };
+    EXPECT_FALSE(find(30.2, 1).texture) << "asked once: drawn exactly";
+    const TurnedCopies::Placed made = find(29.8, 2);  // the same whole degree
+    ASSERT_TRUE(made.texture);
+    EXPECT_EQ(made.dest.x, std::floor(made.dest.x)) << "placed at a whole pixel";
+    EXPECT_EQ(find(30, 3).texture.serial, made.texture.serial);
+    EXPECT_FALSE(find(31, 3).texture) << "another degree is another copy";
+    EXPECT_GT(copies.bytes(), 0u);
+    copies.forget(source);
+    EXPECT_EQ(copies.bytes(), 0u);
+    EXPECT_FALSE(find(30, 4).texture);
+    SDL_DestroyTexture(source);
+}
+
+TEST(TurnedCopies, StayWithinTheirMemoryButKeepWhatTheFrameUses) {
+    testing::OffscreenWindow window(64, 64);
+    ASSERT_NE(window.renderer(), nullptr) << SDL_GetError();
+    SDL_Texture* source =
+        SDL_CreateTexture(window.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 40, 40);
+    TextureSerials serials;
+    const std::size_t most = 100 * 1024;  // a few dozen 40 x 40 copies
+    TurnedCopies copies(window.renderer(), serials, most);
+    std::size_t made = 0;
+    for (int degrees = 0; degrees < 360; degrees += 3) {
+        const double r = degrees * M_PI / 180, c = std::cos(r), s = std::sin(r);
+        const double dx[4] = {-20, 20, 20, -20}, dy[4] = {-20, -20, 20, 20}, u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+        SDL_Vertex corners[4];
+        for (int i = 0; i < 4; ++i)
+            corners[i] = SDL_Vertex{{static_cast<float>(32 + dx[i] * c - dy[i] * s), static_cast<float>(32 + dx[i] * s + dy[i] * c)},
+                                    {255, 255, 255, 255},
+                                    {static_cast<float>(u[i]), static_cast<float>(v[i])}};
+        const std::uint64_t frame = 1 + static_cast<std::uint64_t>(degrees);
+        copies.find(source, corners, frame);
+        if (copies.find(source, corners, frame + 1).texture) ++made;
+        EXPECT_LE(copies.bytes(), most);
+    }
+    EXPECT_EQ(made, 120u) << "the least recently drawn made room for every new one";
+    SDL_DestroyTexture(source);
+}
+
+}  // namespace
+}  // namespace engine
