@@ -77,8 +77,9 @@ engine::Backend backendOf(const benchmark::State& state) {
 
 // Praying: a step every 3 s (the button spins, the text changes and creeps,
 // a bead lights, the crucifix flashes and is kicked) and a kick every 2 s
-// besides, so that the chain swings all the time, as it does while the
-// steps follow each other; awake_share says how much of the time it did.
+// besides (but not twice at once, which praying never does), so that the
+// chain swings all the time, as it does while the steps follow each other;
+// awake_share says how much of the time it did.
 // Timing starts after 20 s of it, once the renderer's turned copies hold
 // the angles the swinging chain takes, as they do over a chaplet.
 struct Praying {
@@ -93,8 +94,10 @@ struct Praying {
     int frames = 0, awakeFrames = 0;
     void beforeFrame(SceneApp& scene) {
         ++frames;
-        if (frames % 180 == 0) scene.scene().controller().advance();
-        if (frames % 120 == 0) scene.scene().controller().chain().kick();
+        if (frames % 180 == 0)
+            scene.scene().controller().advance();  // a bead step kicks the chain itself
+        else if (frames % 120 == 0)
+            scene.scene().controller().chain().kick();
     }
     void afterFrame(SceneApp& scene) { awakeFrames += scene.scene().world().awakeBodyCount() > 0; }
     void report(benchmark::State& state) const {

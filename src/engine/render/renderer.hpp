@@ -50,7 +50,8 @@ public:
     // the next draw draws everything.
     virtual void redrawAll() {}
     // The tree is still but the picture is not final yet (a text waiting to
-    // be rendered at the size it settled on): one more draw is wanted.
+    // be rendered at the size it settled on, a turned picture shown from a
+    // neighbouring degree's copy): one more draw is wanted.
     virtual bool wantsAnotherFrame() const { return false; }
     // Writes the last drawn frame, the whole window, as PNG.
     virtual bool screenshot(const std::string& path) = 0;

@@ -609,6 +609,7 @@ bool SdlRenderer::turnedCopy(SerialTexture texture, const Vertex (&corners)[4]) 
     if (outsideWindow(SDL_FRect{minX, minY, maxX - minX, maxY - minY})) return true;  // nothing to draw
     const TurnedCopies::Placed placed = turnedCopies_.find(texture.texture, quad, frame_);
     if (!placed.texture) return false;
+    if (placed.borrowed) wantsAnotherFrame_ = true;  // to show the picture's own copy
     list_.addCopy(placed.texture, placed.dest, quad[0].color, viewport_.pixelWidth(), viewport_.pixelHeight());
     ++turnedInFrame_;
     return true;

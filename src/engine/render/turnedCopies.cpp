@@ -18,6 +18,8 @@ constexpr std::uint64_t askedAgainWithin = 600;
 
 SDL_FPoint minus(SDL_FPoint a, SDL_FPoint b) { return {a.x - b.x, a.y - b.y}; }
 
+int wholeTurn(long degrees) { return static_cast<int>(((degrees % 360) + 360) % 360); }
+
 }  // namespace
 
 bool TurnedCopies::Look::operator==(const Look& other) const {
@@ -67,33 +69,61 @@ TurnedCopies::Placed TurnedCopies::find(SDL_Texture* source, const SDL_Vertex (&
                              static_cast<int>(std::lround((u1 - u0) * textureW)),
                              static_cast<int>(std::lround((v1 - v0) * textureH))},
                     static_cast<int>(std::lround(width * 4)), static_cast<int>(std::lround(height * 4)), cross < 0};
-    const long degrees = std::lround(std::atan2(across.y, across.x) * 180 / M_PI);
-    const int turn = static_cast<int>(((degrees % 360) + 360) % 360);
+    const double degrees = std::atan2(across.y, across.x) * 180 / M_PI;
+    const int turn = wholeTurn(std::lround(degrees));
 
-    Copy& copy = turnsOf(look)[static_cast<std::size_t>(turn)];
-    if (!copy.texture) {
+    Turns& turns = turnsOf(look);
+    Copy* copy = &turns[static_cast<std::size_t>(turn)];
+    bool borrowed = false;
+    if (!copy->texture) {
         if (budgetFrame_ != frame) {
             budgetFrame_ = frame;
             pixelsMadeThisFrame_ = 0;
         }
-        const bool askedBefore = copy.askedAt != 0 && copy.askedAt + askedAgainWithin >= frame;
-        copy.askedAt = frame;
-        if (!askedBefore || pixelsMadeThisFrame_ >= pixelsPerFrame) return {};
-        // The turns live apart from the map, so making room elsewhere leaves
-        // this slot where it is.
-        copy = make(look, turn, corners);
-        if (!copy.texture) return {};
-        pixelsMadeThisFrame_ += static_cast<long long>(copy.width) * copy.height;
+        const bool askedBefore = copy->askedAt != 0 && copy->askedAt + askedAgainWithin >= frame;
+        copy->askedAt = frame;
+        if (askedBefore && pixelsMadeThisFrame_ < pixelsPerFrame) {
+            // The turns live apart from the map, so making room elsewhere
+            // leaves this slot where it is.
+            *copy = make(look, turn, corners);
+            if (copy->texture) pixelsMadeThisFrame_ += static_cast<long long>(copy->width) * copy->height;
+        }
+        if (!copy->texture) {
+            copy = nearby(turns, degrees, std::hypot(width, height) / 2);
+            borrowed = true;
+        }
+        if (!copy) return {};
     }
-    copy.lastUsed = frame;
+    copy->lastUsed = frame;
     float cx = 0, cy = 0;
     for (const SDL_Vertex& corner : corners) {
         cx += corner.position.x / 4;
         cy += corner.position.y / 4;
     }
-    const SDL_FRect dest{std::floor(cx - copy.width / 2.0f + 0.5f), std::floor(cy - copy.height / 2.0f + 0.5f),
-                         static_cast<float>(copy.width), static_cast<float>(copy.height)};
-    return Placed{copy.texture, dest};
+    const SDL_FRect dest{std::floor(cx - copy->width / 2.0f + 0.5f), std::floor(cy - copy->height / 2.0f + 0.5f),
+                         static_cast<float>(copy->width), static_cast<float>(copy->height)};
+    return Placed{copy->texture, dest, borrowed};
+}
+
+// A picture turning fast reaches a new degree on almost every frame, and its
+// copy there comes only on the next request. Meanwhile a copy a degree or
+// two off will do, as long as no point of the picture moves by more than
+// a pixel and a half: small pictures (links, beads) take one, large ones
+// (the crucifix) are drawn exactly.
+TurnedCopies::Copy* TurnedCopies::nearby(Turns& turns, double degrees, double radius) {
+    const double tolerance = std::min(3.0, 1.5 / std::max(radius, 1.0) * 180 / M_PI);
+    const long from = std::lround(std::ceil(degrees - tolerance)), to = std::lround(std::floor(degrees + tolerance));
+    Copy* best = nullptr;
+    double bestOff = tolerance;
+    for (long d = from; d <= to; ++d) {
+        Copy& candidate = turns[static_cast<std::size_t>(wholeTurn(d))];
+        const double off = std::abs(static_cast<double>(d) - degrees);
+        if (candidate.texture && off <= bestOff) {
+            best = &candidate;
+            bestOff = off;
+        }
+    }
+    return best;
 }
 
 // Drawn by SDL's own triangles, as the frame would draw them, into a clear

@@ -10,9 +10,10 @@
 // 500-unit crucifix by about a pixel at the usual scale).
 //
 // A look (picture, size, angle) gets a copy the second time it is asked for
-// within a second or so: the swinging chain's links and beads come back to
-// the same angles all the time, while a button spinning through a turn
-// passes each angle once and is better drawn as it is. Copies are kept while
+// within ten seconds: the swinging chain's links and beads come back to the
+// same angles all the time, while a glow spinning with the crucifix passes
+// each angle once and is better drawn as it is. Until then a small picture
+// may borrow the copy of a neighbouring degree (see nearby()). Copies are kept while
 // drawn; the least recently drawn go once they take too much memory.
 #include <SDL.h>
 
@@ -36,7 +37,8 @@ public:
 
     struct Placed {
         SerialTexture texture;
-        SDL_FRect dest{};  // whole pixels, the copy's own size
+        SDL_FRect dest{};       // whole pixels, the copy's own size
+        bool borrowed = false;  // a neighbouring degree's copy: its own comes on the next request
     };
     // The picture `source` drawn as the quad `corners` (window pixels, in
     // the order top-left, top-right, bottom-right, bottom-left of the
@@ -72,6 +74,7 @@ private:
     using Turns = std::array<Copy, 360>;
 
     Turns& turnsOf(const Look& look);
+    Copy* nearby(Turns& turns, double degrees, double radius);
     Copy make(const Look& look, int degrees, const SDL_Vertex (&corners)[4]);
     void destroy(Copy& copy);
     void makeRoom(std::size_t wanted);

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Change{"x", [](auto& t) { t.picture->x += 37; }}, Change{"y", [](auto& t) { t.picture->y -= 21; }},
         Change{"rotation", [](auto& t) { t.picture->rotation = 12; }},
-        Change{"turnedFurther", [](auto& t) { t.turned->rotation += 0.6; }},
+        Change{"turnedFurther", [](auto& t) { t.turned->rotation += 5; }},
         Change{"xScale", [](auto& t) { t.picture->xScale = 1.3; }},
         Change{"mirrored", [](auto& t) { t.picture->xScale = -1; }},
         Change{"yScale", [](auto& t) { t.picture->yScale = 0.5; }},
@@ -254,6 +254,20 @@ INSTANTIATE_TEST_SUITE_P(
                       }},
                       Change{"sameText", [](auto& t) { t.label->setText("Ave Maria"); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A small picture turned to a degree it has no copy for yet is shown from the
+// neighbouring degree's copy, and asks for one more frame, which shows it
+// from its own.
+TEST_F(DrawOnlyWhatChanged, ATurnByADegreeShowsOnTheNextFrameAtTheLatest) {
+    settle();
+    turned->rotation += 1;
+    frame();
+    EXPECT_TRUE(partial->wantsAnotherFrame());
+    frame();
+    EXPECT_EQ(changing->differingPixels(*whole), 0);
+    EXPECT_FALSE(partial->wantsAnotherFrame());
+    EXPECT_FALSE(frame());
+}
 
 TEST_F(DrawOnlyWhatChanged, ANewBackgroundOrARedrawAllDrawsEverything) {
     settle();

@@ -145,7 +145,13 @@ TEST(TurnedCopies, ALookGetsItsCopyWhenAskedAgainAndGoesWithItsSource) {
     ASSERT_TRUE(made.texture);
     EXPECT_EQ(made.dest.x, std::floor(made.dest.x)) << "placed at a whole pixel";
     EXPECT_EQ(find(30, 3).texture.serial, made.texture.serial);
-    EXPECT_FALSE(find(31, 3).texture) << "another degree is another copy";
+    const TurnedCopies::Placed near = find(31, 3);
+    EXPECT_TRUE(near.borrowed) << "a small picture borrows a neighbouring degree's copy";
+    EXPECT_EQ(near.texture.serial, made.texture.serial);
+    const TurnedCopies::Placed own = find(31, 4);
+    EXPECT_FALSE(own.borrowed) << "then gets its own";
+    EXPECT_NE(own.texture.serial, made.texture.serial);
+    EXPECT_FALSE(find(35, 5).texture) << "too far from any copy: drawn exactly";
     EXPECT_GT(copies.bytes(), 0u);
     copies.forget(source);
     EXPECT_EQ(copies.bytes(), 0u);
