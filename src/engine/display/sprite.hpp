@@ -52,6 +52,7 @@ public:
     bool isPlaying() const { return playing_; }
     int sheetFrame() const;
     void setListener(Listener listener) { listener_ = std::move(listener); }
+    bool hasListener() const { return static_cast<bool>(listener_); }
 
     // Advances playback; called by the stage every frame with the frame time.
     void advance(double dtMs);

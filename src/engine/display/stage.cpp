@@ -141,18 +141,22 @@ bool Stage::dispatchKey(const KeyEvent& event) {
 }
 
 namespace {
-// True when a sprite in the subtree still plays afterwards.
-bool advanceIn(DisplayObject& object, double dtMs) {
+// True when a sprite in the subtree still plays afterwards where it shows
+// (`shown`: every group above it is visible), or has a listener waiting for
+// its frames. A hidden sprite plays on, but nothing on screen changes.
+bool advanceIn(DisplayObject& object, double dtMs, bool shown) {
+    shown = shown && object.isVisible && object.alpha > 0;
     if (object.kind() == Kind::sprite) {
         auto& sprite = static_cast<SpriteObject&>(object);
         sprite.advance(dtMs);
-        return sprite.isPlaying();
+        return sprite.isPlaying() && (shown || sprite.hasListener());
     }
     if (object.kind() != Kind::group) return false;
     auto& group = static_cast<Group&>(object);
     bool playing = false;
     // Index loop: a sprite listener may add or remove objects.
-    for (std::size_t i = 0; i < group.numChildren(); ++i) playing = advanceIn(*group.child(i), dtMs) || playing;
+    for (std::size_t i = 0; i < group.numChildren(); ++i)
+        playing = advanceIn(*group.child(i), dtMs, shown) || playing;
     return playing;
 }
 
@@ -164,7 +168,7 @@ std::size_t countIn(const DisplayObject& object) {
 }
 }  // namespace
 
-bool Stage::advanceSprites(double dtMs) { return advanceIn(*root_, dtMs); }
+bool Stage::advanceSprites(double dtMs) { return advanceIn(*root_, dtMs, true); }
 
 std::size_t Stage::liveObjectCount() const { return countIn(*root_) - 1; }
 

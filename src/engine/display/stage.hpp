@@ -48,7 +48,8 @@ public:
     // The topmost hit-testable objects under a content point, top first.
     std::vector<DisplayObject*> hitTest(Point contentPoint) const;
 
-    // Advances every playing sprite in the tree; true while any still plays.
+    // Advances every playing sprite in the tree; true while any that shows
+    // (or that a listener follows) still plays.
     bool advanceSprites(double dtMs);
     std::size_t liveObjectCount() const;
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/group.hpp"
 #include "engine/display/sprite.hpp"
+#include "engine/display/stage.hpp"
 
 namespace engine {
 namespace {
@@ -116,6 +118,29 @@ TEST(SpriteObject, SettingASequenceStopsOnItsFirstFrameAndUnknownNamesAreIgnored
     EXPECT_EQ(sprite.sheetFrame(), 1);
     sprite.advance(1000);
     EXPECT_EQ(sprite.sheetFrame(), 1) << "a stopped sprite does not move";
+}
+
+// The stage keeps frames coming while a sprite plays where it can be seen
+// (the flame of a shown candle), not for one that plays hidden (the candle
+// of a liturgy panel not loaded yet), unless a listener waits on its frames.
+TEST(SpriteObject, APlayingSpriteKeepsTheStageMovingOnlyWhereItShows) {
+    Stage stage;
+    Group* panel = stage.root().add<Group>();
+    SpriteObject* flame = panel->add<SpriteObject>(gridOf35(), std::vector<SpriteSequence>{lighting(0)});
+    flame->setSequence("lighting");
+    flame->play();
+    EXPECT_TRUE(stage.advanceSprites(1000.0 / 60));
+    panel->isVisible = false;
+    EXPECT_FALSE(stage.advanceSprites(1000.0 / 60)) << "in a hidden group";
+    panel->isVisible = true;
+    flame->alpha = 0;
+    EXPECT_FALSE(stage.advanceSprites(1000.0 / 60)) << "transparent";
+    flame->setListener([](SpriteObject&, SpritePhase) {});
+    EXPECT_TRUE(stage.advanceSprites(1000.0 / 60)) << "followed by a listener";
+    flame->setListener({});
+    flame->alpha = 1;
+    flame->pause();
+    EXPECT_FALSE(stage.advanceSprites(1000.0 / 60)) << "paused";
 }
 
 }  // namespace

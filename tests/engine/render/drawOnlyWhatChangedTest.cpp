@@ -18,6 +18,7 @@
 #include "engine/display/stage.hpp"
 #include "engine/display/text.hpp"
 #include "engine/display/ttfTextLayout.hpp"
+#include "engine/render/letterbox.hpp"
 #include "engine/render/sdlRenderer.hpp"
 #include "renderFixtures.hpp"
 
@@ -41,6 +42,10 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
     SDL_Renderer* renderer() const { return renderer_; }
+    Uint32 rgbAt(int x, int y) const {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch)[x] &
+               0xFFFFFF;
+    }
     // Pixels that differ from the other canvas's.
     int differingPixels(const Canvas& other) const {
         int count = 0;
@@ -293,6 +298,31 @@ TEST_F(DrawOnlyWhatChanged, ASmallChangeRedrawsLittle) {
     EXPECT_LT(drawn.pixels, viewport.pixelWidth() * viewport.pixelHeight() / 5);
     EXPECT_GT(drawn.snapshotItems, 0u) << "the objects below the text are not drawn again";
     EXPECT_EQ(changing->differingPixels(*whole), 0);
+}
+
+// The window took another shape (resized, maximised, full screen): the scene
+// is letterboxed into it with black bars. The new letterbox is drawn whole,
+// and a later change that reaches over a bar puts nothing of the scene there.
+TEST_F(DrawOnlyWhatChanged, ANewLetterboxDrawsTheBarsAndTheSceneAnew) {
+    settle();
+    const Viewport boxed = letterbox(ScreenSize{1440, 1920}, viewport.pixelWidth(), viewport.pixelHeight());
+    ASSERT_GE(boxed.barY(), 50) << "bars above and below";
+    partial->setViewport(boxed);
+    reference->setViewport(boxed);
+    EXPECT_TRUE(frame());
+    EXPECT_EQ(partial->lastDraw().pixels, static_cast<long long>(viewport.pixelWidth()) * viewport.pixelHeight());
+    EXPECT_EQ(changing->differingPixels(*whole), 0);
+    for (int i = 0; i < 4; ++i) {
+        box->y = 40 - 30 * i;  // up over the top bar, redrawn from the snapshot
+        frame();
+        EXPECT_EQ(changing->differingPixels(*whole), 0) << i;
+    }
+    EXPECT_GT(partial->lastDraw().snapshotItems, 0u);
+    EXPECT_LT(partial->lastDraw().pixels, viewport.pixelWidth() * viewport.pixelHeight() / 4);
+    const int x = static_cast<int>(boxed.toPixelX(box->x)), barRow = static_cast<int>(boxed.barY()) - 2;
+    EXPECT_EQ(changing->rgbAt(x, barRow), 0u) << "the bar stays black under the box";
+    EXPECT_NE(changing->rgbAt(x, barRow + 4), 0u) << "the box shows on the screen";
+    EXPECT_FALSE(frame());
 }
 
 }  // namespace
