@@ -557,8 +557,77 @@ void SdlRenderer::convexPolygon(SerialTexture texture, const Vertex* points, std
     }
     fan_.clear();
     for (std::size_t i = 0; i < count; ++i) fan_.push_back(toSdl(points[i]));
-    keepTurnedQuadsAsTriangles(fan_.data(), count, static_cast<bool>(texture));
+    if (software_ && texture && overflowsRasteriser(texture.texture, points, count) &&
+        !startAsUprightCopy(fan_.data(), count)) {
+        addInPieces(texture, std::vector<Vertex>(points, points + count), 0);
+        return;
+    }
+    addFan(texture, count, false);
+}
+
+// fan_ holds the polygon's `count` vertices.
+void SdlRenderer::addFan(SerialTexture texture, std::size_t count, bool piece) {
+    keepTurnedQuadsAsTriangles(fan_.data(), count, static_cast<bool>(texture), piece);
     list_.addFan(texture, fan_.data(), count, viewport_.pixelWidth(), viewport_.pixelHeight());
+}
+
+// SDL's software rasteriser (2.26) works a textured triangle out in 32-bit
+// fixed point: once four times the triangle's doubled area in pixels times
+// its largest texel coordinate passes 2^31, it reads outside the picture and
+// shows garbage, or crashes. A large picture drawn as triangles does that
+// (the settings scroll's paper, clipped by its mask while it scrolls, at
+// 540 x 960 already). Such a polygon is drawn as the rectangle copy it may
+// be, which never reaches the rasteriser, or else cut into pieces that fit,
+// with room to spare.
+bool SdlRenderer::overflowsRasteriser(SDL_Texture* texture, const Vertex* points, std::size_t count) const {
+    constexpr double limit = double(1u << 30);
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
+    double texel = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        texel = std::max({texel, std::abs(points[i].u) * w, std::abs(points[i].v) * h});
+    for (std::size_t i = 1; i + 1 < count; ++i) {
+        const double cross = (points[i].x - points[0].x) * (points[i + 1].y - points[0].y) -
+                             (points[i].y - points[0].y) * (points[i + 1].x - points[0].x);
+        if (4 * std::abs(cross) * std::max(texel, 1.0) >= limit) return true;
+    }
+    return false;
+}
+
+// Halves across the longer side until each piece fits.
+void SdlRenderer::addInPieces(SerialTexture texture, const std::vector<Vertex>& polygon, int depth) {
+    if (polygon.size() < 3) return;
+    if (depth >= 16 || !overflowsRasteriser(texture.texture, polygon.data(), polygon.size())) {
+        fan_.clear();
+        for (const Vertex& p : polygon) fan_.push_back(toSdl(p));
+        addFan(texture, polygon.size(), true);
+        return;
+    }
+    double minX = polygon[0].x, maxX = minX, minY = polygon[0].y, maxY = minY;
+    for (const Vertex& p : polygon) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const bool acrossX = maxX - minX >= maxY - minY;
+    const double middle = acrossX ? (minX + maxX) / 2 : (minY + maxY) / 2;
+    auto side = [&](const Vertex& p) { return (acrossX ? p.x : p.y) - middle; };
+    std::vector<Vertex> low, high;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vertex& a = polygon[i];
+        const Vertex& b = polygon[(i + 1) % polygon.size()];
+        const double da = side(a), db = side(b);
+        if (da <= 0) low.push_back(a);
+        if (da >= 0) high.push_back(a);
+        if ((da < 0 && db > 0) || (da > 0 && db < 0)) {
+            const Vertex cut = between(a, b, da / (da - db));
+            low.push_back(cut);
+            high.push_back(cut);
+        }
+    }
+    addInPieces(texture, low, depth + 1);
+    addInPieces(texture, high, depth + 1);
 }
 
 // SDL's software renderer draws an upright textured rectangle as a copy of

@@ -144,6 +144,9 @@ private:
     // A convex polygon in window pixels: culled, clipped by the mask windows
     // in force, and added to the current batch.
     void convexPolygon(SerialTexture texture, const Vertex* points, std::size_t count);
+    void addFan(SerialTexture texture, std::size_t count, bool piece);
+    bool overflowsRasteriser(SDL_Texture* texture, const Vertex* points, std::size_t count) const;
+    void addInPieces(SerialTexture texture, const std::vector<Vertex>& polygon, int depth);
     // An upright picture at another size than its own, from a stretched copy
     // (software renderer only); false: draw it as geometry instead.
     bool stretchedCopy(SerialTexture texture, const Vertex (&corners)[4]);

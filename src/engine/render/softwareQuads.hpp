@@ -3,14 +3,17 @@
 // rectangle as one rectangle copy, keeping only two corners' texture
 // coordinates. That is right for a plain upright picture and wrong once it
 // is turned a quarter or mirrored, so such quads are nudged off the exact
-// rectangle by 1/1024 pixel, which the rasteriser cannot see.
+// rectangle by 1/1024 pixel, which the rasteriser cannot see. So are the
+// pieces of a picture cut up for the rasteriser (`pieces`): copies of
+// pieces would be sampled apart from their neighbours.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine {
 
-inline void keepTurnedQuadsAsTriangles(SDL_Vertex* fan, std::size_t count, bool textured) {
+inline void keepTurnedQuadsAsTriangles(SDL_Vertex* fan, std::size_t count, bool textured, bool pieces = false) {
     for (std::size_t i = 1; i + 2 < count; ++i) {
         const SDL_Vertex& a = fan[0];
         const SDL_Vertex& b = fan[i];
@@ -24,8 +27,27 @@ inline void keepTurnedQuadsAsTriangles(SDL_Vertex* fan, std::size_t count, bool 
         const bool plainTexture = ta.x < tc.x && ta.y < tc.y && ta.y == tb.y && tb.x == tc.x && tc.y == td.y &&
                                   td.x == ta.x;
         const bool plain = upright && pa.x < pc.x && pa.y < pc.y && (!textured || plainTexture);
-        if (!plain) fan[i + 1].position.x += 1.0f / 1024;
+        if (!plain || pieces) fan[i + 1].position.x += 1.0f / 1024;
     }
+}
+
+// A quad that is a plain upright picture, started at another corner (as
+// clipping by a mask may leave it), is turned round to start at its top
+// left, so SDL draws it as the rectangle copy it is. False: not such a quad,
+// left as it was.
+inline bool startAsUprightCopy(SDL_Vertex* fan, std::size_t count) {
+    if (count != 4) return false;
+    std::size_t topLeft = 0;
+    for (std::size_t i = 1; i < 4; ++i)
+        if (fan[i].position.x + fan[i].position.y < fan[topLeft].position.x + fan[topLeft].position.y) topLeft = i;
+    std::rotate(fan, fan + topLeft, fan + 4);
+    const SDL_FPoint pa = fan[0].position, pb = fan[1].position, pc = fan[2].position, pd = fan[3].position;
+    const SDL_FPoint ta = fan[0].tex_coord, tb = fan[1].tex_coord, tc = fan[2].tex_coord, td = fan[3].tex_coord;
+    const bool upright = pa.y == pb.y && pb.x == pc.x && pc.y == pd.y && pd.x == pa.x && pa.x < pc.x && pa.y < pc.y;
+    const bool plainTexture = ta.x < tc.x && ta.y < tc.y && ta.y == tb.y && tb.x == tc.x && tc.y == td.y && td.x == ta.x;
+    if (upright && plainTexture) return true;
+    std::rotate(fan, fan + (4 - topLeft) % 4, fan + 4);
+    return false;
 }
 
 }  // namespace engine

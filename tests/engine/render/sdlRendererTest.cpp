@@ -324,6 +324,31 @@ TEST_F(SdlRendererTest, ClippedPictureKeepsItsTextureInPlace) {
     }
 }
 
+// A large picture drawn as triangles (clipped by a mask, turned a quarter,
+// mirrored) is more than SDL's software rasteriser can work out in one
+// piece: it used to show garbage from outside the picture, or crash.
+TEST_F(SdlRendererTest, ALargePictureDrawnAsTrianglesShowsItsOwnPixels) {
+    ASSERT_NO_FATAL_FAILURE(open(1080, 1920, 0.5));
+    folder.writePng("assets/paper.png", 1040, 1700, [](int x, int) { return x < 520 ? red : blue; });
+    for (double rotation : {0.0, 90.0, 180.0}) {
+        stage = std::make_unique<Stage>();
+        auto* masked = root().add<Group>();
+        masked->x = 540;
+        masked->y = 960;
+        masked->rotation = rotation;
+        masked->setMask(Mask{1000, 1500, 0, 0});
+        auto* paper = masked->add<ImageObject>("assets/paper.png", 1040, 1700);
+        paper->y = -150;  // its top clipped by the window, as a scrolling page's
+        const Frame frame = drawn();
+        const Affine toContent = masked->localToContent();
+        for (double y : {-700.0, -300.0, 0.0, 300.0, 650.0})
+            for (double x : {-450.0, -100.0, 100.0, 450.0}) {
+                const Point p = toContent.apply({x, y});
+                EXPECT_COLOUR(at(frame, p.x, p.y), x < 0 ? red : blue) << "rotation " << rotation << " at " << x << ", " << y;
+            }
+    }
+}
+
 struct AlphaCase {
     double groupAlpha, childAlpha, fillAlpha;
     bool groupVisible;
