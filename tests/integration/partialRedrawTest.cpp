@@ -16,7 +16,9 @@
 
 #include "engine/core/log.hpp"
 #include "engine/display/ttfTextLayout.hpp"
+#include "engine/net/fakeHttp.hpp"
 #include "engine/render/sdlRenderer.hpp"
+#include "liturgy/fixtures.hpp"
 #include "support/testApp.hpp"
 
 namespace terco::testing {
@@ -77,11 +79,24 @@ private:
     std::unique_ptr<engine::SdlRenderer> whole_;
 };
 
-nlohmann::json settings(int index, bool music) {
+nlohmann::json settings(int index, bool music, int kind) {
     return {{"INDEX", index},    {"MISTERIO", 1}, {"VERSION", 135},   {"TIPO_ROSARIO", 1},
-            {"IDIOMA", 1},       {"TIPO_TERCO", 1}, {"NARRADOR", false}, {"VIBRAR", true},
+            {"IDIOMA", 1},       {"TIPO_TERCO", kind}, {"NARRADOR", false}, {"VIBRAR", true},
             {"MUSICA", music}};
 }
+
+// The liturgy service, canned: the day of several forms, on the app's 24 December.
+struct CannedLiturgy {
+    engine::FakeHttp* http = nullptr;
+    void setUp(engine::RuntimeOptions& options) {
+        options.httpBackend = [this](engine::Log&) {
+            auto fake = std::make_unique<engine::FakeHttp>();
+            fake->replyBody(decemberUrl(24), liturgyFixture("varias-formas.json"));
+            http = fake.get();
+            return fake;
+        };
+    }
+};
 
 struct Screen {
     const char* name;
@@ -91,6 +106,9 @@ struct Screen {
     int frames;
     // What happens on a frame (by number), before it runs.
     std::function<void(engine::Runtime&, int frame)> act;
+    int kind = 1;  // TIPO_TERCO
+    // The runtime's options, before the app is built.
+    std::function<void(engine::RuntimeOptions&)> setUp = nullptr;
 };
 
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
@@ -100,9 +118,10 @@ class PartialRedraw : public ::testing::TestWithParam<Screen> {};
 TEST_P(PartialRedraw, GivesTheWholeFramesPixelsFrameAfterFrame) {
     const Screen& screen = GetParam();
     TempFolder docs;
-    docs.write("TercoSettings.json", settings(screen.index, screen.music).dump());
+    docs.write("TercoSettings.json", settings(screen.index, screen.music, screen.kind).dump());
     auto options = runtimeOptionsFor(docs, {});
     options.backend = engine::Backend::headless;
+    if (screen.setUp) screen.setUp(options);
     App app(options);
     app.start(screen.firstScene);
     engine::Runtime& runtime = app.runtime();
@@ -144,11 +163,68 @@ void dragTheCrucifix(engine::Runtime& runtime, int frame) {
     if (frame == 260) runtime.touch(engine::TouchPhase::ended, 780, 1440);
 }
 
+// A tap is a touch on one frame and its release on the next. The home
+// screen takes touches from its 150th frame on (after the start-up scene).
+void tapOn(engine::Runtime& runtime, int frame, int at, double x, double y) {
+    if (frame == at) runtime.touch(engine::TouchPhase::began, x, y);
+    if (frame == at + 1) runtime.touch(engine::TouchPhase::ended, x, y);
+}
+
+// The gear opens the settings scroll; an option is switched, the list
+// dragged up and back, and the bottom roller rolls it up again.
+void useTheSettings(engine::Runtime& runtime, int frame) {
+    tapOn(runtime, frame, 210, 1041, 796);
+    tapOn(runtime, frame, 350, 842, 358);
+    if (frame == 390) runtime.touch(engine::TouchPhase::began, 540, 1300);
+    if (frame > 390 && frame < 420) runtime.touch(engine::TouchPhase::moved, 540, 1300 - (frame - 390) * 15);
+    if (frame > 420 && frame < 450) runtime.touch(engine::TouchPhase::moved, 540, 850 + (frame - 420) * 15);
+    if (frame == 450) runtime.touch(engine::TouchPhase::ended, 540, 1300);
+    tapOn(runtime, frame, 530, 540, 1770);
+}
+
+// The language strip slides out, a flag is picked, the strip slides back;
+// then the chaplet chooser opens, another kind is picked, the roller closes it.
+void useTheChoosers(engine::Runtime& runtime, int frame) {
+    tapOn(runtime, frame, 210, 1055, 923);
+    tapOn(runtime, frame, 270, 1010, 921);
+    tapOn(runtime, frame, 310, 905, 923);
+    tapOn(runtime, frame, 390, 112, 79);
+    tapOn(runtime, frame, 480, 842, 483);
+    tapOn(runtime, frame, 530, 540, 1810);
+}
+
+// On a Mac the desktop store simulator's sheet slides up over the home screen
+// on Donate, over the angels playing, and goes on Confirm; the thanks show.
+void donate(engine::Runtime& runtime, int frame) {
+    tapOn(runtime, frame, 210, 1005, 1580);
+    tapOn(runtime, frame, 390, 540, 1600);
+}
+
+// The day's liturgy: the book button, the spinner while the reply is on its
+// way, the candle and the row of readings, a reading's parchment and back.
+CannedLiturgy liturgy;
+void readTheLiturgy(engine::Runtime& runtime, int frame) {
+    if (frame == 210) liturgy.http->hold(true);
+    tapOn(runtime, frame, 210, 485, 1496);
+    if (frame == 270) liturgy.http->hold(false);
+    tapOn(runtime, frame, 350, 165, 1771);
+    tapOn(runtime, frame, 550, 540, 1770);
+    tapOn(runtime, frame, 670, 740, 1566);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, PartialRedraw,
     ::testing::Values(Screen{"prayerStepping", "mainTerco", 5, false, 900, stepEverySecond},
                       Screen{"prayerDragged", "mainTerco", 5, false, 420, dragTheCrucifix},
-                      Screen{"homeWithAngels", "mainScene", 0, true, 360, nullptr}),
+                      Screen{"mercyStepping", "mainTercoMsr", 5, false, 600, stepEverySecond, 2},
+                      Screen{"littleCrownStepping", "mainTercoCns", 5, false, 600, stepEverySecond, 3},
+                      Screen{"homeWithAngels", "mainScene", 0, true, 360, nullptr},
+                      Screen{"homeSettings", "mainScene", 0, false, 630, useTheSettings},
+                      Screen{"homeChoosers", "mainScene", 0, false, 630, useTheChoosers},
+                      Screen{"homeStoreSheet", "mainScene", 0, true, 510, donate, 1,
+                             [](engine::RuntimeOptions& o) { o.platform = "mac"; }},
+                      Screen{"homeLiturgy", "mainScene", 0, false, 750, readTheLiturgy, 1,
+                             [](engine::RuntimeOptions& o) { liturgy.setUp(o); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
