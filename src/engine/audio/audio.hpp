@@ -6,6 +6,7 @@
 // thread. `completed` is true only when playback reached the end of the sound;
 // a stop, a replacement on the same channel or a disposal reports false.
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -50,6 +51,10 @@ public:
     // Completions queued for the next update(): an idle loop must not sleep
     // on them. (A play that ends on the device's own thread wakes the loop.)
     virtual bool hasUndelivered() const { return false; }
+    // App time at which a play ends by the clock rather than on a device's
+    // thread (a silent run timing recordings by their length), so an idle
+    // loop wakes for it; infinity: none.
+    virtual double nextEndMs() const { return std::numeric_limits<double>::infinity(); }
 };
 
 }  // namespace engine

@@ -184,6 +184,13 @@ std::vector<AudioEvent> HeadlessAudio::eventsOf(AudioEvent::Kind kind) const {
     return matching;
 }
 
+double HeadlessAudio::nextEndMs() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const Channel& channel : channels_)
+        if (channel.play && !channel.play->paused) next = std::min(next, channel.play->endMs);
+    return next;
+}
+
 void HeadlessAudio::update(double nowMs) {
     lastUpdateMs_ = nowMs;
     for (int c = 1; c <= channelCount; ++c) {

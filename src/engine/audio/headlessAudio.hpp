@@ -55,6 +55,7 @@ public:
 
     void update(double nowMs) override;
     bool hasUndelivered() const override { return !completions_.empty(); }
+    double nextEndMs() const override;
 
     const std::vector<AudioEvent>& events() const { return events_; }
     std::vector<AudioEvent> eventsOf(AudioEvent::Kind kind) const;

@@ -277,7 +277,9 @@ bool Runtime::wantsFrames() const {
            http_->isBusy();
 }
 
-double Runtime::nextWakeMs() const { return std::min(timers_.nextDueMs(), transitions_.nextChangeMs()); }
+double Runtime::nextWakeMs() const {
+    return std::min({timers_.nextDueMs(), transitions_.nextChangeMs(), audio_->nextEndMs()});
+}
 
 double Runtime::appClockMs() const {
     if (options_.backend == Backend::window && !options_.fast)

@@ -98,7 +98,8 @@ public:
     // changed the picture, the renderer or a service has work queued. When
     // not, a window sleeps until nextWakeMs() or the next event.
     bool wantsFrames() const;
-    // App time of the next timer or transition start (infinity: none).
+    // App time of the next timer, transition start or play that ends by the
+    // clock (infinity: none).
     double nextWakeMs() const;
 
 private:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/audio/headlessAudio.hpp"
@@ -91,6 +92,27 @@ TEST_F(HeadlessAudioTest, PauseHoldsTheRemainingTime) {
     EXPECT_TRUE(results.empty());
     advanceTo(10600);
     EXPECT_EQ(results, std::vector<bool>{true});
+}
+
+// A window that has nothing to draw sleeps until the next end it is told of:
+// the earliest running play's, not a paused one's nor an endless loop's.
+TEST_F(HeadlessAudioTest, TheNextEndIsTheEarliestRunningPlaysEnd) {
+    const double none = std::numeric_limits<double>::infinity();
+    SoundId sound = audio.loadSound(oneSecond);
+    EXPECT_EQ(audio.nextEndMs(), none);
+    playRecorded(sound, 1, -1);
+    EXPECT_EQ(audio.nextEndMs(), none) << "looping forever";
+    advanceTo(200);
+    playRecorded(sound, 2);
+    advanceTo(500);
+    playRecorded(sound, 3);
+    EXPECT_NEAR(audio.nextEndMs(), 1200, 0.5);
+    audio.pause(2);
+    EXPECT_NEAR(audio.nextEndMs(), 1500, 0.5);
+    advanceTo(1500);
+    EXPECT_EQ(audio.nextEndMs(), none) << "the paused play waits for its resume";
+    audio.resume(2);
+    EXPECT_NEAR(audio.nextEndMs(), 2200, 0.5);
 }
 
 TEST_F(HeadlessAudioTest, LoopsMultiplyTheLengthAndForeverNeverEnds) {
