@@ -104,15 +104,20 @@ void DrawList::addFan(SerialTexture texture, const SDL_Vertex* vertices, std::si
     items_.push_back(item);
 }
 
-void DrawList::addCopy(SerialTexture texture, SDL_FRect dest, SDL_Color mod, int windowW, int windowH) {
+void DrawList::addCopy(SerialTexture texture, SDL_FRect dest, SDL_Color mod, int windowW, int windowH,
+                       SDL_Rect source, SDL_RendererFlip flip) {
     DrawItem item;
     item.op = DrawItem::Op::copy;
     item.texture = texture.texture;
     item.textureSerial = texture.serial;
     item.dest = dest;
+    item.source = source;
+    item.flip = flip;
     item.mod = mod;
     item.bounds = touchedPixels(dest.x, dest.y, dest.x + dest.w, dest.y + dest.h, windowW, windowH);
-    std::uint64_t h = mixBytes(mix(2, texture.serial), &dest, sizeof dest);
+    item.needsWholeDraw = source.w > 0 && (static_cast<int>(dest.w) != source.w || static_cast<int>(dest.h) != source.h);
+    std::uint64_t h = mixBytes(mix(mix(2, texture.serial), flip), &dest, sizeof dest);
+    h = mixBytes(h, &source, sizeof source);
     item.hash = mixBytes(h, &mod, sizeof mod);
     items_.push_back(item);
 }
@@ -130,7 +135,8 @@ bool DrawList::same(std::size_t a, const DrawList& other, std::size_t b) const {
     const DrawItem& y = other.items_[b];
     if (x.hash != y.hash || x.op != y.op || x.textureSerial != y.textureSerial) return false;
     if (x.op == DrawItem::Op::copy)
-        return std::memcmp(&x.dest, &y.dest, sizeof x.dest) == 0 && sameColour(x.mod, y.mod);
+        return std::memcmp(&x.dest, &y.dest, sizeof x.dest) == 0 &&
+               std::memcmp(&x.source, &y.source, sizeof x.source) == 0 && x.flip == y.flip && sameColour(x.mod, y.mod);
     return x.vertexCount == y.vertexCount &&
            std::memcmp(vertices(x), other.vertices(y), x.vertexCount * sizeof(SDL_Vertex)) == 0;
 }

@@ -24,12 +24,15 @@ struct DrawItem {
     SDL_Texture* texture = nullptr;   // null: an untextured fan
     std::uint64_t textureSerial = 0;  // tells textures apart over time
     std::uint32_t firstVertex = 0, vertexCount = 0;  // fan: a convex polygon
-    SDL_FRect dest{};                 // copy: the whole texture, 1:1
+    SDL_FRect dest{};                 // copy: where the texture goes
+    SDL_Rect source{};                // copy: the texture's area; empty: all of it
+    SDL_RendererFlip flip = SDL_FLIP_NONE;  // copy
     SDL_Color mod{255, 255, 255, 255};  // copy: colour and alpha modulation
     SDL_Rect bounds{};                // every window pixel the item may touch
     std::uint64_t hash = 0;           // of all of the above but bounds
     // SDL stretches it as a rectangle copy, which samples differently once
-    // clipped: a partial redraw must hold it whole or not touch it.
+    // clipped: a partial redraw must hold it whole or not touch it. (Copies
+    // of the renderer's own turned and stretched copies are 1:1.)
     bool needsWholeDraw = false;
 };
 
@@ -38,7 +41,9 @@ public:
     void clear();
     // `vertices` is a convex polygon as a fan, already in window pixels.
     void addFan(SerialTexture texture, const SDL_Vertex* vertices, std::size_t count, int windowW, int windowH);
-    void addCopy(SerialTexture texture, SDL_FRect dest, SDL_Color mod, int windowW, int windowH);
+    // `source` empty: the whole texture.
+    void addCopy(SerialTexture texture, SDL_FRect dest, SDL_Color mod, int windowW, int windowH,
+                 SDL_Rect source = {}, SDL_RendererFlip flip = SDL_FLIP_NONE);
 
     const std::vector<DrawItem>& items() const { return items_; }
     const SDL_Vertex* vertices(const DrawItem& item) const { return &vertices_[item.firstVertex]; }

@@ -284,7 +284,15 @@ void SdlRenderer::emit(const DrawItem& item) {
         flush();
         SDL_SetTextureColorMod(item.texture, item.mod.r, item.mod.g, item.mod.b);
         SDL_SetTextureAlphaMod(item.texture, item.mod.a);
-        SDL_RenderCopyF(renderer_, item.texture, nullptr, &item.dest);
+        const SDL_Rect* source = item.source.w > 0 ? &item.source : nullptr;
+        if (source || item.flip != SDL_FLIP_NONE)
+            SDL_RenderCopyExF(renderer_, item.texture, source, &item.dest, 0, nullptr, item.flip);
+        else
+            SDL_RenderCopyF(renderer_, item.texture, nullptr, &item.dest);
+        // The picture may be drawn as triangles too, which its modulation
+        // would tint.
+        SDL_SetTextureColorMod(item.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(item.texture, 255);
         return;
     }
     useTexture(item.texture);
@@ -517,6 +525,9 @@ void SdlRenderer::texturedQuad(SerialTexture texture, const Affine& toPixels, Re
     const bool upright = toPixels.b == 0 && toPixels.c == 0 && box.w > 0 && box.h > 0 && uv.w > 0 && uv.h > 0;
     if (upright && stretchedCopy(texture, corners)) return;
     const bool turned = !upright && box.w > 0 && box.h > 0 && uv.w > 0 && uv.h > 0;
+    // Turned by a half turn (to within a thousandth of a pixel), a picture is
+    // a flipped rectangle, copied as such.
+    if (turned && software_ && clips_.empty() && copyUpright(texture, corners)) return;
     if (turned && turnedCopy(texture, corners)) return;
     convexPolygon(texture, corners, 4);
 }
@@ -549,7 +560,7 @@ void SdlRenderer::convexPolygon(SerialTexture texture, const Vertex* points, std
         maxY = std::max(maxY, points[i].y);
     }
     if (maxX < 0 || maxY < 0 || minX > viewport_.pixelWidth() || minY > viewport_.pixelHeight()) return;
-    if (software_ && texture && count == 4 && clips_.empty() && copyUpright(texture.texture, points)) return;
+    if (software_ && texture && count == 4 && clips_.empty() && copyUpright(texture, points)) return;
     if (!clips_.empty()) {
         if (!clipToWindows(points, count)) return;
         points = clipIn_.data();
@@ -557,7 +568,7 @@ void SdlRenderer::convexPolygon(SerialTexture texture, const Vertex* points, std
     }
     fan_.clear();
     for (std::size_t i = 0; i < count; ++i) fan_.push_back(toSdl(points[i]));
-    if (software_ && texture && overflowsRasteriser(texture.texture, points, count) &&
+    if (software_ && texture && tooLargeForRasteriser(texture.texture, points, count) &&
         !startAsUprightCopy(fan_.data(), count)) {
         addInPieces(texture, std::vector<Vertex>(points, points + count), 0);
         return;
@@ -571,16 +582,12 @@ void SdlRenderer::addFan(SerialTexture texture, std::size_t count, bool piece) {
     list_.addFan(texture, fan_.data(), count, viewport_.pixelWidth(), viewport_.pixelHeight());
 }
 
-// SDL's software rasteriser (2.26) works a textured triangle out in 32-bit
-// fixed point: once four times the triangle's doubled area in pixels times
-// its largest texel coordinate passes 2^31, it reads outside the picture and
-// shows garbage, or crashes. A large picture drawn as triangles does that
-// (the settings scroll's paper, clipped by its mask while it scrolls, at
-// 540 x 960 already). Such a polygon is drawn as the rectangle copy it may
-// be, which never reaches the rasteriser, or else cut into pieces that fit,
-// with room to spare.
-bool SdlRenderer::overflowsRasteriser(SDL_Texture* texture, const Vertex* points, std::size_t count) const {
-    constexpr double limit = double(1u << 30);
+// A large picture drawn as triangles overflows SDL's software rasteriser
+// (see softwareQuads.hpp): the settings scroll's paper, clipped by its mask
+// while it scrolls, does at 540 x 960 already. Such a polygon is drawn as the
+// rectangle copy it may be, which never reaches the rasteriser, or else cut
+// into pieces that fit, with room to spare.
+bool SdlRenderer::tooLargeForRasteriser(SDL_Texture* texture, const Vertex* points, std::size_t count) const {
     int w = 0, h = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
     double texel = 0;
@@ -589,7 +596,7 @@ bool SdlRenderer::overflowsRasteriser(SDL_Texture* texture, const Vertex* points
     for (std::size_t i = 1; i + 1 < count; ++i) {
         const double cross = (points[i].x - points[0].x) * (points[i + 1].y - points[0].y) -
                              (points[i].y - points[0].y) * (points[i + 1].x - points[0].x);
-        if (4 * std::abs(cross) * std::max(texel, 1.0) >= limit) return true;
+        if (engine::overflowsRasteriser(cross, texel)) return true;
     }
     return false;
 }
@@ -597,7 +604,7 @@ bool SdlRenderer::overflowsRasteriser(SDL_Texture* texture, const Vertex* points
 // Halves across the longer side until each piece fits.
 void SdlRenderer::addInPieces(SerialTexture texture, const std::vector<Vertex>& polygon, int depth) {
     if (polygon.size() < 3) return;
-    if (depth >= 16 || !overflowsRasteriser(texture.texture, polygon.data(), polygon.size())) {
+    if (depth >= 16 || !tooLargeForRasteriser(texture.texture, polygon.data(), polygon.size())) {
         fan_.clear();
         for (const Vertex& p : polygon) fan_.push_back(toSdl(p));
         addFan(texture, polygon.size(), true);
@@ -694,7 +701,7 @@ bool SdlRenderer::outsideWindow(const SDL_FRect& place) const {
 // drawn mirrored across a third of the screen crashes it. An upright
 // rectangle, mirrored or not, never needs triangles: it is copied, flipped
 // as its texture coordinates say.
-bool SdlRenderer::copyUpright(SDL_Texture* texture, const Vertex* corners) {
+bool SdlRenderer::copyUpright(SerialTexture texture, const Vertex* corners) {
     constexpr double same = 1e-3;
     auto near = [](double a, double b) { return std::abs(a - b) < same; };
     for (int i = 0; i < 4; ++i) {
@@ -718,7 +725,7 @@ bool SdlRenderer::copyUpright(SDL_Texture* texture, const Vertex* corners) {
         if (near(corners[i].y, bottom)) vBottom = corners[i].v;
     }
     int textureW = 0, textureH = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH) != 0) return false;
+    if (SDL_QueryTexture(texture.texture, nullptr, nullptr, &textureW, &textureH) != 0) return false;
     const auto texel = [](double fraction, int size) { return static_cast<int>(std::lround(fraction * size)); };
     const int x0 = texel(std::min(left->u, uRight), textureW), x1 = texel(std::max(left->u, uRight), textureW);
     const int y0 = texel(std::min(top->v, vBottom), textureH), y1 = texel(std::max(top->v, vBottom), textureH);
@@ -726,15 +733,9 @@ bool SdlRenderer::copyUpright(SDL_Texture* texture, const Vertex* corners) {
     const SDL_FRect place{static_cast<float>(left->x), static_cast<float>(top->y),
                           static_cast<float>(right - left->x), static_cast<float>(bottom - top->y)};
     const int flip = (left->u > uRight ? SDL_FLIP_HORIZONTAL : 0) | (top->v > vBottom ? SDL_FLIP_VERTICAL : 0);
-    const SDL_Vertex colour = toSdl(corners[0]);
-    flush();
-    SDL_SetTextureColorMod(texture, colour.color.r, colour.color.g, colour.color.b);
-    SDL_SetTextureAlphaMod(texture, colour.color.a);
-    const bool drawn = SDL_RenderCopyExF(renderer_, texture, &area, &place, 0, nullptr,
-                                         static_cast<SDL_RendererFlip>(flip)) == 0;
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    return drawn;
+    list_.addCopy(texture, place, toSdl(corners[0]).color, viewport_.pixelWidth(), viewport_.pixelHeight(), area,
+                  static_cast<SDL_RendererFlip>(flip));
+    return true;
 }
 
 bool SdlRenderer::insideWindows(const Vertex* points, std::size_t count) const {

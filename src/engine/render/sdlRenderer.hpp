@@ -145,14 +145,14 @@ private:
     // in force, and added to the current batch.
     void convexPolygon(SerialTexture texture, const Vertex* points, std::size_t count);
     void addFan(SerialTexture texture, std::size_t count, bool piece);
-    bool overflowsRasteriser(SDL_Texture* texture, const Vertex* points, std::size_t count) const;
+    bool tooLargeForRasteriser(SDL_Texture* texture, const Vertex* points, std::size_t count) const;
     void addInPieces(SerialTexture texture, const std::vector<Vertex>& polygon, int depth);
     // An upright picture at another size than its own, from a stretched copy
     // (software renderer only); false: draw it as geometry instead.
     bool stretchedCopy(SerialTexture texture, const Vertex (&corners)[4]);
     // A textured upright rectangle of four corners drawn as one copy
     // (software renderer only); false: it is not one.
-    bool copyUpright(SDL_Texture* texture, const Vertex* corners);
+    bool copyUpright(SerialTexture texture, const Vertex* corners);
     // A turned picture from a turned copy (software renderer only).
     bool turnedCopy(SerialTexture texture, const Vertex (&corners)[4]);
     bool outsideWindow(const SDL_FRect& place) const;

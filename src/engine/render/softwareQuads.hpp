@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace engine {
@@ -29,6 +30,28 @@ inline void keepTurnedQuadsAsTriangles(SDL_Vertex* fan, std::size_t count, bool 
         const bool plain = upright && pa.x < pc.x && pa.y < pc.y && (!textured || plainTexture);
         if (!plain || pieces) fan[i + 1].position.x += 1.0f / 1024;
     }
+}
+
+// SDL 2.26's software rasteriser works a textured triangle out in 32-bit
+// fixed point: once four times the triangle's doubled area in pixels times
+// its largest texel coordinate passes 2^31, it reads outside the picture and
+// shows garbage, or crashes. True when a triangle (its doubled area, its
+// largest texel coordinate) comes near that.
+inline bool overflowsRasteriser(double doubledArea, double largestTexel) {
+    return 4 * std::abs(doubledArea) * std::max(largestTexel, 1.0) >= double(1u << 30);
+}
+
+// The same for a fan of a texture of textureW x textureH texels.
+inline bool fanOverflowsRasteriser(const SDL_Vertex* fan, std::size_t count, int textureW, int textureH) {
+    double texel = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        texel = std::max({texel, std::abs(double(fan[i].tex_coord.x)) * textureW,
+                          std::abs(double(fan[i].tex_coord.y)) * textureH});
+    for (std::size_t i = 1; i + 1 < count; ++i) {
+        const SDL_FPoint a = fan[0].position, b = fan[i].position, c = fan[i + 1].position;
+        if (overflowsRasteriser(double(b.x - a.x) * (c.y - a.y) - double(b.y - a.y) * (c.x - a.x), texel)) return true;
+    }
+    return false;
 }
 
 // A quad that is a plain upright picture, started at another corner (as

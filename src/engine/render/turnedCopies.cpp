@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/plainSource.hpp"
+#include "engine/render/softwareQuads.hpp"
 
 namespace engine {
 
@@ -136,12 +137,6 @@ TurnedCopies::Copy TurnedCopies::make(const Look& look, int degrees, const SDL_V
     Copy copy;
     copy.width = static_cast<int>(std::ceil(std::abs(width * cs) + std::abs(height * sn))) + 2;
     copy.height = static_cast<int>(std::ceil(std::abs(width * sn) + std::abs(height * cs))) + 2;
-    const std::size_t bytes = static_cast<std::size_t>(copy.width) * copy.height * 4;
-    makeRoom(bytes);
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, copy.width, copy.height);
-    if (!texture) return {};
-
     // The picture's own axes, turned to the whole degree (y mirrored when the
     // picture is), around the copy's centre.
     const double axX[2] = {cs, sn};
@@ -160,6 +155,18 @@ TurnedCopies::Copy TurnedCopies::make(const Look& look, int degrees, const SDL_V
     // SDL would otherwise take the quad for a rectangle to stretch.
     quad[2].position.x += 1.0f / 1024;
     const int indices[6] = {0, 1, 2, 0, 2, 3};
+    // Too large for SDL's rasteriser in one piece: no copy, the frame cuts
+    // the picture up instead.
+    int sourceW = 0, sourceH = 0;
+    if (SDL_QueryTexture(look.source, nullptr, nullptr, &sourceW, &sourceH) != 0 ||
+        fanOverflowsRasteriser(quad, 4, sourceW, sourceH))
+        return {};
+
+    const std::size_t bytes = static_cast<std::size_t>(copy.width) * copy.height * 4;
+    makeRoom(bytes);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, copy.width, copy.height);
+    if (!texture) return {};
 
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     bool drawn = SDL_SetRenderTarget(renderer_, texture) == 0;

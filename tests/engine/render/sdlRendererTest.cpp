@@ -347,6 +347,23 @@ TEST_F(SdlRendererTest, ALargePictureDrawnAsTrianglesShowsItsOwnPixels) {
                 EXPECT_COLOUR(at(frame, p.x, p.y), x < 0 ? red : blue) << "rotation " << rotation << " at " << x << ", " << y;
             }
     }
+    // Turned freely and unclipped, drawn often enough to be asked for a
+    // turned copy: the copy would be as much for the rasteriser.
+    stage = std::make_unique<Stage>();
+    auto* turned = root().add<ImageObject>("assets/paper.png", 1040, 1700);
+    turned->x = 540;
+    turned->y = 960;
+    turned->rotation = 30;
+    Frame frame;
+    for (int i = 0; i < 3; ++i) {
+        renderer->redrawAll();
+        frame = drawn();
+    }
+    for (double y : {-400.0, 0.0, 400.0})  // all inside the window
+        for (double x : {-300.0, -100.0, 100.0, 300.0}) {
+            const Point p = turned->localToContent({x, y});
+            EXPECT_COLOUR(at(frame, p.x, p.y), x < 0 ? red : blue) << "turned, at " << x << ", " << y;
+        }
 }
 
 struct AlphaCase {

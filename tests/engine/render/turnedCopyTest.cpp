@@ -99,7 +99,9 @@ TEST_P(TurnedPicture, FromItsCopyKeepsToTheExactPicture) {
     std::size_t fromCopies = 0;
     const Frame copied = drawn(true, turn, &fromCopies);
     const Frame exact = drawn(false, turn);
-    EXPECT_EQ(fromCopies, 1u) << "the copy was used";
+    // A half turn is a flipped rectangle, copied as one without a turned copy.
+    const bool halfTurn = std::fmod(turn.degrees, 180.0) == 0;
+    EXPECT_EQ(fromCopies, halfTurn ? 0u : 1u) << "the copy was used";
     for (SDL_Color colour : {red, green, blue, yellow}) {
         const Spot a = spotOf(copied, colour), b = spotOf(exact, colour);
         ASSERT_GT(b.pixels, 1000) << testing::describe(colour);
