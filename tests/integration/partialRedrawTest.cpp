@@ -218,6 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Screen{"prayerDragged", "mainTerco", 5, false, 420, dragTheCrucifix},
                       Screen{"mercyStepping", "mainTercoMsr", 5, false, 600, stepEverySecond, 2},
                       Screen{"littleCrownStepping", "mainTercoCns", 5, false, 600, stepEverySecond, 3},
+                      // The background goes on mirrored beside and below its picture.
+                      Screen{"prayerOnATablet", "mainTerco", 5, false, 600, stepEverySecond, 1,
+                             [](engine::RuntimeOptions& o) { o.screenWidth = 1440; }},
                       Screen{"homeWithAngels", "mainScene", 0, true, 360, nullptr},
                       Screen{"homeSettings", "mainScene", 0, false, 630, useTheSettings},
                       Screen{"homeChoosers", "mainScene", 0, false, 630, useTheChoosers},
