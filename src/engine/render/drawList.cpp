@@ -1,5 +1,7 @@
 #include "engine/render/drawList.hpp"
 
+#include "engine/render/softwareQuads.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -54,9 +56,8 @@ bool isStretchedRectangle(SDL_Texture* texture, const SDL_Vertex* v, std::size_t
         const SDL_Vertex& b = v[i];
         const SDL_Vertex& c = v[i + 1];
         const SDL_Vertex& d = v[i + 2];
-        const SDL_FPoint pa = a.position, pb = b.position, pc = c.position, pd = d.position;
-        const bool upright = pa.y == pb.y && pb.x == pc.x && pc.y == pd.y && pd.x == pa.x;
-        const bool sideways = pa.x == pb.x && pb.y == pc.y && pc.x == pd.x && pd.y == pa.y;
+        const SDL_FPoint pa = a.position, pc = c.position;
+        const auto [upright, sideways] = axisQuadOf(a, b, c, d);
         if (!upright && !sideways) continue;
         if (!sameColour(a.color, b.color) || !sameColour(a.color, c.color) || !sameColour(a.color, d.color))
             continue;

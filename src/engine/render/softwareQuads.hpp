@@ -14,20 +14,37 @@
 
 namespace engine {
 
+// The quad a, b, c, d of a fan, when its sides run along the window's axes:
+// upright (a to b across) or sideways (a to b down).
+struct AxisQuad {
+    bool upright = false, sideways = false;
+};
+
+inline AxisQuad axisQuadOf(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d) {
+    const SDL_FPoint pa = a.position, pb = b.position, pc = c.position, pd = d.position;
+    return {pa.y == pb.y && pb.x == pc.x && pc.y == pd.y && pd.x == pa.x,
+            pa.x == pb.x && pb.y == pc.y && pc.x == pd.x && pd.y == pa.y};
+}
+
+// An upright quad drawn from its top-left corner whose texture, if it has
+// one, runs the same way: SDL's rectangle copy of it is exact.
+inline bool isPlainUprightCopy(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d,
+                               bool textured) {
+    const SDL_FPoint pa = a.position, pc = c.position;
+    const SDL_FPoint ta = a.tex_coord, tb = b.tex_coord, tc = c.tex_coord, td = d.tex_coord;
+    const bool plainTexture = ta.x < tc.x && ta.y < tc.y && ta.y == tb.y && tb.x == tc.x && tc.y == td.y && td.x == ta.x;
+    return axisQuadOf(a, b, c, d).upright && pa.x < pc.x && pa.y < pc.y && (!textured || plainTexture);
+}
+
 inline void keepTurnedQuadsAsTriangles(SDL_Vertex* fan, std::size_t count, bool textured, bool pieces = false) {
     for (std::size_t i = 1; i + 2 < count; ++i) {
         const SDL_Vertex& a = fan[0];
         const SDL_Vertex& b = fan[i];
         const SDL_Vertex& c = fan[i + 1];
         const SDL_Vertex& d = fan[i + 2];
-        const SDL_FPoint pa = a.position, pb = b.position, pc = c.position, pd = d.position;
-        const bool upright = pa.y == pb.y && pb.x == pc.x && pc.y == pd.y && pd.x == pa.x;
-        const bool sideways = pa.x == pb.x && pb.y == pc.y && pc.x == pd.x && pd.y == pa.y;
+        const auto [upright, sideways] = axisQuadOf(a, b, c, d);
         if (!upright && !sideways) continue;
-        const SDL_FPoint ta = a.tex_coord, tb = b.tex_coord, tc = c.tex_coord, td = d.tex_coord;
-        const bool plainTexture = ta.x < tc.x && ta.y < tc.y && ta.y == tb.y && tb.x == tc.x && tc.y == td.y &&
-                                  td.x == ta.x;
-        const bool plain = upright && pa.x < pc.x && pa.y < pc.y && (!textured || plainTexture);
+        const bool plain = isPlainUprightCopy(a, b, c, d, textured);
         if (!plain || pieces) fan[i + 1].position.x += 1.0f / 1024;
     }
 }
@@ -64,11 +81,7 @@ inline bool startAsUprightCopy(SDL_Vertex* fan, std::size_t count) {
     for (std::size_t i = 1; i < 4; ++i)
         if (fan[i].position.x + fan[i].position.y < fan[topLeft].position.x + fan[topLeft].position.y) topLeft = i;
     std::rotate(fan, fan + topLeft, fan + 4);
-    const SDL_FPoint pa = fan[0].position, pb = fan[1].position, pc = fan[2].position, pd = fan[3].position;
-    const SDL_FPoint ta = fan[0].tex_coord, tb = fan[1].tex_coord, tc = fan[2].tex_coord, td = fan[3].tex_coord;
-    const bool upright = pa.y == pb.y && pb.x == pc.x && pc.y == pd.y && pd.x == pa.x && pa.x < pc.x && pa.y < pc.y;
-    const bool plainTexture = ta.x < tc.x && ta.y < tc.y && ta.y == tb.y && tb.x == tc.x && tc.y == td.y && td.x == ta.x;
-    if (upright && plainTexture) return true;
+    if (isPlainUprightCopy(fan[0], fan[1], fan[2], fan[3], true)) return true;
     std::rotate(fan, fan + (4 - topLeft) % 4, fan + 4);
     return false;
 }
