@@ -9,24 +9,12 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 SECONDS_EACH="${1:?usage: scripts/fuzz.sh SECONDS}"
-FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 FUZZ_DIR="$ROOT/build/fuzz"
 
-install_fuzz_packages() {
-  local missing=() p
-  for p in "${FUZZ_PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "fuzz: installing ${missing[*]}"
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-}
-
-install_fuzz_packages
-(cd "$ROOT" && cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$(nproc 2>/dev/null || echo 2)")
+# The project's own packages and helpers first, then clang and its fuzzer.
+source "$ROOT/scripts/setup.sh"
+install_missing clang-14 libclang-rt-14-dev
+build_preset fuzz
 
 mkdir -p "$FUZZ_DIR/artifacts"
 targets=()
