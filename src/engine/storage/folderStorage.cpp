@@ -137,10 +137,11 @@ FileRead FolderStorage::readFile(const std::string& name) const {
 }
 
 bool FolderStorage::writeAtomic(const std::string& name, std::string_view data) {
-    if (pathOf(name).empty()) return false;
+    const std::string path = pathOf(name);
+    if (path.empty()) return false;
     std::error_code ignored;
     std::filesystem::create_directories(folder_, ignored);
-    const std::optional<WriteTarget> target = writeTargetOf(pathOf(name));
+    const std::optional<WriteTarget> target = writeTargetOf(path);
     if (!target) return false;
 
     // The temporary file sits in the target's folder so the rename cannot
@@ -162,8 +163,8 @@ bool FolderStorage::writeAtomic(const std::string& name, std::string_view data) 
 bool FolderStorage::moveAside(const std::string& name, const std::string& suffix) {
     if (pathOf(name).empty() || !isPlainFileName(name + suffix)) return false;
     const std::optional<std::string> target = followLinks(pathOf(name));
-    struct stat info {};
-    if (!target || ::lstat(target->c_str(), &info) != 0) return false;
+    // A missing file fails the rename itself.
+    if (!target) return false;
     if (calls_.rename(target->c_str(), (*target + suffix).c_str()) != 0) return false;
     syncFolder(parentFolderOf(*target));
     return true;
