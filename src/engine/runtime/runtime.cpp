@@ -429,15 +429,17 @@ int Runtime::run() {
 // a wake-up from a device thread (see loopWake.hpp), and runs no frame
 // until then: an idle screen costs nothing.
 void Runtime::waitForNextFrame(double frameStartMs, const Script* script) {
+    const auto paceAndReturn = [frameStartMs] {
+        const double rest = frameStartMs + frameMs - wallMs();
+        if (rest >= 1) SDL_Delay(static_cast<Uint32>(rest));
+    };
+    // The cheap question first: while anything moves, no wake time is needed.
+    if (wantsFrames()) return paceAndReturn();
     const double now = appClockMs();
     double wakeAt = nextWakeMs();
     if (script) wakeAt = std::min(wakeAt, script->nextDueMs(now));
     if (options_.quitAfterMs >= 0) wakeAt = std::min(wakeAt, options_.quitAfterMs);
-    if (wantsFrames() || wakeAt <= now) {
-        const double rest = frameStartMs + frameMs - wallMs();
-        if (rest >= 1) SDL_Delay(static_cast<Uint32>(rest));
-        return;
-    }
+    if (wakeAt <= now) return paceAndReturn();
     const double waitMs = std::min(wakeAt - now, longestIdleWaitMs);
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(waitMs)));
     afterIdleWait_ = true;
