@@ -222,12 +222,14 @@ bool SdlRenderer::draw(const Group& root, Color background) {
     report_ = DrawReport{list_.size(), 0, 0, 0, turnedInFrame_};
     if (changes.any) {
         std::vector<SDL_Rect> rects;
+        bool fromSnapshot = false;
         if (software_ && partial_) {
-            updateSnapshot(changes.unchangedPrefix, background);
+            fromSnapshot = updateSnapshot(changes.unchangedPrefix, background, outputW, outputH);
             rects = dirty_.rectangles(list_);
             if (rects.size() == 1 && rects[0].w == outputW && rects[0].h == outputH) rects.clear();
         }
-        paint(rects, background);
+        if (rects.empty()) rects.push_back(SDL_Rect{0, 0, outputW, outputH});
+        paint(rects, background, fromSnapshot);
     }
     redrawAll_ = false;
     drawnBackground_ = background;
@@ -244,15 +246,11 @@ void SdlRenderer::collect(const Group& root) {
     drawObject(root, contentToPixels_, 1);
 }
 
-void SdlRenderer::paint(const std::vector<SDL_Rect>& rects, Color background) {
-    const bool whole = rects.empty();
-    const bool fromSnapshot = software_ && partial_ && snapshotHolds(background);
+// `rects` is never empty: the whole window is one rectangle.
+void SdlRenderer::paint(const std::vector<SDL_Rect>& rects, Color background, bool fromSnapshot) {
     const std::size_t from = fromSnapshot ? snapshotItems_ : 0;
-    int outputW = 0, outputH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
-    const std::vector<SDL_Rect> everything{SDL_Rect{0, 0, outputW, outputH}};
     const SDL_Rect screen = screenPixels();
-    for (const SDL_Rect& rect : whole ? everything : rects) {
+    for (const SDL_Rect& rect : rects) {
         SDL_RenderSetClipRect(renderer_, &rect);
         if (fromSnapshot)
             SDL_RenderCopy(renderer_, snapshot_, &rect, &rect);
@@ -267,7 +265,7 @@ void SdlRenderer::paint(const std::vector<SDL_Rect>& rects, Color background) {
         paintItems(from, list_.size(), &onScreen);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    report_.rectangles = whole ? 1 : rects.size();
+    report_.rectangles = rects.size();
     report_.snapshotItems = from;
 }
 
@@ -308,9 +306,10 @@ void SdlRenderer::emit(const DrawItem& item) {
 
 // The bottom of the frame that stopped changing is drawn once into the
 // snapshot; from then on a changed rectangle starts as a plain copy of it.
-void SdlRenderer::updateSnapshot(std::size_t unchangedPrefix, Color background) {
+// True when the snapshot holds the bottom of this frame.
+bool SdlRenderer::updateSnapshot(std::size_t unchangedPrefix, Color background, int outputW, int outputH) {
     recentPrefixes_.push_back(unchangedPrefix);
-    if (recentPrefixes_.size() > longSteadyFrames) recentPrefixes_.erase(recentPrefixes_.begin());
+    if (recentPrefixes_.size() > longSteadyFrames) recentPrefixes_.pop_front();
     auto steadyOver = [this](std::size_t frames) -> std::size_t {
         if (recentPrefixes_.size() < frames) return 0;
         return *std::min_element(recentPrefixes_.end() - static_cast<std::ptrdiff_t>(frames), recentPrefixes_.end());
@@ -321,12 +320,10 @@ void SdlRenderer::updateSnapshot(std::size_t unchangedPrefix, Color background) 
     else if (steadyOver(longSteadyFrames) > snapshotItems_)
         wanted = steadyOver(longSteadyFrames);
     else
-        return;
+        return true;
     snapshotItems_ = 0;
-    if (wanted == 0) return;
+    if (wanted == 0) return false;
 
-    int outputW = 0, outputH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
     int snapshotW = 0, snapshotH = 0;
     if (snapshot_ && (SDL_QueryTexture(snapshot_, nullptr, nullptr, &snapshotW, &snapshotH) != 0 ||
                       snapshotW != outputW || snapshotH != outputH)) {
@@ -335,11 +332,11 @@ void SdlRenderer::updateSnapshot(std::size_t unchangedPrefix, Color background) 
     }
     if (!snapshot_) {
         snapshot_ = SDL_CreateTexture(renderer_, outputFormat(), SDL_TEXTUREACCESS_TARGET, outputW, outputH);
-        if (!snapshot_) return;
+        if (!snapshot_) return false;
         SDL_SetTextureBlendMode(snapshot_, SDL_BLENDMODE_NONE);
     }
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, snapshot_) != 0) return;
+    if (SDL_SetRenderTarget(renderer_, snapshot_) != 0) return false;
     const SDL_Rect whole{0, 0, outputW, outputH}, screen = screenPixels();
     SDL_RenderSetClipRect(renderer_, nullptr);
     paintBackground(whole, background);
@@ -351,6 +348,7 @@ void SdlRenderer::updateSnapshot(std::size_t unchangedPrefix, Color background) 
     snapshotList_.assignPrefix(list_, wanted);
     snapshotItems_ = wanted;
     snapshotBackground_ = background;
+    return true;
 }
 
 void SdlRenderer::paintBackground(const SDL_Rect& area, Color background) {
@@ -384,14 +382,14 @@ Uint32 SdlRenderer::outputFormat() const {
 
 bool SdlRenderer::screenshot(const std::string& path) {
     if (!renderer_) return false;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     if (!software_) {
         if (frame_ == 0) return false;
         list_.swap(drawn_);
-        paint({}, drawnBackground_);
+        paint({SDL_Rect{0, 0, w, h}}, drawnBackground_, false);
         list_.swap(drawn_);
     }
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     if (!shot) return false;
     const bool saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&

@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <deque>
 #include <vector>
 
 #include <SDL.h>
@@ -120,10 +121,10 @@ private:
     SDL_Rect screenPixels() const;
     void collect(const Group& root);
     // Draws the collected frame into `rects` (all of it when empty).
-    void paint(const std::vector<SDL_Rect>& rects, Color background);
+    void paint(const std::vector<SDL_Rect>& rects, Color background, bool fromSnapshot);
     void paintItems(std::size_t from, std::size_t to, const SDL_Rect* clip);
     void emit(const DrawItem& item);
-    void updateSnapshot(std::size_t unchangedPrefix, Color background);
+    bool updateSnapshot(std::size_t unchangedPrefix, Color background, int outputW, int outputH);
     bool snapshotHolds(Color background) const;
     // What lies under every item in `area`: the background on the screen,
     // black on the letterbox bars.
@@ -200,7 +201,7 @@ private:
     std::size_t snapshotItems_ = 0;
     DrawList snapshotList_;
     Color snapshotBackground_;
-    std::vector<std::size_t> recentPrefixes_;  // unchanged prefixes of the last frames
+    std::deque<std::size_t> recentPrefixes_;  // unchanged prefixes of the last frames
 
     // Reused every frame, so drawing allocates nothing once warmed up.
     SDL_Texture* batchTexture_ = nullptr;
