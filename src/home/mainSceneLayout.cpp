@@ -7,6 +7,7 @@
 #include "home/homeNames.hpp"
 #include "home/mainScene.hpp"
 #include "shell/appState.hpp"
+#include "ui/centredText.hpp"
 
 namespace terco {
 
@@ -22,18 +23,6 @@ void anchorTopRight(engine::DisplayObject& object) {
     object.anchorY = 0;
 }
 
-engine::TextObject* newText(engine::Display& display, engine::Group& parent, const std::string& text,
-                            const std::string& font, double size, engine::Color color, double wrap = 0) {
-    engine::TextOptions options;
-    options.text = text;
-    options.font = font;
-    options.fontSize = size;
-    options.width = wrap;
-    options.align = engine::TextAlign::center;
-    options.color = color;
-    return display.newText(parent, options);
-}
-
 // Shown only in full-rosary mode.
 engine::Group* addPostIt(engine::Display& display, engine::Group& parent, const ScreenFrame& frame, bool fullRosary) {
     engine::Group* postIt = display.newGroup(parent);
@@ -45,7 +34,7 @@ engine::Group* addPostIt(engine::Display& display, engine::Group& parent, const 
     paper->y = 500;
     paper->alpha = 0.4;
     engine::TextObject* note =
-        newText(display, *postIt, "O Rosário está ativo", "system", 40, {0, 0, 0, 1}, 200);
+        newCentredText(display, *postIt, "O Rosário está ativo", "system", 40, {0, 0, 0, 1}, 200);
     // Turned about the middle of its left edge.
     note->anchorX = 0;
     note->anchorY = 0.5;
@@ -117,7 +106,7 @@ void mainScene::buildLayout() {
     closeButton->x = frame.right - closeButton->width() / 2;
     closeButton->y = frame.top + 245 + closeButton->height() / 2;
 
-    engine::TextObject* caption = newText(display, *view, "", "systemBold", closeCaptionSize, {1, 1, 1, 1});
+    engine::TextObject* caption = newCentredText(display, *view, "", "systemBold", closeCaptionSize, {1, 1, 1, 1});
     caption->id = "closeCaption";
     anchorTopRight(*caption);
     caption->x = frame.right - closeCaptionFromRight;

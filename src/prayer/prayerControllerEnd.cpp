@@ -5,6 +5,7 @@
 #include "prayer/prayerController.hpp"
 #include "prayer/toolsNextPrior.hpp"
 #include "shell/appState.hpp"
+#include "ui/centredText.hpp"
 
 namespace terco {
 
@@ -69,18 +70,10 @@ void prayerController::showClosingWord() {
     const content::LanguageTexts& texts = content::textsFor(state_.idioma.getIdioma());
     auto word = std::make_unique<engine::Group>();
     word->id = "closingWord";
-    engine::TextOptions amen;
-    amen.text = texts.amem;
-    amen.font = "systemBold";
-    amen.fontSize = closingAmenSize;
-    amen.align = engine::TextAlign::center;
-    amen.color = closingAmenColour;
-    display.newText(*word, amen)->y = -closingLineGap / 2;
-    engine::TextOptions thanks = amen;
-    thanks.text = texts.gracasADeus;
-    thanks.fontSize = closingThanksSize;
-    thanks.color = {0, 0, 0, 1};
-    display.newText(*word, thanks)->y = closingLineGap / 2;
+    newCentredText(display, *word, texts.amem, "systemBold", closingAmenSize, closingAmenColour)->y =
+        -closingLineGap / 2;
+    newCentredText(display, *word, texts.gracasADeus, "systemBold", closingThanksSize, {0, 0, 0, 1})->y =
+        closingLineGap / 2;
     word->x = board->x;
     word->y = board->y - closingAboveBoardCentre;
 
@@ -112,32 +105,6 @@ void prayerController::leave() {
     change.time = leaveFadeMs;
     change.params = {{"scene", "mainScene"}};
     runtime_.scenes().gotoScene("loadingscreen", change);
-}
-
-// Each key does what the control it stands for does, gate included; the
-// screen saver and a change of scene take every touch, so they hold back
-// those keys too.
-bool prayerController::onKey(const engine::KeyEvent& event) {
-    const bool touchesHeld = runtime_.scenes().isChanging() || screenSaverRunning();
-    return dispatchKeyBinding(prayerKeyBindings(runtime_.device().platformName()), event, touchesHeld,
-                              [this](PrayerKey key) { onBoundKey(key); });
-}
-
-void prayerController::onBoundKey(PrayerKey key) {
-    switch (key) {
-        case PrayerKey::next: advance(); break;
-        case PrayerKey::prior: stepBack(); break;
-        case PrayerKey::pause: pauseByKey(); break;
-        case PrayerKey::leave: leave(); break;
-    }
-}
-
-// The step button's pause half: with the narrator on and the chaplet under
-// way it pauses and resumes; it never starts or moves the prayer.
-void prayerController::pauseByKey() {
-    engine::Button* button = stepButton_.get();
-    if (!state_.enableScreen || !button || !button->isVisible || !button->isEnabled) return;
-    if (state_.stNarrador && steps_->getIndexAtual() > 1) togglePause();
 }
 
 }  // namespace terco
