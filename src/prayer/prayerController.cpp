@@ -157,9 +157,14 @@ void prayerController::onStepButton() {
     if (spun && (!state_.stNarrador || index == 1)) {
         closeTools();
         advance();
-    } else if (state_.stNarrador && index > 1) {
-        togglePause();
+    } else {
+        pauseHalf();
     }
+}
+
+// With the narrator on and the chaplet under way, a pause or a resume.
+void prayerController::pauseHalf() {
+    if (state_.stNarrador && steps_->getIndexAtual() > 1) togglePause();
 }
 
 void prayerController::togglePause() {

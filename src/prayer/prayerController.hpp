@@ -110,6 +110,7 @@ private:
     void removeKeyHandler();
     void onBoundKey(PrayerKey key);
     void pauseByKey();
+    void pauseHalf();
 
     // Stepping
     void resumeIfPaused();

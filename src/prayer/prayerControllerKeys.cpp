@@ -1,0 +1,35 @@
+// The desktop's keys in a prayer scene.
+#include "engine/runtime/runtime.hpp"
+#include "prayer/prayerController.hpp"
+#include "prayer/prayerKeys.hpp"
+#include "shell/appState.hpp"
+
+namespace terco {
+
+// Each key does what the control it stands for does, gate included; the
+// screen saver and a change of scene take every touch, so they hold back
+// those keys too.
+bool prayerController::onKey(const engine::KeyEvent& event) {
+    const bool touchesHeld = runtime_.scenes().isChanging() || screenSaverRunning();
+    return dispatchKeyBinding(prayerKeyBindings(runtime_.device().platformName()), event, touchesHeld,
+                              [this](PrayerKey key) { onBoundKey(key); });
+}
+
+void prayerController::onBoundKey(PrayerKey key) {
+    switch (key) {
+        case PrayerKey::next: advance(); break;
+        case PrayerKey::prior: stepBack(); break;
+        case PrayerKey::pause: pauseByKey(); break;
+        case PrayerKey::leave: leave(); break;
+    }
+}
+
+// The step button's pause half: with the narrator on and the chaplet under
+// way it pauses and resumes; it never starts or moves the prayer.
+void prayerController::pauseByKey() {
+    engine::Button* button = stepButton_.get();
+    if (!state_.enableScreen || !button || !button->isVisible || !button->isEnabled) return;
+    pauseHalf();
+}
+
+}  // namespace terco
