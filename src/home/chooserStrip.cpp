@@ -78,10 +78,11 @@ std::unique_ptr<engine::Group> chooserStrip::show() {
     return outer;
 }
 
+bool chooserStrip::gateOpen() const { return !options_.isEnabled || options_.isEnabled(); }
+
 void chooserStrip::listen(engine::DisplayObject& object, std::function<void()> action) {
     object.addTouchListener([this, action = std::move(action)](engine::TouchEvent& event) {
-        const bool gateOpen = !options_.isEnabled || options_.isEnabled();
-        if (event.phase == engine::TouchPhase::began && gateOpen) action();
+        if (event.phase == engine::TouchPhase::began && gateOpen()) action();
         return true;
     });
 }
@@ -118,6 +119,10 @@ void chooserStrip::close() {
     if (!open_) return;
     open_ = false;
     slideTo(closedOffset);
+}
+
+void chooserStrip::closeAsTab() {
+    if (gateOpen()) close();
 }
 
 void chooserStrip::slideTo(double offset) {

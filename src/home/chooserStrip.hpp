@@ -49,6 +49,8 @@ public:
     // with the engine's default transition and do nothing when already so.
     void open();
     void close();
+    // As a touch on the tab would: only while the gate is open.
+    void closeAsTab();
     bool isOpen() const { return open_; }
 
     int marked() const { return marked_; }
@@ -59,6 +61,7 @@ public:
     double choiceY(int k) const;
 
 private:
+    bool gateOpen() const;
     void listen(engine::DisplayObject& object, std::function<void()> action);
     void toggle();
     void choose(int k);

@@ -50,20 +50,16 @@ void mainScene::closeTopmost() {
     auto add = [&open](const engine::DisplayObject* root, std::function<void()> close) {
         if (root) open.push_back({root, std::move(close)});
     };
-    if (leitura_ && leitura_->isOpen()) add(leitura_->panel().root(), [this] { leitura_->close(); });
-    if (settingsScroll_ && settingsScroll_->isOpen())
-        add(settingsScroll_->panel().root(), [this] { settingsScroll_->close(); });
-    if (chooser_ && chooser_->isOpen()) add(chooser_->panel().root(), [this] { chooser_->close(); });
+    const auto addScroll = [&add](auto* scroll) {
+        if (scroll && scroll->isOpen()) add(scroll->panel().root(), [scroll] { scroll->close(); });
+    };
+    addScroll(leitura_.get());
+    addScroll(settingsScroll_.get());
+    addScroll(chooser_.get());
     add(helpOverlay_.get(), [this] { onHelpFinish(); });
     // The strips' tabs obey the gate; the other close controls do not.
-    if (languages_->isOpen())
-        add(languages_->strip().view(), [this] {
-            if (state_.enableScreen) languages_->close();
-        });
-    if (mysteries_->isOpen())
-        add(mysteries_->strip().view(), [this] {
-            if (state_.enableScreen) mysteries_->close();
-        });
+    if (languages_->isOpen()) add(languages_->strip().view(), [this] { languages_->closeAsTab(); });
+    if (mysteries_->isOpen()) add(mysteries_->strip().view(), [this] { mysteries_->closeAsTab(); });
     engine::Group* liturgy = liturgyPanel_.get();
     if (liturgy && liturgy->isVisible && liturgia_->isLoaded()) add(liturgy, [this] { liturgia_->close(); });
 

@@ -29,6 +29,7 @@ public:
     void refresh();
     void open() { strip_.open(); }
     void close() { strip_.close(); }
+    void closeAsTab() { strip_.closeAsTab(); }
     bool isOpen() const { return strip_.isOpen(); }
 
     const chooserStrip& strip() const { return strip_; }
