@@ -9,7 +9,7 @@ carries the same sky on to the right edge of the widest screen laid out, a
 3:4 tablet of 1536 x 2048 units, so no edge of the picture shows there.
 Where a screen shows more to the left or below, the prayer scene draws the
 picture again mirrored about that edge; so the picture is drawn with a
-bleed of 100 (three times the widest blur, 30), and its blurred clouds and
+bleed of 100 (a little over three times the widest blur, 30), and its blurred clouds and
 rays run on undimmed to its very edges, where the mirror meets them without
 a crease. Their upper part is transparent, so the app's own blue shows
 there and, on the home screen, the
