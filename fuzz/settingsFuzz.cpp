@@ -37,19 +37,19 @@ bool within(const SettingsRecord& record, SettingsKey key, int low, int high) {
 }
 
 void checkUsable(const AppState& state) {
-    const SettingsRecord& r = state.TercoSettings;
+    const Settings& r = state.TercoSettings;
     FUZZ_CHECK(within(r, keys::TIPO_TERCO, 1, 4));
     FUZZ_CHECK(within(r, keys::IDIOMA, 1, 4));
-    FUZZ_CHECK(within(r, keys::IDMUSICA, 0, 1) && r.getInt(keys::IDMUSICA) == state.idMusica);
+    FUZZ_CHECK(within(r, keys::IDMUSICA, 0, 1) && r.getInt(keys::IDMUSICA) == r.idMusica());
     FUZZ_CHECK((r.getInt(keys::TIPO_ROSARIO) == 1 || r.getInt(keys::TIPO_ROSARIO) == 4) &&
-               r.getInt(keys::TIPO_ROSARIO) == state.tpRosario);
+               r.getInt(keys::TIPO_ROSARIO) == r.tpRosario());
     FUZZ_CHECK(within(r, keys::VERSION, 0, INT32_MAX));
     FUZZ_CHECK(!r.has(keys::INDEX) || within(r, keys::INDEX, 0, INT32_MAX));
     FUZZ_CHECK(!r.has(keys::MISTERIO) || within(r, keys::MISTERIO, 1, 4));
-    for (SettingsKey flag : {keys::LADAINHA, keys::JACULATORIA, keys::NARRADOR, keys::VIBRAR, keys::MUSICA})
+    for (const BoolSetting& flag : {keys::LADAINHA, keys::JACULATORIA, keys::NARRADOR, keys::VIBRAR, keys::MUSICA})
         FUZZ_CHECK(r.getBool(flag).has_value());
-    FUZZ_CHECK(r.getBool(keys::MUSICA) == state.stMusica && r.getBool(keys::VIBRAR) == state.stVibraCall);
-    FUZZ_CHECK(!state.stNarrador || r.getInt(keys::IDIOMA) == 1);
+    FUZZ_CHECK(r.getBool(keys::MUSICA) == r.stMusica() && r.getBool(keys::VIBRAR) == r.stVibraCall());
+    FUZZ_CHECK(!r.stNarrador() || r.getInt(keys::IDIOMA) == 1);
 }
 
 }  // namespace

@@ -22,12 +22,11 @@ void dataTerco::iniciar(int tipoTerco) {
     indexTerco_ = 0;
     indexReinicio_ = 0;
     setMisterio();
-    const std::optional<int> stored = context_.TercoSettings.getInt(settingsKeys::INDEX);
 
     content::SequenceOptions options;
     options.language = language();
     options.dia = dia_;
-    options.jaculatorias = context_.stJaculatoria;
+    options.jaculatorias = context_.TercoSettings.stJaculatoria();
     options.ladainha = ladainhaOn();
     terco_ = content::buildSequence(tipoTerco, options);
 
@@ -36,16 +35,7 @@ void dataTerco::iniciar(int tipoTerco) {
     if (announcement != terco_.end())
         indexReinicio_ = static_cast<int>(announcement - terco_.begin()) + 1;
 
-    // A position left by a longer chaplet kind, a damaged file, or a chaplet
-    // whose every step was already prayed all start from the beginning: the
-    // last case would otherwise end the chaplet before its scene is built.
-    const int index = stored.value_or(0);
-    if (index < 0 || index >= size()) {
-        indexTerco_ = 0;
-        if (stored) context_.TercoSettings.set(settingsKeys::INDEX, 0);
-    } else {
-        indexTerco_ = index;
-    }
+    indexTerco_ = context_.TercoSettings.position().fitTo(size());
 }
 
 void dataTerco::setNarradorFinished(NarradorFinished handler) { onNarradorFinished_ = std::move(handler); }
@@ -75,7 +65,7 @@ const PrayerStep* dataTerco::current() const { return stepAt(indexTerco_); }
 
 int dataTerco::language() const { return content::validLanguage(context_.idioma.getIdioma()); }
 
-bool dataTerco::ladainhaOn() const { return context_.TercoSettings.boolOr(settingsKeys::LADAINHA, false); }
+bool dataTerco::ladainhaOn() const { return context_.TercoSettings.ladainha(); }
 
 std::optional<int> dataTerco::getIndexConta() const {
     const PrayerStep* step = current();
@@ -122,8 +112,7 @@ bool dataTerco::getFimBlocoAveMaria() const {
 int dataTerco::getMisterio() const { return content::misterioTable(language()).slot(dia_).id; }
 
 void dataTerco::setMisterio() {
-    int misterio = context_.TercoSettings.intOr(settingsKeys::MISTERIO, 1);
-    if (misterio < 1 || misterio > 4) misterio = 1;
+    const int misterio = context_.TercoSettings.get(settingsKeys::MISTERIO);
     dia_ = context_.vMisterioDia[misterio - 1];
 }
 
@@ -144,7 +133,7 @@ int dataTerco::countLadainha() const { return content::countLadainha(language())
 
 bool dataTerco::isAudio() const {
     const PrayerStep* step = current();
-    return context_.stNarrador && step && step->audio.has_value();
+    return context_.TercoSettings.stNarrador() && step && step->audio.has_value();
 }
 
 void dataTerco::audioPlay() {

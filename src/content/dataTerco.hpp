@@ -3,8 +3,10 @@
 // scene owns one instance, builds the list once with iniciar and walks it;
 // full-rosary mode rebuilds it for each next mystery set.
 //
-// The position indexTerco is 1-based: after a build it holds the stored
-// INDEX, so the first getTerco moves onto step INDEX + 1. Queries about the
+// The position indexTerco is 1-based: after a build it holds the user's place
+// (PrayerPosition, fitted to the list just built), so the first getTerco
+// moves onto step INDEX + 1. It is the step on screen; the place on disk is
+// the controller's to save. Queries about the
 // current step give their "absent" answer while indexTerco lies on no step.
 #include <functional>
 #include <memory>

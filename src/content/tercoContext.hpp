@@ -7,14 +7,12 @@
 #include "engine/audio/audio.hpp"
 #include "engine/motion/timers.hpp"
 #include "shell/idiomaTerco.hpp"
-#include "shell/settingsRecord.hpp"
+#include "shell/settings.hpp"
 
 namespace terco {
 
 struct TercoContext {
-    SettingsRecord& TercoSettings;  // INDEX, MISTERIO, LADAINHA read; INDEX written
-    const bool& stJaculatoria;
-    const bool& stNarrador;
+    Settings& TercoSettings;  // the place, MISTERIO, LADAINHA, ejaculations and narrator read; the place fitted
     const idiomaTerco& idioma;
     const std::array<int, 4>& vMisterioDia;
     engine::Audio& audio;    // narration on channel 2

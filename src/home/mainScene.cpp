@@ -23,14 +23,14 @@ mainScene::~mainScene() { stopKeyHandler(); }
 
 void mainScene::create(engine::SceneEvent&) {
     state_.parentGroup = view;
-    SettingsRecord& settings = state_.TercoSettings;
+    Settings& settings = state_.TercoSettings;
     // The mystery chooser names the set in MISTERIO, and the prayer scene
     // indexes its tables with it: it must be a set before either sees it.
     if (!validSet(settings.intOr(settingsKeys::MISTERIO, 0))) settings.set(settingsKeys::MISTERIO, 1);
 
     buildLayout();
 
-    if (state_.stMusica) {
+    if (settings.stMusica()) {
         violino_->add();
         harpa_->add();
     }
@@ -61,7 +61,7 @@ void mainScene::destroy(engine::SceneEvent&) {
 // from a prayer scene) leaves it alone.
 void mainScene::startMusic() {
     engine::Audio& audio = state_.runtime.audio();
-    if (!state_.stMusica) return;
+    if (!state_.TercoSettings.stMusica()) return;
     if (state_.backgroundMusicChannel != 0 && audio.isPlaying(state_.backgroundMusicChannel)) return;
     audio.setVolume(1, 0.1);
     engine::PlayOptions options;
@@ -96,11 +96,10 @@ bool mainScene::onStartTouch(const engine::TouchEvent& event, bool startsAnew) {
 void mainScene::startPrayer(bool startsAnew) {
     if (!state_.enableScreen) return;
     if (startsAnew) {
-        SettingsRecord& settings = state_.TercoSettings;
+        Settings& settings = state_.TercoSettings;
         // A new full rosary always begins with the Joyful mysteries.
-        if (settings.intOr(settingsKeys::TIPO_ROSARIO, 1) == 4) settings.set(settingsKeys::MISTERIO, 1);
-        settings.set(settingsKeys::INDEX, 0);
-        settings.set(settingsKeys::JACULATORIA, state_.stJaculatoria);
+        if (settings.tpRosario() == 4) settings.set(settingsKeys::MISTERIO, 1);
+        settings.position().clear();
         state_.save();
     }
     openPrayerScene();
@@ -136,14 +135,14 @@ void mainScene::onSetting() { state_.save(); }
 
 void mainScene::onLang(int language) {
     if (language < 1 || language > 4) return;
-    SettingsRecord& settings = state_.TercoSettings;
+    Settings& settings = state_.TercoSettings;
     // The daily liturgy exists in Portuguese only.
     if (engine::Group* panel = liturgyPanel_.get()) panel->isVisible = language == 1;
     if (language == settings.intOr(settingsKeys::IDIOMA, state_.idioma.getIdioma())) return;
 
     state_.idioma.set(language);
     // The prayers already said belong to a chaplet in the old language.
-    settings.set(settingsKeys::INDEX, 0);
+    settings.position().clear();
     start_->setText(state_.idioma.text("NOVO"));
     if (engine::Group* resume = continueButton_.get()) resume->isVisible = false;
     if (engine::TextObject* caption = closeCaption_.get()) setCloseCaption(*caption, state_.idioma.text("FECHAR"), state_.scr_crtl.top);
@@ -153,8 +152,7 @@ void mainScene::onLang(int language) {
     settings.set(settingsKeys::IDIOMA, language);
 
     // Narration exists in Portuguese only; the saved wish comes back with it.
-    if (language != 1) state_.stNarrador = false;
-    else if (settings.boolOr(settingsKeys::NARRADOR, false)) state_.stNarrador = true;
+    settings.followLanguage(language);
 }
 
 }  // namespace terco

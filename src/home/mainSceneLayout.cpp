@@ -81,7 +81,7 @@ void mainScene::buildLayout() {
     background->y = 960;
     kindBackground_ = background;
 
-    postIt_ = addPostIt(display, *view, frame, state_.tpRosario == 4);
+    postIt_ = addPostIt(display, *view, frame, state_.TercoSettings.tpRosario() == 4);
 
     engine::ImageObject* chaplet = display.newImage(*view, homeChapletKind(kind).chapletPicture);
     chaplet->id = "terco";
@@ -133,7 +133,7 @@ void mainScene::addAngels() {
 
 void mainScene::addButtons() {
     const ScreenFrame& frame = state_.scr_crtl;
-    const bool underWay = state_.TercoSettings.intOr(settingsKeys::INDEX, 0) > 0;
+    const bool underWay = state_.TercoSettings.position().underWay();
 
     engine::Group* start = view->insert(start_->show("NOVO", state_.idioma.text("NOVO")));
     start->id = "novo";

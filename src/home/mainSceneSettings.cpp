@@ -30,7 +30,7 @@ enum SettingsItem : int {
 
 // Only the rosary's step list has ejaculation groups and a litany: a stored
 // position of another chaplet stays where it is when they are switched.
-bool prayingTheRosary(const SettingsRecord& settings) { return settings.intOr(settingsKeys::TIPO_TERCO, 1) == 1; }
+bool prayingTheRosary(const Settings& settings) { return settings.tipoTerco() == 1; }
 
 }  // namespace
 
@@ -69,28 +69,25 @@ void mainScene::openSettings() {
 void mainScene::onSettingsFinish() { state_.enableScreen = true; }
 
 void mainScene::onSettingsSelected(int item, bool on) {
-    SettingsRecord& settings = state_.TercoSettings;
+    Settings& settings = state_.TercoSettings;
+    PrayerPosition position = settings.position();
     switch (item) {
         case musicItem:
             switchMusic(on);
             break;
         case vibrationItem:
             confirmByVibration(on);
-            state_.stVibraCall = on;
-            settings.set(settingsKeys::VIBRAR, state_.stVibraCall);
+            settings.setVibraCall(on);
             break;
         case narratorItem:
             confirmByVibration(on);
-            state_.stNarrador = on;
-            settings.set(settingsKeys::NARRADOR, state_.stNarrador);
+            settings.setNarrador(on);
             break;
         case jaculatoriaItem:
             confirmByVibration(on);
-            state_.stJaculatoria = on;
             if (prayingTheRosary(settings))
-                settings.set(settingsKeys::INDEX, content::remapJaculatoria(settings.intOr(settingsKeys::INDEX, 0), on,
-                                                                            state_.positionJaculatoria));
-            settings.set(settingsKeys::JACULATORIA, state_.stJaculatoria);
+                position.set(content::remapJaculatoria(position.index(), on, state_.positionJaculatoria));
+            settings.setJaculatoria(on);
             break;
         case violinItem:
             chooseTrack(on ? violinTrack : chantTrack);
@@ -103,10 +100,8 @@ void mainScene::onSettingsSelected(int item, bool on) {
             break;
         case ladainhaItem:
             if (prayingTheRosary(settings))
-                settings.set(settingsKeys::INDEX,
-                             content::clampLadainha(settings.intOr(settingsKeys::INDEX, 0),
-                                                    settings.boolOr(settingsKeys::JACULATORIA, false),
-                                                    state_.positionJaculatoria));
+                position.set(
+                    content::clampLadainha(position.index(), settings.stJaculatoria(), state_.positionJaculatoria));
             settings.set(settingsKeys::LADAINHA, on);
             break;
         default:
@@ -122,18 +117,17 @@ void mainScene::confirmByVibration(bool on) {
 
 void mainScene::switchMusic(bool on) {
     if (on) {
-        state_.stMusica = true;
+        state_.TercoSettings.setMusica(true);
         startMusic();
         violino_->add();
         harpa_->add();
     } else {
         state_.runtime.audio().stop(musicChannel);
         state_.backgroundMusicChannel = 0;
-        state_.stMusica = false;
+        state_.TercoSettings.setMusica(false);
         violino_->remove();
         harpa_->remove();
     }
-    state_.TercoSettings.set(settingsKeys::MUSICA, state_.stMusica);
 }
 
 // The two music items act as one choice: the one not chosen shows off.
@@ -142,15 +136,14 @@ void mainScene::chooseTrack(int track) {
         ToolsAppItem* other = settingsScroll_->labelItem(track == violinTrack ? chantItem : violinItem);
         if (engine::Switch* item = other ? other->switchItem() : nullptr) item->setState(false);
     }
-    state_.idMusica = track;
-    state_.TercoSettings.set(settingsKeys::IDMUSICA, state_.idMusica);
+    state_.TercoSettings.setIdMusica(track);
     changeMusic(track);
 }
 
 // With the music off the choice is only kept: the next switch-on plays it.
 void mainScene::changeMusic(int track) {
     engine::Audio& audio = state_.runtime.audio();
-    if (state_.stMusica) {
+    if (state_.TercoSettings.stMusica()) {
         audio.stop(musicChannel);
         state_.backgroundMusicChannel = 0;
     }
@@ -161,13 +154,12 @@ void mainScene::changeMusic(int track) {
 }
 
 void mainScene::switchFullRosary(bool on) {
-    SettingsRecord& settings = state_.TercoSettings;
-    state_.tpRosario = on ? fullRosary : singleSet;
+    Settings& settings = state_.TercoSettings;
+    settings.setTpRosario(on ? fullRosary : singleSet);
     // A full rosary begins with the Joyful set; a single set is the day's.
     const int misterio = on ? 1 : state_.misterioOfWeekday(state_.runtime.device().localTime().weekday);
     settings.set(settingsKeys::MISTERIO, misterio);
-    if (engine::Group* postIt = postIt_.get()) postIt->isVisible = state_.tpRosario == fullRosary;
-    settings.set(settingsKeys::TIPO_ROSARIO, state_.tpRosario);
+    if (engine::Group* postIt = postIt_.get()) postIt->isVisible = settings.tpRosario() == fullRosary;
     mysteries_->setMisterio(misterio);
 }
 

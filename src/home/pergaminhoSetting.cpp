@@ -24,15 +24,16 @@ pergaminhoSetting::pergaminhoSetting(AppState& state, pergaminhoSettingOptions o
 engine::Group* pergaminhoSetting::show(engine::Group& parent) { return panel_.show(parent); }
 
 bool pergaminhoSetting::isOnAtOpening(int item) const {
+    const Settings& settings = state_.TercoSettings;
     switch (item) {
-        case 1: return state_.stMusica;
-        case 2: return state_.stVibraCall;
-        case 3: return state_.stNarrador;
-        case 4: return state_.stJaculatoria;
-        case violinItem: return state_.idMusica == 0;
-        case chantItem: return state_.idMusica == 1;
-        case 7: return state_.tpRosario == 4;
-        case 8: return state_.TercoSettings.boolOr(settingsKeys::LADAINHA, false);
+        case 1: return settings.stMusica();
+        case 2: return settings.stVibraCall();
+        case 3: return settings.stNarrador();
+        case 4: return settings.stJaculatoria();
+        case violinItem: return settings.idMusica() == 0;
+        case chantItem: return settings.idMusica() == 1;
+        case 7: return settings.tpRosario() == 4;
+        case 8: return settings.ladainha();
         default: return false;
     }
 }

@@ -12,7 +12,7 @@ constexpr int holyQueenBead = 3;  // tpConta of the Hail Holy Queen, prayed on t
 }  // namespace
 
 void prayerController::saveIndex(int index) {
-    state_.TercoSettings.set(settingsKeys::INDEX, std::max(index, 0));
+    state_.TercoSettings.position().set(index);
     state_.save();
 }
 
@@ -26,7 +26,7 @@ void prayerController::advance() {
     releaseMedalOnHolyQueen();
     if (kind_.withMysteries) switchMysterySetIfDone();
 
-    state_.TercoSettings.set(settingsKeys::INDEX, steps_->getIndexAtual());
+    state_.TercoSettings.position().set(steps_->getIndexAtual());
     const std::string text = steps_->getTerco();  // past the last step this runs the end sequence
     if (engine::TextObject* shown = text_.get()) shown->setText(text);
     state_.save();
@@ -57,7 +57,7 @@ void prayerController::stepBack() {
     refreshText();
     refreshBeads();
     if (!steps_->getStatus()) return;
-    if (kind_.withMysteries && state_.TercoSettings.intOr(settingsKeys::INDEX, 0) > 0 && misterios_)
+    if (kind_.withMysteries && state_.TercoSettings.position().underWay() && misterios_)
         misterios_->play(misterio(), steps_->getMisterioAtual());
     if (steps_->getGloria()) vibrateTwice();
     refreshMystery();
@@ -77,7 +77,7 @@ void prayerController::arrive() {
 
 void prayerController::resumeIfPaused() {
     engine::DisplayObject* play = playIcon_.get();
-    if (!state_.stNarrador || !play || !play->isVisible) return;
+    if (!state_.TercoSettings.stNarrador() || !play || !play->isVisible) return;
     runtime_.audio().resume(narrationChannel);
     play->isVisible = false;
     if (engine::DisplayObject* pause = pauseIcon_.get()) pause->isVisible = true;
@@ -109,14 +109,14 @@ void prayerController::releaseMedalOnHolyQueen() {
 // Full-rosary mode passes from a finished set to the next one, in the order
 // Joyful, Luminous, Sorrowful, Glorious, without praying the opening again.
 void prayerController::switchMysterySetIfDone() {
-    if (state_.tpRosario != 4 || !steps_->getFimBlocoAveMaria() || misterio() == 3) return;
-    SettingsRecord& settings = state_.TercoSettings;
+    if (state_.TercoSettings.tpRosario() != 4 || !steps_->getFimBlocoAveMaria() || misterio() == 3) return;
+    Settings& settings = state_.TercoSettings;
     const int current = misterio();
     settings.set(settingsKeys::MISTERIO, current == 1 ? 4 : current == 4 ? 2 : 3);
     steps_->setMisterio();
     state_.save();
     steps_->setReinicioRosario();
-    settings.set(settingsKeys::INDEX, steps_->getIndexAtual());
+    settings.position().set(steps_->getIndexAtual());
     steps_->iniciar(kind_.tipoTerco);
     refreshBeads();
 }
@@ -131,7 +131,7 @@ void prayerController::refreshLitany() {
 // A step without a recording silences the one before it: left playing, its
 // end would carry the chaplet on from a step the user has left.
 void prayerController::narrate() {
-    if (!state_.stNarrador || ended_) return;
+    if (!state_.TercoSettings.stNarrador() || ended_) return;
     if (steps_->isAudio())
         steps_->audioPlay();
     else
@@ -154,7 +154,7 @@ void prayerController::onStepButton() {
     engine::Button* button = stepButton_.get();
     const bool spun = button && button->alpha >= 1;
     const int index = steps_->getIndexAtual();
-    if (spun && (!state_.stNarrador || index == 1)) {
+    if (spun && (!state_.TercoSettings.stNarrador() || index == 1)) {
         closeTools();
         advance();
     } else {
@@ -164,7 +164,7 @@ void prayerController::onStepButton() {
 
 // With the narrator on and the chaplet under way, a pause or a resume.
 void prayerController::pauseHalf() {
-    if (state_.stNarrador && steps_->getIndexAtual() > 1) togglePause();
+    if (state_.TercoSettings.stNarrador() && steps_->getIndexAtual() > 1) togglePause();
 }
 
 void prayerController::togglePause() {
@@ -207,16 +207,16 @@ void prayerController::refreshBeads() {
 }
 
 void prayerController::vibrateOnce() {
-    if (state_.stVibraCall) runtime_.device().vibrate();
+    if (state_.TercoSettings.stVibraCall()) runtime_.device().vibrate();
 }
 
 void prayerController::vibrateTwice() {
-    if (!state_.stVibraCall) return;
+    if (!state_.TercoSettings.stVibraCall()) return;
     runtime_.device().vibrate();
     runtime_.timers().after(
         secondVibrationMs,
         [this] {
-            if (state_.stVibraCall) runtime_.device().vibrate();
+            if (state_.TercoSettings.stVibraCall()) runtime_.device().vibrate();
         },
         this);
 }

@@ -40,15 +40,9 @@ void prayerController::create() {
     cruz_ = std::make_unique<cruzAnima>(runtime_, *kind_.crucifix);
     chain_->buildChain(cruz_->show());
 
-    SettingsRecord& settings = state_.TercoSettings;
+    Settings& settings = state_.TercoSettings;
     steps_->iniciar(kind_.tipoTerco);
     steps_->setNarradorFinished([this](bool completed, engine::SoundId) { onNarradorFinished(completed); });
-    // A chaplet saved as wholly prayed has nothing left to show: it starts
-    // afresh rather than ending before the scene exists.
-    if (settings.intOr(settingsKeys::INDEX, 0) >= steps_->size()) {
-        settings.set(settingsKeys::INDEX, 0);
-        steps_->setIndexTerco(0);
-    }
 
     const std::string board = "assets/message.png";
     chain_->buildMessageBoard(540, halfHeightOf(runtime_.assets(), board) + boardTop);
@@ -60,8 +54,8 @@ void prayerController::create() {
     });
     buildControls();
     lightBeadsReached();
-    const int index = settings.intOr(settingsKeys::INDEX, 0);
-    if (kind_.withMysteries && index > 0) misterios_->play(misterio(), steps_->getMisterioAtual());
+    const bool underWay = settings.position().underWay();
+    if (kind_.withMysteries && underWay) misterios_->play(misterio(), steps_->getMisterioAtual());
     buildBackButton();
     refreshText();
     registerKeyHandler();
@@ -70,7 +64,7 @@ void prayerController::create() {
     buildVersePanels();
     chain_->raiseAll();
     built_ = true;
-    if (index > 0 && state_.stNarrador && steps_->isAudio()) steps_->audioPlay();
+    if (underWay && settings.stNarrador() && steps_->isAudio()) steps_->audioPlay();
     if (engine::DisplayObject* tools = toolsView_.get()) tools->toFront();
 }
 
@@ -188,7 +182,7 @@ void prayerController::buildMysteryDisplay() {
     std::unique_ptr<engine::Group> mystery = misterios_->show(steps_->getMisterio());
 
     engine::ImageObject* side =
-        display.newImage(view_, "assets/leftView_" + std::to_string(state_.tpRosario) + ".png");
+        display.newImage(view_, "assets/leftView_" + std::to_string(state_.TercoSettings.tpRosario()) + ".png");
     side->id = "sidePicture";
     side->anchorX = 0;
     side->x = frame.left;
@@ -225,7 +219,7 @@ void prayerController::buildControls() {
     playIcon_ = play;
     engine::ImageObject* pause = display.newImage(view_, "assets/iconMediaPause.png", iconsX, controlsY);
     pause->id = "iconPause";
-    pause->isVisible = state_.stNarrador;
+    pause->isVisible = state_.TercoSettings.stNarrador();
     pauseIcon_ = pause;
 
     engine::ButtonOptions options;

@@ -40,7 +40,7 @@ void prayerController::refreshMystery() {
 void prayerController::updateSetIndicator() {
     if (!kind_.withMysteries || !setBeads_[0]) return;
     const ScreenFrame& frame = state_.scr_crtl;
-    const int mode = state_.tpRosario;
+    const int mode = state_.TercoSettings.tpRosario();
     if (mode != 1 && mode != 4) return;
     for (std::size_t i = 0; i < setBeadViews_.size(); ++i) {
         engine::DisplayObject* bead = setBeadViews_[i].get();
@@ -58,7 +58,7 @@ void prayerController::updateSetIndicator() {
 
 void prayerController::showSetBeads() {
     const int set = misterio();
-    const int begun = state_.tpRosario == 1 ? 1 : set == 1 ? 1 : set == 4 ? 2 : set == 2 ? 3 : 4;
+    const int begun = state_.TercoSettings.tpRosario() == 1 ? 1 : set == 1 ? 1 : set == 4 ? 2 : set == 2 ? 3 : 4;
     for (int which = 1; which <= 4; ++which) {
         engine::DisplayObject* view = setBeadView(which);
         if (!view) continue;

@@ -9,7 +9,7 @@
 #include "shell/dbTerco.hpp"
 #include "shell/idiomaTerco.hpp"
 #include "shell/screenFrame.hpp"
-#include "shell/settingsRecord.hpp"
+#include "shell/settings.hpp"
 
 namespace engine {
 class Runtime;
@@ -23,7 +23,7 @@ struct AppState {
 
     engine::Runtime& runtime;
 
-    SettingsRecord TercoSettings;
+    Settings TercoSettings;  // every setting and the place, the one copy of each
     idiomaTerco idioma;
     dbTerco dbObj;
 
@@ -31,12 +31,6 @@ struct AppState {
     std::array<int, 4> vMisterioDia{2, 3, 4, 5};
     std::array<int, 6> positionJaculatoria{11, 25, 39, 53, 67, 81};
 
-    bool stMusica = true;
-    bool stJaculatoria = false;
-    bool stVibraCall = true;
-    bool stNarrador = true;
-    int idMusica = 1;
-    int tpRosario = 1;
     int currentVersion = 135;
 
     engine::SoundId backgroundMusic = 0;

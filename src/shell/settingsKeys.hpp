@@ -1,8 +1,23 @@
 #pragma once
-// The keys of the settings record. The record is read and written only
-// through these, so a misspelt key fails to compile instead of silently
-// reading its default. The names are the file's own and must never change:
-// files saved by earlier versions are read with them.
+// The keys of the settings record, each with its type, its default and the
+// values it may hold. This file is the one place a key is added.
+//
+// The record is read and written only through these, so a misspelt key fails
+// to compile instead of silently reading its default. The names are the
+// file's own and must never change: files saved by earlier versions are read
+// with them.
+//
+// Adding a key:
+//   1. Declare it below as a BoolSetting or an IntSetting with the default a
+//      record without it reads as, and for an integer the values it may hold.
+//      Nothing else is needed to read and write it: Settings::get gives the
+//      default while the key is missing, of the wrong type or out of range,
+//      and the key reaches the file with the first save after a set.
+//   2. Only if an older file must be given the key at start-up (the file
+//      then holds it even before the user changes it), add it to
+//      flagsFilledInAtStart or numbersFilledInAtStart at the end of this file.
+//   3. A named accessor on Settings (shell/settings.hpp) where the key is
+//      read in several places; one-off readers use Settings::get.
 
 namespace terco {
 
@@ -15,22 +30,63 @@ private:
     const char* name_;
 };
 
+// A JSON true/false.
+struct BoolSetting : SettingsKey {
+    constexpr BoolSetting(const char* name, bool fallback) : SettingsKey(name), fallback(fallback) {}
+    bool fallback;
+};
+
+// A whole JSON number; any value outside `valid` reads as the default.
+struct IntSetting : SettingsKey {
+    using Rule = bool (*)(int);
+    constexpr IntSetting(const char* name, int fallback, Rule valid)
+        : SettingsKey(name), fallback(fallback), valid(valid) {}
+    int fallback;
+    Rule valid;
+};
+
+namespace settingsRules {
+constexpr bool any(int) { return true; }
+constexpr bool notNegative(int value) { return value >= 0; }
+constexpr bool language(int value) { return value >= 1 && value <= 4; }
+constexpr bool chapletKind(int value) { return value >= 1 && value <= 4; }
+constexpr bool mysterySet(int value) { return value >= 1 && value <= 4; }
+constexpr bool musicTrack(int value) { return value == 0 || value == 1; }
+constexpr bool rosaryMode(int value) { return value == 1 || value == 4; }
+}  // namespace settingsRules
+
 namespace settingsKeys {
 
-inline constexpr SettingsKey INDEX{"INDEX"};                  // steps of the current chaplet already prayed
-inline constexpr SettingsKey INDEX_ROSARIO{"INDEX_ROSARIO"};  // stored, always 0, read by nobody
-inline constexpr SettingsKey MISTERIO{"MISTERIO"};            // mystery set 1..4
-inline constexpr SettingsKey VERSION{"VERSION"};              // the version whose help overlay was closed
-inline constexpr SettingsKey JACULATORIA{"JACULATORIA"};      // extra ejaculations
-inline constexpr SettingsKey IDMUSICA{"IDMUSICA"};            // music track 0 or 1
-inline constexpr SettingsKey TIPO_ROSARIO{"TIPO_ROSARIO"};    // 1 single set, 4 full rosary
-inline constexpr SettingsKey LADAINHA{"LADAINHA"};            // the litany
-inline constexpr SettingsKey IDIOMA{"IDIOMA"};                // language 1..4
-inline constexpr SettingsKey TIPO_TERCO{"TIPO_TERCO"};        // chaplet kind 1..4
-inline constexpr SettingsKey NARRADOR{"NARRADOR"};            // the user wants the narrator
-inline constexpr SettingsKey VIBRAR{"VIBRAR"};                // vibrate at each bead
-inline constexpr SettingsKey MUSICA{"MUSICA"};                // background music
+// Steps of the current chaplet already prayed; read and written only through
+// PrayerPosition (shell/prayerPosition.hpp).
+inline constexpr IntSetting INDEX{"INDEX", 0, settingsRules::notNegative};
+inline constexpr IntSetting INDEX_ROSARIO{"INDEX_ROSARIO", 0, settingsRules::any};  // stored, always 0, read by nobody
+inline constexpr IntSetting MISTERIO{"MISTERIO", 1, settingsRules::mysterySet};      // mystery set 1..4
+inline constexpr IntSetting VERSION{"VERSION", 0, settingsRules::notNegative};       // the version whose help overlay was closed
+inline constexpr BoolSetting JACULATORIA{"JACULATORIA", false};                      // extra ejaculations
+inline constexpr IntSetting IDMUSICA{"IDMUSICA", 1, settingsRules::musicTrack};      // music track 0 violin, 1 chant
+inline constexpr IntSetting TIPO_ROSARIO{"TIPO_ROSARIO", 1, settingsRules::rosaryMode};  // 1 single set, 4 full rosary
+inline constexpr BoolSetting LADAINHA{"LADAINHA", false};                            // the litany
+// Language 1..4; a record without one is given the device's (see settingsPreparation.cpp).
+inline constexpr IntSetting IDIOMA{"IDIOMA", 1, settingsRules::language};
+inline constexpr IntSetting TIPO_TERCO{"TIPO_TERCO", 1, settingsRules::chapletKind};  // chaplet kind 1..4
+inline constexpr BoolSetting NARRADOR{"NARRADOR", true};                              // the user wants the narrator
+inline constexpr BoolSetting VIBRAR{"VIBRAR", true};                                  // vibrate at each bead
+inline constexpr BoolSetting MUSICA{"MUSICA", true};                                  // background music
 
 }  // namespace settingsKeys
+
+// The keys an older file is given at start-up when it lacks them or holds
+// something unusable, each with its default. INDEX and MISTERIO are not among
+// them (a missing place means nothing under way; the set is the weekday's),
+// nor IDIOMA, whose default is the device's language.
+inline constexpr const BoolSetting* flagsFilledInAtStart[] = {
+    &settingsKeys::LADAINHA, &settingsKeys::JACULATORIA, &settingsKeys::NARRADOR,
+    &settingsKeys::VIBRAR,   &settingsKeys::MUSICA,
+};
+inline constexpr const IntSetting* numbersFilledInAtStart[] = {
+    &settingsKeys::TIPO_TERCO,   &settingsKeys::VERSION,       &settingsKeys::IDMUSICA,
+    &settingsKeys::TIPO_ROSARIO, &settingsKeys::INDEX_ROSARIO,
+};
 
 }  // namespace terco

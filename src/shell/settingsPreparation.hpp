@@ -1,6 +1,6 @@
 #pragma once
 // Turns whatever was loaded from the settings file into a record the app can
-// trust, and copies its flags into the live globals.
+// trust: older files are filled in, unusable values replaced.
 #include <optional>
 
 #include <nlohmann/json.hpp>

@@ -40,4 +40,14 @@ std::optional<bool> SettingsRecord::getBool(SettingsKey key) const {
     return found->get<bool>();
 }
 
+int SettingsRecord::get(const IntSetting& key) const {
+    const std::optional<int> value = getInt(key);
+    return value && key.valid(*value) ? *value : key.fallback;
+}
+
+bool SettingsRecord::holdsValid(const IntSetting& key) const {
+    const std::optional<int> value = getInt(key);
+    return value && key.valid(*value);
+}
+
 }  // namespace terco

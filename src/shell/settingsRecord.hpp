@@ -26,8 +26,19 @@ public:
     int intOr(SettingsKey key, int fallback) const { return getInt(key).value_or(fallback); }
     bool boolOr(SettingsKey key, bool fallback) const { return getBool(key).value_or(fallback); }
 
-    void set(SettingsKey key, int value) { json_[key.name()] = value; }
-    void set(SettingsKey key, bool value) { json_[key.name()] = value; }
+    // A typed key's stored value, or its default while the key is missing, of
+    // the wrong type or (for a number) outside its valid values.
+    bool get(const BoolSetting& key) const { return getBool(key).value_or(key.fallback); }
+    int get(const IntSetting& key) const;
+    // Whether the stored value is one get would give back rather than the default.
+    bool holdsValid(const BoolSetting& key) const { return getBool(key).has_value(); }
+    bool holdsValid(const IntSetting& key) const;
+
+    void set(const BoolSetting& key, bool value) { json_[key.name()] = value; }
+    void set(const IntSetting& key, int value) { json_[key.name()] = value; }
+    // A flag is never stored as a number, nor a number as a flag.
+    void set(const BoolSetting& key, int value) = delete;
+    void set(const IntSetting& key, bool value) = delete;
     void erase(SettingsKey key) { json_.erase(key.name()); }
 
     const nlohmann::json& json() const { return json_; }

@@ -22,7 +22,7 @@ void startUp(AppState& state, const std::string& firstScene) {
     prepareTercoSettings(state, state.dbObj.loadTable(), today.weekday);
 
     state.backgroundMusicChannel = 0;
-    state.backgroundMusic = runtime.audio().loadStream(backgroundTrackPath(state.idMusica));
+    state.backgroundMusic = runtime.audio().loadStream(backgroundTrackPath(state.TercoSettings.idMusica()));
     runtime.audio().setVolume(1, 0.1);
 
     runtime.setBackground(engine::Color::rgb255(77, 127, 159));

@@ -80,7 +80,7 @@ TEST_F(DataTerco, LastBeadBeforeTheCurrentStep) {
 }
 
 TEST_F(DataTerco, StepQueriesFollowTheCurrentStep) {
-    world.stJaculatoria = true;
+    world.settings.setJaculatoria(true);
     open();
     advanceTo(6);
     EXPECT_TRUE(data->getStatus());
@@ -183,7 +183,7 @@ TEST_F(DataTerco, DamagedMysterySetReadsAsJoyful) {
 // set and rebuilds; the next step is the new set's first announcement.
 TEST_F(DataTerco, FullRosaryRestartsAtTheFirstAnnouncement) {
     for (bool jaculatorias : {false, true}) {
-        world.stJaculatoria = jaculatorias;
+        world.settings.setJaculatoria(jaculatorias);
         world.settings.set(settingsKeys::MISTERIO, 1);
         open();
         advanceTo(jaculatorias ? 99 : 81);
@@ -250,14 +250,14 @@ TEST_F(Narration, EachCallPlaysOnceAndFreesThePreviousRecording) {
 }
 
 TEST_F(Narration, SilentWithoutNarratorOrOutsidePortuguese) {
-    world.stNarrador = false;
+    world.settings.setNarrador(false);
     EXPECT_FALSE(data->isAudio());
     data->audioPlay();
     world.timers.update(1000);
     EXPECT_TRUE(world.audio.stops.empty());
     EXPECT_TRUE(world.audio.plays.empty());
 
-    world.stNarrador = true;
+    world.settings.setNarrador(true);
     world.idioma.set(3);
     open(1, 4);
     EXPECT_FALSE(data->isAudio());

@@ -12,12 +12,10 @@ struct TercoWorld {
     explicit TercoWorld(int language = 1) { idioma.set(language); }
 
     TercoContext context() {
-        return TercoContext{settings, stJaculatoria, stNarrador, idioma, vMisterioDia, audio, timers};
+        return TercoContext{settings, idioma, vMisterioDia, audio, timers};
     }
 
-    SettingsRecord settings;
-    bool stJaculatoria = false;
-    bool stNarrador = true;
+    Settings settings;
     idiomaTerco idioma{settings, [] { return std::string("pt_BR"); }};
     std::array<int, 4> vMisterioDia{2, 3, 4, 5};
     FakeAudio audio;

@@ -103,7 +103,7 @@ TEST(mainSceneLanguage, AnotherLanguageGivesUpTheProgressAndRelabelsTheScreen) {
         EXPECT_EQ(imagePath(h.find("title")), c.title);
         EXPECT_EQ(mysteryCaption(h), c.mysteries);
         EXPECT_EQ(shown(h.find("liturgia")), c.liturgy);
-        EXPECT_FALSE(h.state().stNarrador);
+        EXPECT_FALSE(h.state().TercoSettings.stNarrador());
 
         // The chooser saves right after: the language and the given-up
         // position reach the file together.
@@ -139,12 +139,12 @@ TEST(mainSceneLanguage, PortugueseBringsBackThePanelAndTheSavedNarratorWish) {
         HomeHarness h({}, std::string(R"({"VERSION": 135, "IDIOMA": 1, "NARRADOR": )") +
                               (c.narrador ? "true" : "false") + "}");
         h.boot();
-        EXPECT_EQ(h.state().stNarrador, c.narrador);
+        EXPECT_EQ(h.state().TercoSettings.stNarrador(), c.narrador);
         h.home().onLang(3);
-        EXPECT_FALSE(h.state().stNarrador);
+        EXPECT_FALSE(h.state().TercoSettings.stNarrador());
         EXPECT_FALSE(shown(h.find("liturgia")));
         h.home().onLang(1);
-        EXPECT_EQ(h.state().stNarrador, c.narratorAfter);
+        EXPECT_EQ(h.state().TercoSettings.stNarrador(), c.narratorAfter);
         EXPECT_TRUE(shown(h.find("liturgia")));
         EXPECT_EQ(h.state().TercoSettings.boolOr(settingsKeys::NARRADOR, !c.narrador), c.narrador);
         EXPECT_EQ(imagePath(h.find("title")), "assets/title1.png");

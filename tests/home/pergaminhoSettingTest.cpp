@@ -158,7 +158,7 @@ TEST_F(SettingsScroll, MusicOffStopsItAndTheAngelsAndOnPlaysTheTrackAgain) {
     ASSERT_EQ(audioOf(engine::AudioEvent::Kind::stop).size(), 1u);
     EXPECT_EQ(audioOf(engine::AudioEvent::Kind::stop)[0].channel, 1);
     EXPECT_EQ(h->state().backgroundMusicChannel, 0);
-    EXPECT_FALSE(h->state().stMusica);
+    EXPECT_FALSE(h->state().TercoSettings.stMusica());
     EXPECT_FALSE(h->home().violinAngel().isMoving());
     EXPECT_FALSE(h->home().harpAngel().isMoving());
     EXPECT_EQ(h->savedFile()["MUSICA"], false);
@@ -180,8 +180,8 @@ TEST_F(SettingsScroll, VibrationAndNarratorConfirmByVibratingWhateverTheVibratio
     const struct {
         int item;
         const char* key;
-        bool AppState::*flag;
-    } cases[] = {{2, "VIBRAR", &AppState::stVibraCall}, {3, "NARRADOR", &AppState::stNarrador}};
+        bool (Settings::*flag)() const;
+    } cases[] = {{2, "VIBRAR", &Settings::stVibraCall}, {3, "NARRADOR", &Settings::stNarrador}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         boot(R"({"VERSION": 135, "IDIOMA": 1, "VIBRAR": false, "NARRADOR": false})");
@@ -190,11 +190,11 @@ TEST_F(SettingsScroll, VibrationAndNarratorConfirmByVibratingWhateverTheVibratio
         ASSERT_TRUE(vibrations.empty());
         tapItem(c.item);
         EXPECT_EQ(vibrations.size(), 1u);
-        EXPECT_TRUE(h->state().*c.flag);
+        EXPECT_TRUE((h->state().TercoSettings.*c.flag)());
         EXPECT_EQ(h->savedFile()[c.key], true);
         tapItem(c.item);
         EXPECT_EQ(vibrations.size(), 1u) << "no vibration for off";
-        EXPECT_FALSE(h->state().*c.flag);
+        EXPECT_FALSE((h->state().TercoSettings.*c.flag)());
         EXPECT_EQ(h->savedFile()[c.key], false);
     }
 }
@@ -226,7 +226,7 @@ TEST_F(SettingsScroll, EjaculationsAndLitanyMoveTheRosarysPositionOnly) {
         EXPECT_EQ(saved["INDEX"], c.indexAfter);
         if (c.item == 4) {
             EXPECT_EQ(saved["JACULATORIA"], !c.jaculatorias);
-            EXPECT_EQ(h->state().stJaculatoria, !c.jaculatorias);
+            EXPECT_EQ(h->state().TercoSettings.stJaculatoria(), !c.jaculatorias);
             EXPECT_EQ(h->runtime().device().vibrations().size(), c.jaculatorias ? 0u : 1u);
         } else {
             EXPECT_EQ(saved["LADAINHA"], !c.ladainha);
@@ -242,7 +242,7 @@ TEST_F(SettingsScroll, TheChantChosenWhileTheViolinPlaysReplacesIt) {
     tapItem(6);
     EXPECT_TRUE(switchOf(6).isOn());
     EXPECT_FALSE(switchOf(5).isOn());
-    EXPECT_EQ(h->state().idMusica, 1);
+    EXPECT_EQ(h->state().TercoSettings.idMusica(), 1);
     EXPECT_EQ(h->savedFile()["IDMUSICA"], 1);
     ASSERT_FALSE(audioOf(engine::AudioEvent::Kind::stop).empty());
     EXPECT_EQ(audioOf(engine::AudioEvent::Kind::stop)[0].channel, 1);
@@ -285,7 +285,7 @@ TEST_F(SettingsScroll, TheRadioThatIsOnStaysOnAndChangesNothing) {
     EXPECT_FALSE(switchOf(5).isOn());
     EXPECT_EQ(file(), before) << "nothing saved";
     EXPECT_TRUE(h->audio().events().empty());
-    EXPECT_EQ(h->state().idMusica, 1);
+    EXPECT_EQ(h->state().TercoSettings.idMusica(), 1);
 }
 
 TEST_F(SettingsScroll, TheFullRosaryStartsWithTheJoyfulSetAndOffGoesBackToTheDays) {
@@ -303,7 +303,7 @@ TEST_F(SettingsScroll, TheFullRosaryStartsWithTheJoyfulSetAndOffGoesBackToTheDay
         ASSERT_FALSE(shown(h->find("postit")));
         open();
         tapItem(7);
-        EXPECT_EQ(h->state().tpRosario, 4);
+        EXPECT_EQ(h->state().TercoSettings.tpRosario(), 4);
         EXPECT_EQ(settings().intOr(settingsKeys::MISTERIO, 0), 1);
         EXPECT_TRUE(shown(h->find("postit")));
         EXPECT_EQ(h->home().mysteryChooser().strip().caption()->text(), "Gozosos");
@@ -313,7 +313,7 @@ TEST_F(SettingsScroll, TheFullRosaryStartsWithTheJoyfulSetAndOffGoesBackToTheDay
         EXPECT_EQ(saved["MISTERIO"], 1);
 
         tapItem(7);
-        EXPECT_EQ(h->state().tpRosario, 1);
+        EXPECT_EQ(h->state().TercoSettings.tpRosario(), 1);
         EXPECT_EQ(settings().intOr(settingsKeys::MISTERIO, 0), c.daysSet);
         EXPECT_FALSE(shown(h->find("postit")));
         EXPECT_EQ(h->home().mysteryChooser().strip().caption()->text(), c.daysCaption);
@@ -331,12 +331,12 @@ TEST_F(SettingsScroll, EveryOptionSurvivesARestart) {
     h->app = testing::makeApp(h->docs);
     h->boot();
     const AppState& state = h->state();
-    EXPECT_FALSE(state.stMusica);
-    EXPECT_FALSE(state.stVibraCall);
-    EXPECT_FALSE(state.stNarrador);
-    EXPECT_TRUE(state.stJaculatoria);
-    EXPECT_EQ(state.idMusica, 0);
-    EXPECT_EQ(state.tpRosario, 4);
+    EXPECT_FALSE(state.TercoSettings.stMusica());
+    EXPECT_FALSE(state.TercoSettings.stVibraCall());
+    EXPECT_FALSE(state.TercoSettings.stNarrador());
+    EXPECT_TRUE(state.TercoSettings.stJaculatoria());
+    EXPECT_EQ(state.TercoSettings.idMusica(), 0);
+    EXPECT_EQ(state.TercoSettings.tpRosario(), 4);
     EXPECT_TRUE(state.TercoSettings.boolOr(settingsKeys::LADAINHA, false));
     EXPECT_TRUE(h->audio().eventsOf(engine::AudioEvent::Kind::play).empty()) << "no music";
     EXPECT_TRUE(shown(h->find("postit")));

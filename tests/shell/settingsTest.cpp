@@ -51,7 +51,7 @@ TEST(SettingsPreparation, AFirstStartGivesTheFreshRecordAndWritesNothing) {
     EXPECT_EQ(r.getBool(settingsKeys::MUSICA), true);
     EXPECT_EQ(r.getInt(settingsKeys::IDIOMA), 4);
     EXPECT_EQ(r.getInt(settingsKeys::MISTERIO), 4);  // Thursday: Luminous
-    EXPECT_FALSE(p->state().stNarrador);  // Italian is not narrated
+    EXPECT_FALSE(p->state().TercoSettings.stNarrador());  // Italian is not narrated
     EXPECT_EQ(p->state().idioma.getIdioma(), 4);
     EXPECT_FALSE(p->docs.exists("TercoSettings.json"));
 }
@@ -64,7 +64,7 @@ TEST(SettingsPreparation, TheWeekdayDecidesTheSetUnlessTheFullRosaryIsOn) {
     }
     auto full = prepare(std::string(R"({"MISTERIO": 2, "TIPO_ROSARIO": 4})"), 5);
     EXPECT_EQ(full->record().getInt(settingsKeys::MISTERIO), 2);
-    EXPECT_EQ(full->state().tpRosario, 4);
+    EXPECT_EQ(full->state().TercoSettings.tpRosario(), 4);
 }
 
 TEST(SettingsPreparation, AnOlderFileIsFilledInAndKeepsWhatItHad) {
@@ -76,10 +76,10 @@ TEST(SettingsPreparation, AnOlderFileIsFilledInAndKeepsWhatItHad) {
     EXPECT_EQ(r.getInt(settingsKeys::VERSION), 0);
     EXPECT_EQ(r.getInt(settingsKeys::INDEX), 17);
     EXPECT_EQ(r.getBool(settingsKeys::NARRADOR), true);  // the choice is kept ...
-    EXPECT_FALSE(p->state().stNarrador);     // ... but English is not narrated
-    EXPECT_FALSE(p->state().stMusica);
-    EXPECT_EQ(p->state().idMusica, 0);
-    EXPECT_TRUE(p->state().stJaculatoria);
+    EXPECT_FALSE(p->state().TercoSettings.stNarrador());     // ... but English is not narrated
+    EXPECT_FALSE(p->state().TercoSettings.stMusica());
+    EXPECT_EQ(p->state().TercoSettings.idMusica(), 0);
+    EXPECT_TRUE(p->state().TercoSettings.stJaculatoria());
     ASSERT_TRUE(p->state().save());
     auto saved = nlohmann::json::parse(p->docs.read("TercoSettings.json"));
     EXPECT_EQ(saved["FAVOURITE"], "kept");
@@ -113,7 +113,7 @@ TEST(SettingsPreparation, BadFilesAndBadValuesNeverReachTheTables) {
         EXPECT_EQ(r.getInt(settingsKeys::IDIOMA), c.idioma);
         EXPECT_EQ(r.getInt(settingsKeys::TIPO_TERCO), c.tipoTerco);
         EXPECT_EQ(r.getInt(settingsKeys::IDMUSICA), c.idMusica);
-        EXPECT_EQ(p->state().tpRosario, c.tpRosario);
+        EXPECT_EQ(p->state().TercoSettings.tpRosario(), c.tpRosario);
         EXPECT_TRUE(r.getBool(settingsKeys::NARRADOR).has_value());
         EXPECT_TRUE(r.getBool(settingsKeys::VIBRAR).has_value());
         EXPECT_TRUE(r.getBool(settingsKeys::MUSICA).has_value());

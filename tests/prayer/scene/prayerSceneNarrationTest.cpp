@@ -150,7 +150,7 @@ TEST_F(PrayerSceneNarration, StepWithoutAudioWaitsAndTheButtonTogglesThePause) {
     nlohmann::json settings = freshSettings();
     settings["IDIOMA"] = 2;
     settings["INDEX"] = 3;
-    open(settings, {}, [](AppState& state) { state.stNarrador = true; });
+    open(settings, {}, [](AppState& state) { state.TercoSettings.setNarrador(true); });
     ASSERT_FALSE(steps().isAudio());
     EXPECT_TRUE(controller().pauseIcon()->isVisible);
     EXPECT_FALSE(runUntilIndexMoves(5000)) << "nothing advances by itself";

@@ -1,0 +1,38 @@
+#pragma once
+// The user's place: how many steps of the chaplet being prayed are done. It
+// is stored as INDEX in the settings record and belongs to the chaplet kind
+// TIPO_TERCO of the same record; 0 means nothing is under way. Every read and
+// write of the place goes through here, so the rule of what a usable place is
+// lives in one spot.
+#include "shell/settingsRecord.hpp"
+
+namespace terco {
+
+class PrayerPosition {
+public:
+    explicit PrayerPosition(SettingsRecord& record) : record_(record) {}
+
+    // The chaplet kind (1..4) whose step list the place counts in.
+    int tipoTerco() const { return record_.get(settingsKeys::TIPO_TERCO); }
+    // Steps already prayed; a missing, wrong-typed or negative INDEX reads 0.
+    int index() const { return record_.get(settingsKeys::INDEX); }
+    bool underWay() const { return index() > 0; }
+
+    // Below 0 is stored as 0.
+    void set(int index);
+    void clear() { set(0); }
+
+    // A stored INDEX that is no place (wrong type, negative) becomes 0; a
+    // missing one stays missing, since it reads 0 already.
+    void repair();
+    // The place within a step list of `steps` steps, once that list is built.
+    // A place left by a longer chaplet kind, a damaged file, or a chaplet
+    // whose every step was already prayed starts from the beginning: the last
+    // case would otherwise end the chaplet before its scene is built.
+    int fitTo(int steps);
+
+private:
+    SettingsRecord& record_;
+};
+
+}  // namespace terco
