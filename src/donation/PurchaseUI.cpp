@@ -73,10 +73,15 @@ void PurchaseUI::createButtom(engine::Group& parent) {
 bool PurchaseUI::onButtonTouch(const engine::TouchEvent& event) {
     if (event.phase != engine::TouchPhase::began) return true;
     if (!state_.enableScreen) return true;
-    if (purchasePending_) return true;
+    // A donation already on its way: this touch asks for no second one.
+    if (starting_ || purchasePending_) return true;
     showProcessing(true);
-    if (!ready_) wrapper_.init(callbacks());
-    else startPurchase();
+    if (ready_) {
+        startPurchase();
+        return true;
+    }
+    starting_ = true;
+    wrapper_.init(callbacks());
     return true;
 }
 
@@ -98,13 +103,15 @@ purchaseCallbacks PurchaseUI::callbacks() {
     return record;
 }
 
-// Every successful start would buy once more: a start reported while a
-// purchase is already in the store (a second touch answered "already
-// initialised" first) buys nothing.
+// Only the report a touch is waiting for buys, and only once: any other
+// report of a start (a late one, whatever came before it) just says whether
+// the store is ready.
 void PurchaseUI::onInitComplete(bool success, const std::string& message) {
+    const bool touchWaiting = starting_;
+    starting_ = false;
     if (success) {
         ready_ = true;
-        if (!purchasePending_) startPurchase();
+        if (touchWaiting && !purchasePending_) startPurchase();
     } else {
         ready_ = false;
         setStatus("Erro na loja: " + message);

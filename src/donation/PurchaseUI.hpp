@@ -36,6 +36,10 @@ public:
     // Android until the consumption has been asked for: a touch on the button
     // then does nothing, so nobody pays twice.
     bool isPurchasePending() const { return purchasePending_; }
+    // From a touch that started the store until the store's start reports:
+    // that report buys, once, for that touch, and a touch meanwhile does
+    // nothing.
+    bool isStarting() const { return starting_; }
 
 private:
     bool onButtonTouch(const engine::TouchEvent& event);
@@ -59,6 +63,7 @@ private:
     purchase wrapper_;
     bool ready_ = false;
     bool purchasePending_ = false;
+    bool starting_ = false;
     std::map<std::string, engine::ProductRecord> products_;
     engine::Ref<engine::ImageObject> button_, processing_;
     engine::Ref<engine::TextObject> status_;

@@ -163,40 +163,50 @@ TEST(PurchaseUI, AStoreThatIsNotActiveAfterItsStartShowsWhyAndIsStartedAgain) {
     EXPECT_GE(h.untilStatus("Compra em andamento..."), 0);
 }
 
-TEST(PurchaseUI, ASecondTouchBeforeTheStartReportsIsToldTheModuleIsStarting) {
-    ScriptedStoreAnswers answers;
-    answers.activationMs = 1000;
-    DonationHarness h("ios", answers);
-    h.boot();
-    h.touchDonate();
-    h.runtime().advance(200);
-    h.touchDonate();
-    EXPECT_EQ(h.logCount("WARN: Purchase module já inicializado."), 1);
-    EXPECT_GE(h.untilStatus("Erro na loja: Módulo já estava inicializado.", 50), 0);
-    EXPECT_TRUE(h.processingShown());
-
-    // Until the first start reports, and buys.
-    h.runtime().advance(1000);
-    EXPECT_EQ(h.status(), "Erro na loja: Módulo já estava inicializado.");
-    EXPECT_GE(h.untilStatus("Compra em andamento...", 500), 0);
-    EXPECT_EQ(h.store->purchasesAsked().size(), 1u);
-    EXPECT_EQ(h.store->startCount(), 1);
+// Touches at given app times, then time enough for every answer: however
+// quick or slow the store starts and sells, each touch that finds no
+// donation on its way asks for at most one purchase, and a report of the
+// store's start that comes after a purchase has ended buys nothing.
+TEST(PurchaseUI, OneTouchBuysAtMostOnceWhateverOrderTheStoreAnswersIn) {
+    struct Case {
+        const char* name;
+        double activationMs;   // from the store's start to active
+        double answerDelayMs;  // from "purchasing" to the answer; -1 held until the end
+        std::vector<double> touchesAtMs;
+        std::size_t purchases;
+    } cases[] = {
+        {"fast store, second touch while it starts", 0, 0, {0, 200}, 1},
+        {"fast store, touches while it starts and while it sells", 0, 400, {0, 200, 1600}, 1},
+        {"late store, touches while it starts", 1200, 400, {0, 300, 1300}, 1},
+        {"late store that sells late, touches all along", 1200, -1, {0, 300, 1600, 2500}, 1},
+        {"fast store, a new touch after the thanks is a new donation", 0, 0, {0, 2700}, 2},
+    };
+    for (const char* platform : {"ios", "android"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(platform) + ": " + c.name);
+            ScriptedStoreAnswers answers = answering(PurchaseAnswer::confirm, c.answerDelayMs);
+            answers.activationMs = c.activationMs;
+            DonationHarness h(platform, answers);
+            h.boot();
+            const double start = h.runtime().now();
+            for (double at : c.touchesAtMs) {
+                h.runtime().advance(start + at - h.runtime().now());
+                h.touchDonate();
+            }
+            h.runtime().advance(3000);
+            h.store->answerHeld(PurchaseAnswer::confirm);
+            h.runtime().advance(5000);
+            EXPECT_EQ(h.store->purchasesAsked().size(), c.purchases);
+            EXPECT_EQ(h.store->startCount(), 1);
+            EXPECT_EQ(h.logCount("WARN: Purchase module já inicializado."), 0);
+            EXPECT_FALSE(h.ui().isPurchasePending());
+            EXPECT_FALSE(h.ui().isStarting());
+            EXPECT_FALSE(h.processingShown());
+            EXPECT_EQ(h.buttonPicture(), "assets/donation_on.png");
+        }
 }
 
 TEST(PurchaseUI, NobodyPaysTwiceForOneTouch) {
-    {
-        SCOPED_TRACE("a start reported late buys nothing more");
-        DonationHarness h("ios", answering(PurchaseAnswer::confirm, -1));
-        h.boot();
-        h.touchDonate();
-        h.runtime().advance(200);
-        h.touchDonate();  // answered "already initialised", store active: buys
-        h.runtime().advance(100);
-        EXPECT_EQ(h.store->purchasesAsked().size(), 1u);
-        h.runtime().advance(1500);  // the first start reports success
-        EXPECT_EQ(h.store->purchasesAsked().size(), 1u);
-        EXPECT_TRUE(h.ui().isReady());
-    }
     for (const char* platform : {"android", "ios"}) {
         SCOPED_TRACE(std::string("touches while the store sells, on ") + platform);
         DonationHarness h(platform, answering(PurchaseAnswer::confirm, -1));
