@@ -10,11 +10,9 @@ namespace terco {
 using content::PrayerStep;
 
 dataTerco::dataTerco(const TercoContext& context, dataTercoOptions options)
-    : context_(context), options_(std::move(options)) {}
+    : scope_(this, context.timers, context.audio), context_(context), options_(std::move(options)) {}
 
 dataTerco::~dataTerco() {
-    alive_.reset();
-    context_.timers.cancelOwnedBy(this);
     if (narration_) context_.audio.dispose(narration_);
 }
 
@@ -141,13 +139,7 @@ void dataTerco::audioPlay() {
     context_.audio.stop(narrationChannel);
     // Each call sets its own timer; each plays whatever step is current when
     // it fires, so a quick step forwards speaks the step the user is on.
-    std::weak_ptr<bool> alive = alive_;
-    context_.timers.after(
-        narrationDelayMs,
-        [this, alive] {
-            if (alive.lock()) playCurrentNarration();
-        },
-        this);
+    context_.timers.after(narrationDelayMs, [this] { playCurrentNarration(); }, this);
 }
 
 void dataTerco::playCurrentNarration() {
@@ -159,9 +151,9 @@ void dataTerco::playCurrentNarration() {
     engine::PlayOptions play;
     play.channel = narrationChannel;
     const engine::SoundId sound = narration_;
-    std::weak_ptr<bool> alive = alive_;
-    play.onComplete = [this, alive, sound](bool completed) {
-        if (alive.lock() && onNarradorFinished_) onNarradorFinished_(completed, sound);
+    play.owner = this;
+    play.onComplete = [this, sound](bool completed) {
+        if (onNarradorFinished_) onNarradorFinished_(completed, sound);
     };
     context_.audio.play(sound, play);
 }

@@ -16,6 +16,7 @@
 #include "content/chapletSequence.hpp"
 #include "content/scripture.hpp"
 #include "content/tercoContext.hpp"
+#include "engine/core/ownerScope.hpp"
 
 namespace terco {
 
@@ -77,6 +78,7 @@ private:
     bool ladainhaOn() const;
     void playCurrentNarration();
 
+    engine::OwnerScope scope_;  // first: cancels the delay and the completion last
     TercoContext context_;
     dataTercoOptions options_;
     NarradorFinished onNarradorFinished_;
@@ -85,8 +87,6 @@ private:
     int indexReinicio_ = 0;
     int dia_ = 2;
     engine::SoundId narration_ = 0;
-    // Completions can arrive after this object is gone; they check this first.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace terco

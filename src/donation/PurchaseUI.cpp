@@ -24,11 +24,10 @@ void anchorBottomRight(engine::DisplayObject& object) {
 }  // namespace
 
 PurchaseUI::PurchaseUI(AppState& state)
-    : state_(state),
+    : scope_(this, state.runtime),
+      state_(state),
       sheet_(state),
       wrapper_(state.runtime, [this](const engine::PurchaseSheetRequest& request) { sheet_.show(request); }) {}
-
-PurchaseUI::~PurchaseUI() { state_.runtime.cancelOwnedBy(this); }
 
 void PurchaseUI::createButtom(engine::Group& parent) {
     engine::Display& display = state_.runtime.display();

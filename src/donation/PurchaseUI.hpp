@@ -11,6 +11,7 @@
 
 #include "donation/purchase.hpp"
 #include "donation/storeSimulatorSheet.hpp"
+#include "engine/core/ownerScope.hpp"
 #include "engine/display/display.hpp"
 #include "engine/input/touchEvent.hpp"
 
@@ -21,7 +22,6 @@ struct AppState;
 class PurchaseUI {
 public:
     explicit PurchaseUI(AppState& state);
-    ~PurchaseUI();
     PurchaseUI(const PurchaseUI&) = delete;
     PurchaseUI& operator=(const PurchaseUI&) = delete;
 
@@ -58,6 +58,7 @@ private:
     void showProcessing(bool shown);
     bool onAndroid() const;
 
+    engine::OwnerScope scope_;  // first: cancels last
     AppState& state_;
     storeSimulatorSheet sheet_;  // before the wrapper, which hands it to the store
     purchase wrapper_;

@@ -23,9 +23,7 @@ std::string messageFor(const engine::Transaction& transaction) {
 }  // namespace
 
 purchase::purchase(engine::Runtime& runtime, engine::Store::PurchaseSheet sheet)
-    : runtime_(runtime), sheet_(std::move(sheet)) {}
-
-purchase::~purchase() { runtime_.cancelOwnedBy(this); }
+    : scope_(this, runtime), runtime_(runtime), sheet_(std::move(sheet)) {}
 
 void purchase::log(const std::string& line) { runtime_.log().line(line); }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ownerScope.hpp"
 #include "engine/store/store.hpp"
 
 namespace engine {
@@ -32,7 +33,6 @@ class purchase {
 public:
     // `sheet` shows the purchase screen for a store that has none of its own.
     explicit purchase(engine::Runtime& runtime, engine::Store::PurchaseSheet sheet = {});
-    ~purchase();
     purchase(const purchase&) = delete;
     purchase& operator=(const purchase&) = delete;
 
@@ -56,6 +56,7 @@ private:
     void later(std::function<void()> work);
     void log(const std::string& line);
 
+    engine::OwnerScope scope_;  // first: cancels last
     engine::Runtime& runtime_;
     engine::Store::PurchaseSheet sheet_;
     engine::Store* store_ = nullptr;

@@ -1,16 +1,17 @@
 #pragma once
 // A per-frame callback that can be started and stopped any number of times
-// and never outlives its holder: the destructor stops it.
+// and never outlives its holder: its listener belongs to the subscription,
+// whose scope removes it.
 #include <functional>
 
+#include "engine/core/ownerScope.hpp"
 #include "engine/motion/frameListeners.hpp"
 
 namespace terco {
 
 class frameSubscription {
 public:
-    explicit frameSubscription(engine::FrameListeners& frames) : frames_(frames) {}
-    ~frameSubscription() { stop(); }
+    explicit frameSubscription(engine::FrameListeners& frames) : scope_(this, frames), frames_(frames) {}
     frameSubscription(const frameSubscription&) = delete;
     frameSubscription& operator=(const frameSubscription&) = delete;
 
@@ -25,6 +26,7 @@ public:
     bool isRunning() const { return id_ != 0; }
 
 private:
+    engine::OwnerScope scope_;
     engine::FrameListeners& frames_;
     int id_ = 0;
 };

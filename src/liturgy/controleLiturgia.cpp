@@ -46,7 +46,7 @@ void setShown(const engine::Ref<engine::ImageObject>& object, bool shown) {
 }  // namespace
 
 controleLiturgia::controleLiturgia(engine::Runtime& runtime, const ScreenFrame& frame)
-    : runtime_(runtime), rowWidth_(frame.width - rowMargin) {}
+    : scope_(this, runtime), runtime_(runtime), rowWidth_(frame.width - rowMargin) {}
 
 controleLiturgia::~controleLiturgia() { remove(); }
 
@@ -106,7 +106,7 @@ std::unique_ptr<engine::Group> controleLiturgia::create(controleLiturgiaOptions 
 }
 
 void controleLiturgia::remove() {
-    runtime_.cancelOwnedBy(this);  // the reply on its way, with the rest
+    scope_.cancelAll();  // the reply on its way, with the rest
     pending_ = {};
     loading_ = false;
     if (engine::Group* panel = group_.get()) panel->removeSelf();

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/ownerScope.hpp"
 #include "engine/net/http.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/widget/scrollView.hpp"
@@ -96,6 +97,7 @@ private:
     void addReadingButton(const readingButton& button, std::size_t k);
     void openReading(std::size_t k);
 
+    engine::OwnerScope scope_;  // first: cancels last
     engine::Runtime& runtime_;
     double rowWidth_;
     controleLiturgiaOptions options_;

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "content/dataTerco.hpp"
+#include "engine/core/ownerScope.hpp"
 #include "engine/display/display.hpp"
 #include "engine/input/touchEvent.hpp"
 #include "engine/motion/timers.hpp"
@@ -142,6 +143,7 @@ private:
     void showClosingWord();
     void saveIndex(int index);
 
+    engine::OwnerScope scope_;  // first: cancels last
     AppState& state_;
     engine::Runtime& runtime_;
     const ChapletKind& kind_;

@@ -18,7 +18,8 @@ constexpr double versePanelX[] = {240, 850};
 
 prayerController::prayerController(AppState& state, const ChapletKind& kind, engine::Group& view,
                                    engine::PhysicsWorld& world)
-    : state_(state),
+    : scope_(this, state.runtime),
+      state_(state),
       runtime_(state.runtime),
       kind_(kind),
       view_(view),
@@ -32,9 +33,6 @@ prayerController::prayerController(AppState& state, const ChapletKind& kind, eng
 }
 
 prayerController::~prayerController() {
-    removeKeyHandler();
-    autoScroll_.stop();
-    runtime_.cancelOwnedBy(this);
     // A parchment left open must not leave the whole app gated off.
     if (gateClosedByUs_ && !state_.enableScreen) state_.enableScreen = true;
 }

@@ -242,6 +242,7 @@ TEST_F(Narration, EachCallPlaysOnceAndFreesThePreviousRecording) {
     world.timers.update(250);
     data->getTerco();
     data->audioPlay();  // stops the Creed: its handler hears "not completed"
+    world.audio.update(0);
     EXPECT_EQ(finished, std::vector<bool>{false});
     world.timers.update(500);
     ASSERT_EQ(world.audio.plays.size(), 2u);

@@ -1,11 +1,14 @@
 #pragma once
 // An audio player that plays nothing and remembers what it was asked. A test
 // ends a channel's sound with finish(), as the real mixer would at its end.
+// As with a real backend, completions wait for update() (finish() runs one),
+// never inside the call that ended the play.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio.hpp"
+#include "engine/audio/completionQueue.hpp"
 
 namespace terco::test {
 
@@ -29,7 +32,7 @@ public:
         if (!paths_.count(sound)) return 0;
         const int channel = options.channel == 0 ? 1 : options.channel;
         if (playing_.count(channel)) end(playing_.find(channel), false);
-        playing_[channel] = {sound, options.onComplete};
+        playing_[channel] = {sound, options.onComplete, options.owner};
         plays.push_back({paths_[sound], channel});
         return channel;
     }
@@ -47,11 +50,19 @@ public:
     bool isPlaying(int channel) const override { return playing_.count(channel) > 0; }
     bool isPaused(int) const override { return false; }
     double durationMs(engine::SoundId) const override { return 0; }
+    void cancelOwnedBy(const void* owner) override {
+        for (auto& [channel, playing] : playing_)
+            if (owner && playing.owner == owner) playing.onComplete = nullptr;
+        completions_.cancelOwnedBy(owner);
+    }
+    void update(double) override { completions_.deliver(); }
+    bool hasUndelivered() const override { return !completions_.empty(); }
 
     // The sound on `channel` reaches its end.
     void finish(int channel) {
         auto it = playing_.find(channel);
         if (it != playing_.end()) end(it, true);
+        update(0);
     }
     std::size_t loadedCount() const { return paths_.size(); }
 
@@ -64,6 +75,7 @@ private:
     struct Playing {
         engine::SoundId sound;
         std::function<void(bool)> onComplete;
+        const void* owner;
     };
 
     engine::SoundId load(const std::string& path) {
@@ -72,15 +84,14 @@ private:
         return next_++;
     }
     std::map<int, Playing>::iterator end(std::map<int, Playing>::iterator it, bool completed) {
-        auto callback = std::move(it->second.onComplete);
-        auto next = playing_.erase(it);
-        if (callback) callback(completed);
-        return next;
+        completions_.push(std::move(it->second.onComplete), completed, it->second.owner);
+        return playing_.erase(it);
     }
 
     std::map<engine::SoundId, std::string> paths_;
     std::map<int, Playing> playing_;
     engine::SoundId next_ = 1;
+    engine::CompletionQueue completions_;
 };
 
 }  // namespace terco::test

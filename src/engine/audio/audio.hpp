@@ -5,6 +5,8 @@
 // Completion callbacks are delivered on the main loop, never from the mixer's
 // thread. `completed` is true only when playback reached the end of the sound;
 // a stop, a replacement on the same channel or a disposal reports false.
+// A play may belong to an owner: once cancelOwnedBy(owner) has run, its
+// completion never runs (the sound itself plays on).
 #include <functional>
 #include <limits>
 #include <string>
@@ -18,6 +20,7 @@ struct PlayOptions {
     int loops = 0;       // extra repetitions; -1 loops forever
     int fadeInMs = 0;
     std::function<void(bool completed)> onComplete;
+    const void* owner = nullptr;
 };
 
 class Audio {
@@ -45,6 +48,8 @@ public:
     virtual bool isPaused(int channel) const = 0;
     // Length in milliseconds, 0 when unknown.
     virtual double durationMs(SoundId sound) const = 0;
+    // Drops the completions of the plays `owner` started, queued or to come.
+    virtual void cancelOwnedBy(const void* owner) = 0;
 
     // Called once per frame by the loop: delivers queued completions.
     virtual void update(double nowMs) { (void)nowMs; }

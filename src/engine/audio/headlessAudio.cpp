@@ -86,6 +86,7 @@ int HeadlessAudio::play(SoundId sound, const PlayOptions& options) {
     p.totalMs = options.loops < 0 ? forever : found->second.durationMs * (options.loops + 1);
     p.endMs = now() + p.totalMs;
     p.onComplete = options.onComplete;
+    p.owner = options.owner;
     at(channel).play = std::move(p);
 
     AudioEvent& event = record(AudioEvent::Kind::play, channel);
@@ -103,7 +104,7 @@ void HeadlessAudio::endPlay(int channel, bool completed) {
     event.sound = play->sound;
     event.path = pathOf(play->sound);
     event.completed = completed;
-    completions_.push(std::move(play->onComplete), completed);
+    completions_.push(std::move(play->onComplete), completed, play->owner);
     play.reset();
 }
 
@@ -189,6 +190,13 @@ double HeadlessAudio::nextEndMs() const {
     for (const Channel& channel : channels_)
         if (channel.play && !channel.play->paused) next = std::min(next, channel.play->endMs);
     return next;
+}
+
+void HeadlessAudio::cancelOwnedBy(const void* owner) {
+    if (!owner) return;
+    for (Channel& channel : channels_)
+        if (channel.play && channel.play->owner == owner) channel.play->onComplete = nullptr;
+    completions_.cancelOwnedBy(owner);
 }
 
 void HeadlessAudio::update(double nowMs) {

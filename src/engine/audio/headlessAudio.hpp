@@ -52,6 +52,7 @@ public:
     bool isPlaying(int channel) const override;
     bool isPaused(int channel) const override;
     double durationMs(SoundId sound) const override;
+    void cancelOwnedBy(const void* owner) override;
 
     void update(double nowMs) override;
     bool hasUndelivered() const override { return !completions_.empty(); }
@@ -76,6 +77,7 @@ private:
         double remainingMs = 0;  // while paused
         bool paused = false;
         CompletionQueue::Handler onComplete;
+        const void* owner = nullptr;
     };
     struct Channel {
         double volume = 1;

@@ -156,6 +156,7 @@ int SdlAudio::play(SoundId sound, const PlayOptions& options) {
     p.sound = sound;
     p.loops = options.loops;
     p.onComplete = options.onComplete;
+    p.owner = options.owner;
     const bool stream = !s.chunk;
     if (stream && !musicSlotBusy()) {
         p.music = startOnMusicSlot(channel, s.path, options);
@@ -226,7 +227,7 @@ void SdlAudio::endPlay(int channel, bool completed) {
     if (!play) return;
     if (!completed) haltMixer(*play, channel);
     releasePlay(*play);
-    completions_.push(std::move(play->onComplete), completed);
+    completions_.push(std::move(play->onComplete), completed, play->owner);
     play.reset();
 }
 
@@ -315,6 +316,13 @@ double SdlAudio::durationMs(SoundId sound) const {
     if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return 0;
     double bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8.0 * channels;
     return 1000.0 * found->second.chunk->alen / (bytesPerFrame * frequency);
+}
+
+void SdlAudio::cancelOwnedBy(const void* owner) {
+    if (!owner) return;
+    for (Channel& channel : channels_)
+        if (channel.play && channel.play->owner == owner) channel.play->onComplete = nullptr;
+    completions_.cancelOwnedBy(owner);
 }
 
 void SdlAudio::update(double nowMs) {

@@ -53,6 +53,7 @@ public:
     bool isPlaying(int channel) const override;
     bool isPaused(int channel) const override;
     double durationMs(SoundId sound) const override;
+    void cancelOwnedBy(const void* owner) override;
 
     void update(double nowMs) override;
     bool hasUndelivered() const override { return !completions_.empty(); }
@@ -71,6 +72,7 @@ private:
         int loops = 0;
         bool paused = false;
         CompletionQueue::Handler onComplete;
+        const void* owner = nullptr;
     };
     struct Channel {
         double volume = 1;

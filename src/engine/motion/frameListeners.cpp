@@ -11,7 +11,7 @@ int FrameListeners::add(Listener listener, const void* owner, IdleTest isIdle) {
 
 bool FrameListeners::remove(int id) { return listeners_.erase(id) > 0; }
 
-void FrameListeners::removeOwnedBy(const void* owner) {
+void FrameListeners::cancelOwnedBy(const void* owner) {
     if (!owner) return;
     std::erase_if(listeners_, [owner](const auto& entry) { return entry.second.owner == owner; });
 }

@@ -26,7 +26,7 @@ public:
     using IdleTest = std::function<bool()>;
     int add(Listener listener, const void* owner = nullptr, IdleTest isIdle = {});
     bool remove(int id);
-    void removeOwnedBy(const void* owner);
+    void cancelOwnedBy(const void* owner);
     std::size_t count() const { return listeners_.size(); }
     void run(const FrameEvent& event);
     // Some listener has work for the next frame: one without an idle test,

@@ -194,8 +194,9 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     stage_.addRemovalHook([this](DisplayObject* object) {
         transitions_.cancelTarget(object);
         timers_.cancelOwnedBy(object);
-        frames_.removeOwnedBy(object);
+        frames_.cancelOwnedBy(object);
         stage_.removeListenersOwnedBy(object);
+        if (audio_) audio_->cancelOwnedBy(object);
         if (http_) http_->cancelOwnedBy(object);
     });
     scenes_->setDestroyHook([this](Scene* scene) { cancelOwnedBy(scene); });
@@ -221,8 +222,9 @@ Runtime::~Runtime() {
 void Runtime::cancelOwnedBy(const void* owner) {
     timers_.cancelOwnedBy(owner);
     transitions_.cancelOwnedBy(owner);
-    frames_.removeOwnedBy(owner);
+    frames_.cancelOwnedBy(owner);
     stage_.removeListenersOwnedBy(owner);
+    if (audio_) audio_->cancelOwnedBy(owner);
     if (store_) store_->cancelOwnedBy(owner);
     if (http_) http_->cancelOwnedBy(owner);
 }

@@ -86,7 +86,9 @@ public:
     bool screenshot(const std::string& path);
 
     // Cancels everything that belongs to `owner`: timers, transitions, frame,
-    // key and stage-touch listeners, store listeners, HTTP requests.
+    // key and stage-touch listeners, audio completions, store listeners,
+    // HTTP requests. Owners hold an OwnerScope (engine/core/ownerScope.hpp)
+    // that calls this when they go.
     void cancelOwnedBy(const void* owner);
 
     bool quitRequested() const;

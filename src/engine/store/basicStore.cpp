@@ -20,17 +20,18 @@ std::string_view transactionStateName(TransactionState state) {
 }
 
 BasicStore::BasicStore(std::string name, Timers& queue, std::vector<ProductRecord> catalogue)
-    : alive_(std::make_shared<char>(0)), name_(std::move(name)), queue_(queue), catalogue_(std::move(catalogue)) {}
-
-BasicStore::~BasicStore() { queue_.cancelOwnedBy(this); }
+    : scope_(this, queue), name_(std::move(name)), queue_(queue), catalogue_(std::move(catalogue)) {}
 
 void BasicStore::post(double delayMs, std::function<void()> work, const void* owner) {
-    std::weak_ptr<void> alive = alive_;
-    queue_.after(
-        delayMs, [alive, work = std::move(work)] {
-            if (!alive.expired()) work();
+    const std::uint64_t serial = nextPost_++;
+    const TimerId timer = queue_.after(
+        delayMs,
+        [this, serial, work = std::move(work)] {
+            posted_.erase(serial);
+            work();
         },
-        owner ? owner : this);
+        this);
+    posted_[serial] = Posted{timer, owner ? owner : this};
 }
 
 void BasicStore::start(TransactionListener listener, const void* owner) {
@@ -168,6 +169,11 @@ void BasicStore::finishTransaction(const Transaction& transaction) {
 
 void BasicStore::cancelOwnedBy(const void* owner) {
     if (!owner) return;
+    std::erase_if(posted_, [&](const auto& entry) {
+        if (entry.second.owner != owner) return false;
+        queue_.cancel(entry.second.timer);
+        return true;
+    });
     if (listenerOwner_ == owner) {
         listener_ = nullptr;
         listenerOwner_ = nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ownerScope.hpp"
 #include "engine/motion/timers.hpp"
 #include "engine/store/store.hpp"
 
@@ -19,7 +20,6 @@ public:
     // `queue` delivers the events (the runtime's timers); `catalogue` holds
     // the products set up in this store.
     BasicStore(std::string name, Timers& queue, std::vector<ProductRecord> catalogue);
-    ~BasicStore() override;
 
     std::string name() const override { return name_; }
     void start(TransactionListener listener, const void* owner) override;
@@ -60,10 +60,12 @@ protected:
     void setCanLoadProducts(bool can) { canLoadProducts_ = can; }
     const ProductRecord* product(const std::string& productIdentifier) const;
     // Queues work on the runtime's timers, dropped with `owner` (the store
-    // itself when none is given) and never run once the store is gone.
+    // itself when none is given) and never run once the store is gone: the
+    // store owns every entry it queues, and knows whose work each one is.
     void post(double delayMs, std::function<void()> work, const void* owner = nullptr);
-    // True while the store object lives: for closures the store hands out.
-    std::weak_ptr<void> aliveToken() const { return alive_; }
+    // Closures the store hands out (a purchase sheet's answer) are guarded
+    // by its scope: they do nothing once the store is gone.
+    const OwnerScope& scope() const { return scope_; }
     std::vector<std::uint64_t> awaitingAnswer() const;
 
 private:
@@ -72,7 +74,12 @@ private:
     Transaction newTransaction(TransactionState state, const std::string& productIdentifier);
     void failAtOnce(const std::string& productIdentifier, const std::string& type, const std::string& text);
 
-    std::shared_ptr<void> alive_;
+    struct Posted {
+        TimerId timer;
+        const void* owner;
+    };
+
+    OwnerScope scope_;  // first: cancels last
     std::string name_;
     Timers& queue_;
     std::vector<ProductRecord> catalogue_;
@@ -87,6 +94,8 @@ private:
     // Product requests not answered yet, with their owners.
     std::map<std::uint64_t, const void*> loads_;
     std::uint64_t nextLoad_ = 1;
+    std::map<std::uint64_t, Posted> posted_;  // queued and not run yet, by serial
+    std::uint64_t nextPost_ = 1;
     std::vector<std::string> restorable_;
     int starts_ = 0;
     std::vector<std::string> purchases_, consumptions_;

@@ -35,10 +35,7 @@ void DesktopStoreSimulator::ask(std::uint64_t transactionId, const std::string& 
     PurchaseSheetRequest request;
     request.storeName = name();
     request.product = *sold;
-    std::weak_ptr<void> alive = aliveToken();
-    request.answer = [this, alive, transactionId](PurchaseAnswer answer) {
-        if (!alive.expired()) settle(transactionId, answer);
-    };
+    request.answer = scope().guard([this, transactionId](PurchaseAnswer answer) { settle(transactionId, answer); });
     PurchaseSheet sheet = sheet_;
     sheet(request);
 }

@@ -83,7 +83,7 @@ TEST(FrameListeners, WantFramesUnlessEveryListenerSaysItIsIdle) {
     int owner = 0;
     frames.add([](const FrameEvent&) {}, &owner);
     EXPECT_TRUE(frames.wantFrames()) << "a listener without an idle test always wants frames";
-    frames.removeOwnedBy(&owner);
+    frames.cancelOwnedBy(&owner);
     EXPECT_FALSE(frames.wantFrames());
 }
 

@@ -29,7 +29,7 @@ struct ChainHarness {
         runtime->frames().add([this](const engine::FrameEvent&) { world->step(); }, this);
     }
     ~ChainHarness() {
-        runtime->frames().removeOwnedBy(this);
+        runtime->frames().cancelOwnedBy(this);
         ui.reset();
     }
 
