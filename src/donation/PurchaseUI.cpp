@@ -1,6 +1,7 @@
 #include "donation/PurchaseUI.hpp"
 
 #include "donation/donationProduct.hpp"
+#include "engine/core/logText.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "shell/appState.hpp"
 
@@ -192,7 +193,8 @@ void PurchaseUI::refresh() {
 
 void PurchaseUI::setStatus(const std::string& text) {
     if (engine::TextObject* status = status_.get()) status->setText(text);
-    state_.runtime.log().line("Donate: " + text);
+    // The status may carry the store's own words (a product's title, an error).
+    state_.runtime.log().line("Donate: " + engine::oneLine(text));
 }
 
 void PurchaseUI::showProcessing(bool shown) {

@@ -1,5 +1,6 @@
 #include "donation/purchase.hpp"
 
+#include "engine/core/logText.hpp"
 #include "engine/runtime/runtime.hpp"
 
 namespace terco {
@@ -91,11 +92,12 @@ void purchase::checkStarted() {
 
 void purchase::onTransaction(const engine::TransactionEvent& event) {
     if (!event.transaction) {
-        log("Loja: evento " + event.name);
+        log("Loja: evento " + engine::oneLine(event.name));
         return;
     }
     const engine::Transaction& transaction = *event.transaction;
-    log("Loja: " + std::string(engine::transactionStateName(transaction.state)) + " " + transaction.productIdentifier);
+    log("Loja: " + std::string(engine::transactionStateName(transaction.state)) + " " +
+        engine::oneLine(transaction.productIdentifier));
     if (callbacks_.onPurchaseStateChange)
         callbacks_.onPurchaseStateChange(transaction.state, transaction, messageFor(transaction));
     if (transaction.state != engine::TransactionState::purchasing && store_) store_->finishTransaction(transaction);

@@ -5,6 +5,7 @@ list(APPEND ENGINE_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/core/decimal.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core/jsonNesting.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core/log.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/core/logText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/storage/storage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/storage/fileCalls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/storage/folderStorage.cpp

@@ -5,7 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "liturgy/fogoAnima.hpp"
+#include "engine/core/logText.hpp"
 #include "liturgy/liturgyDate.hpp"
+#include "liturgy/liturgyWords.hpp"
+#include "liturgy/replyFields.hpp"
 #include "ui/wiggle.hpp"
 
 namespace terco {
@@ -18,6 +21,13 @@ constexpr double handOverDistance = 10;  // a finger that moves further scrolls 
 constexpr double spinMs = 1000;
 constexpr double rowHeight = 215, rowY = 350, rowMargin = 80;
 constexpr double buttonSpacing = 250;
+// The title bar at the foot of the base: one line of the largest size that
+// holds the day's title, else two smaller lines, else two lines cut.
+constexpr double titleRoom = 620, titleY = 205;
+constexpr double titleSizes[] = {40, 36, 32};
+constexpr double twoLineSize = 27;
+constexpr double dateY = 158, dateSize = 28, dateRoom = 480;
+constexpr double noticeSize = 34, noticeMargin = 60;
 
 constexpr const char* baseImage = "assets/liturgia/liturgia_base.png";
 constexpr engine::TextAlign centred = engine::TextAlign::center;
@@ -68,16 +78,19 @@ engine::Group* controleLiturgia::readingButtonAt(std::size_t k) const {
 std::unique_ptr<engine::Group> controleLiturgia::create(controleLiturgiaOptions options) {
     remove();
     options_ = std::move(options);
+    idioma_ = options_.idioma;
     addDias_ = 0;
+    firstDay_.reset();
     engine::Display& display = runtime_.display();
     auto panel = std::make_unique<engine::Group>();
     panel->id = "liturgia";
     group_ = panel.get();
 
     engine::ImageObject* base = display.newImage(*panel, baseImage, 0, 0);
-    titulo_ = display.newText(*panel, {.text = liturgiaDiaria, .font = "systemBold", .fontSize = 40,
-                                       .width = base->width(), .align = centred, .color = white});
-    titulo_->y = 205;
+    (void)base;
+    titulo_ = display.newText(*panel, {.text = liturgiaDiaria, .font = "systemBold", .fontSize = titleSizes[0],
+                                       .width = titleRoom, .align = centred, .color = white});
+    titulo_->y = titleY;
     titulo_->id = "titulo";
     btnIniciar_ = addControl(*panel, "assets/liturgia/btn_liturgia.png", "btnIniciar", 25, 75, true,
                              [this] { onStart(); });
@@ -102,7 +115,94 @@ std::unique_ptr<engine::Group> controleLiturgia::create(controleLiturgiaOptions 
     flame->isVisible = false;
     vela_ = flame;
     buildRow(panel->numChildren());
+    engine::TextObject* date = display.newText(
+        *panel, {.text = "", .font = "system", .fontSize = dateSize, .width = dateRoom, .align = centred, .color = white});
+    date->id = "dia";
+    date->y = dateY;
+    date->isVisible = false;
+    dia_ = date;
+    listen(*date, [this] { backToFirstDay(); });
+    engine::TextObject* notice =
+        display.newText(*panel, {.text = "", .font = "systemBold", .fontSize = noticeSize,
+                                 .width = rowWidth_ - 2 * noticeMargin, .align = centred, .color = white});
+    notice->id = "aviso";
+    notice->x = rowMargin;
+    notice->y = rowY;
+    notice->isVisible = false;
+    aviso_ = notice;
+    listen(*notice, [this] { retry(); });
     return panel;
+}
+
+void controleLiturgia::setLanguage(int idioma) {
+    idioma_ = idioma;
+    if (engine::TextObject* date = dia_.get(); date && date->isVisible) showDate();
+}
+
+std::optional<engine::LocalTime> controleLiturgia::shownDay() const {
+    if (!firstDay_) return std::nullopt;
+    return daysFrom(*firstDay_, addDias_);
+}
+
+// The date of the day shown; a touch on it goes back to the first day
+// while another is shown.
+void controleLiturgia::showDate() {
+    engine::TextObject* date = dia_.get();
+    const std::optional<engine::LocalTime> day = shownDay();
+    if (!date || !day) return;
+    std::string text = longDate(*day, idioma_);
+    if (addDias_ != 0) text += "  ·  " + std::string(wordsFor(idioma_).backToToday);
+    date->setSize(dateSize);
+    date->setText(text);
+    while (date->lines().lines.size() > 1 && date->size() > 18) date->setSize(date->size() - 2);
+    date->isVisible = true;
+}
+
+void controleLiturgia::showTitle(const std::string& text) {
+    engine::TextObject* title = titulo_.get();
+    if (!title) return;
+    title->setText(text);
+    for (double size : titleSizes) {
+        title->setSize(size);
+        if (title->lines().lines.size() <= 1) return;
+    }
+    title->setSize(twoLineSize);
+    if (title->lines().lines.size() <= 2) return;
+    // Cut what two lines cannot hold, at a character, with its mark.
+    std::size_t keep = 0, over = text.size();
+    while (over - keep > 1) {
+        const std::size_t middle = (keep + over) / 2;
+        title->setText(utf8Prefix(text, middle) + "…");
+        if (title->lines().lines.size() <= 2) keep = middle;
+        else over = middle;
+    }
+    title->setText(utf8Prefix(text, keep) + "…");
+}
+
+void controleLiturgia::backToFirstDay() {
+    if (addDias_ == 0 || loading_) return;
+    stepDay(-addDias_);
+}
+
+void controleLiturgia::retry() {
+    if (loading_) return;
+    stepDay(0);
+}
+
+// What went wrong, in the panel's language, where the readings would be;
+// the service's own word when it gave one in the panel's language.
+void controleLiturgia::showProblem(const liturgyReply& reply) {
+    engine::TextObject* notice = aviso_.get();
+    if (!notice || reply.problem == replyProblem::none) return;
+    const liturgyWords& words = wordsFor(idioma_);
+    std::string what = reply.problem == replyProblem::noConnection ? words.noConnection : words.noLiturgy;
+    if (reply.problem == replyProblem::noLiturgy && reply.serviceMessage && idioma_ == 1) {
+        what = *reply.serviceMessage;
+        for (char& c : what)
+            if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    }
+    notice->setText(what + "\n" + words.tryAgain);
+    notice->isVisible = true;
 }
 
 void controleLiturgia::remove() {
@@ -193,6 +293,7 @@ void controleLiturgia::onClose() {
     if (options_.onSelectedLiturgia) options_.onSelectedLiturgia(-1, {});
     reset();
     addDias_ = 0;
+    firstDay_.reset();
 }
 
 void controleLiturgia::request() {
@@ -202,9 +303,11 @@ void controleLiturgia::request() {
         spinner->isVisible = true;
         spin();
     }
-    const engine::LocalTime day = targetDate(runtime_.device().localTime(), addDias_);
+    if (!firstDay_) firstDay_ = firstLiturgyDay(runtime_.device().localTime());
+    const engine::LocalTime day = daysFrom(*firstDay_, addDias_);
+    showDate();
     const std::string url = liturgyRequestUrl(runtime_.options().liturgyUrl, day);
-    runtime_.log().line("Requisição: " + url);
+    runtime_.log().line("Requisição: " + engine::oneLine(url));
     pending_ = runtime_.http().get(url, [this](const engine::HttpResponse& response) { onReply(response); }, this);
 }
 
@@ -233,20 +336,23 @@ void controleLiturgia::onReply(const engine::HttpResponse& response) {
     liturgyReply reply = readReply(response);
     for (const std::string& line : reply.log) runtime_.log().line(line);
     loading_ = false;
-    // After a failed request the panel offers nothing until it is built anew.
-    if (reply.transportError) return;
+    // Whatever came, the panel keeps its arrows and its close button; a
+    // failure says so where the readings would be, in a touch that asks again.
     for (auto* control : {&btnIniciado_, &next_, &prior_}) setShown(*control, true);
+    showProblem(reply);
+    if (reply.transportError) return;
     if (engine::Group* flame = vela_.get()) flame->isVisible = true;
     if (reply.candle) showCandle(*reply.candle);
     if (reply.data) data_ = std::move(reply.data);
-    if (reply.title)
-        if (engine::TextObject* title = titulo_.get()) title->setText(*reply.title);
+    if (reply.title) showTitle(*reply.title);
     buttons_ = std::move(reply.buttons);
     for (std::size_t k = 0; k < buttons_.size(); ++k) addReadingButton(buttons_[k], k);
 }
 
 void controleLiturgia::reset() {
-    if (engine::TextObject* title = titulo_.get()) title->setText(liturgiaDiaria);
+    showTitle(liturgiaDiaria);
+    if (engine::TextObject* notice = aviso_.get()) notice->isVisible = false;
+    if (engine::TextObject* date = dia_.get()) date->isVisible = false;
     setShown(btnIniciar_, true);
     setShown(btnIniciado_, false);
     setShown(progress_, false);

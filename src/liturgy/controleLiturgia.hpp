@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ struct controleLiturgiaOptions {
     // -1: the loaded panel was closed; 1 to 5: a reading button was
     // released and its forms are in the list (never empty).
     std::function<void(int id, const readingList& leituras)> onSelectedLiturgia;
+    int idioma = 1;  // the language of the panel's own words
 };
 
 class controleLiturgia {
@@ -56,7 +58,12 @@ public:
     // What the close button does, once the day is loaded.
     void close();
 
+    // The panel's own words follow the language chosen on the home screen.
+    void setLanguage(int idioma);
+
     int addDias() const { return addDias_; }
+    // The day shown or asked for; none before the first request.
+    std::optional<engine::LocalTime> shownDay() const;
     bool loading() const { return loading_; }
     // The last reply that decoded as JSON; nullptr before the first.
     const nlohmann::json* data() const { return data_.get(); }
@@ -64,6 +71,10 @@ public:
     // What tests and the home scene look at; nullptr when not built.
     engine::Group* group() const { return group_.get(); }
     engine::TextObject* titulo() const { return titulo_.get(); }
+    // The date of the day shown, with the way back to the first day.
+    engine::TextObject* dia() const { return dia_.get(); }
+    // What went wrong with the last request, in a touch that asks again.
+    engine::TextObject* aviso() const { return aviso_.get(); }
     engine::ImageObject* btnIniciar() const { return btnIniciar_.get(); }
     engine::ImageObject* btnIniciado() const { return btnIniciado_.get(); }
     engine::ImageObject* progress() const { return progress_.get(); }
@@ -87,6 +98,11 @@ private:
     void listen(engine::DisplayObject& control, Action act);
     bool onControlTouch(engine::DisplayObject& control, const Action& act, engine::TouchEvent& event);
     void stepDay(int step);
+    void backToFirstDay();
+    void retry();
+    void showDate();
+    void showProblem(const liturgyReply& reply);
+    void showTitle(const std::string& text);
     void onStart();
     void onClose();
     void onReply(const engine::HttpResponse& response);
@@ -102,13 +118,17 @@ private:
     double rowWidth_;
     controleLiturgiaOptions options_;
     int addDias_ = 0;
+    int idioma_ = 1;
+    // The day the arrows step from, fixed by the first request after the
+    // panel is built or closed: browsing past Saturday 16:00 moves nothing.
+    std::optional<engine::LocalTime> firstDay_;
     bool loading_ = false;
     std::shared_ptr<const nlohmann::json> data_;
     std::vector<readingButton> buttons_;
     engine::HttpRequestId pending_;
 
     engine::Ref<engine::Group> group_;
-    engine::Ref<engine::TextObject> titulo_;
+    engine::Ref<engine::TextObject> titulo_, dia_, aviso_;
     engine::Ref<engine::ImageObject> btnIniciar_, btnIniciado_, progress_, prior_, next_;
     std::map<std::string, engine::Ref<engine::ImageObject>> velas_;
     engine::Ref<engine::Group> vela_;

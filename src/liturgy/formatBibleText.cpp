@@ -1,13 +1,17 @@
 #include "liturgy/formatBibleText.hpp"
 
+#include <optional>
 #include <string_view>
 
 namespace terco {
 
 namespace {
 
+constexpr std::size_t maxVerseDigits = 3;  // a longer run is a year or a count, not a verse
+
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || isAsciiUpper(c); }
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 std::string_view trimmed(std::string_view text) {
@@ -16,11 +20,63 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-bool isNumber(std::string_view word) {
-    if (word.empty()) return false;
-    for (char c : word)
-        if (!isDigit(c)) return false;
-    return true;
+// A two-byte Latin letter (U+00C0 to U+024F, without × and ÷) at `at`:
+// 0 when none, else 1 for a capital and 2 for a small one.
+int latinLetterAt(std::string_view text, std::size_t at) {
+    if (at + 1 >= text.size()) return 0;
+    const unsigned lead = static_cast<unsigned char>(text[at]);
+    const unsigned next = static_cast<unsigned char>(text[at + 1]);
+    if (lead < 0xC3 || lead > 0xC9 || (next & 0xC0) != 0x80) return 0;
+    const unsigned codePoint = ((lead & 0x1F) << 6) | (next & 0x3F);
+    if (codePoint == 0xD7 || codePoint == 0xF7) return 0;
+    return codePoint < 0xDF ? 1 : 2;
+}
+
+bool letterAt(std::string_view text, std::size_t at) {
+    return at < text.size() && (isAsciiLetter(text[at]) || latinLetterAt(text, at) > 0);
+}
+bool capitalAt(std::string_view text, std::size_t at) {
+    return at < text.size() && (isAsciiUpper(text[at]) || latinLetterAt(text, at) == 1);
+}
+
+// Opening marks that may stand between a verse number and its first word.
+std::size_t openingMarkAt(std::string_view text, std::size_t at) {
+    for (std::string_view mark : {"\"", "'", "(", "\u201C", "\u2018", "\u00AB"})
+        if (text.substr(at, mark.size()) == mark) return mark.size();
+    return 0;
+}
+
+struct verse {
+    std::size_t numberEnd;  // after the digits and a part letter ("31a")
+    std::size_t wordStart;  // where the verse's own text begins
+};
+
+// The verse number whose first digit is at `at`, if it is one: a few
+// digits, maybe a part letter, then the verse's first word, either glued on
+// ("5Jesus", "31aDeus", "68\"Bendito") or after white space and starting
+// with a capital ("27 E"), so that "40 dias" stays a count.
+std::optional<verse> verseAt(std::string_view text, std::size_t at) {
+    std::size_t digitsEnd = at;
+    while (digitsEnd < text.size() && isDigit(text[digitsEnd])) ++digitsEnd;
+    if (digitsEnd - at > maxVerseDigits) return std::nullopt;
+    std::size_t numberEnd = digitsEnd;
+    if (numberEnd < text.size() && text[numberEnd] >= 'a' && text[numberEnd] <= 'e' && capitalAt(text, numberEnd + 1))
+        ++numberEnd;
+    std::size_t word = numberEnd;
+    while (word < text.size() && isSpace(text[word])) ++word;
+    if (word == numberEnd) {
+        const std::size_t mark = openingMarkAt(text, word);
+        return letterAt(text, word + mark) ? std::optional(verse{numberEnd, word}) : std::nullopt;
+    }
+    return capitalAt(text, word) ? std::optional(verse{numberEnd, word}) : std::nullopt;
+}
+
+// A verse number as readingLines takes it: digits and maybe a part letter.
+bool isVerseNumber(std::string_view word) {
+    std::size_t digits = 0;
+    while (digits < word.size() && isDigit(word[digits])) ++digits;
+    if (digits == 0) return false;
+    return digits == word.size() || (digits + 1 == word.size() && word[digits] >= 'a' && word[digits] <= 'e');
 }
 
 }  // namespace
@@ -28,28 +84,20 @@ bool isNumber(std::string_view word) {
 std::string formatBibleText(const std::string& texto) {
     std::string out;
     out.reserve(texto.size() + texto.size() / 16);
-    const std::size_t n = texto.size();
+    const std::string_view text = texto;
     std::size_t i = 0;
-    while (i < n) {
-        const char c = texto[i];
-        // A digit before the run would make the run part of a longer number
-        // that starts a line: such a number is left whole.
-        if (c != '\n' && !isDigit(c) && i + 1 < n && isDigit(texto[i + 1])) {
-            std::size_t digitsEnd = i + 1;
-            while (digitsEnd < n && isDigit(texto[digitsEnd])) ++digitsEnd;
-            std::size_t letter = digitsEnd;
-            while (letter < n && isSpace(texto[letter])) ++letter;
-            if (letter < n && isAsciiLetter(texto[letter])) {
-                out += c;
-                out += '\n';
-                out.append(texto, i + 1, digitsEnd - i - 1);
+    while (i < text.size()) {
+        const bool startsRun = isDigit(text[i]) && (i == 0 || !isDigit(text[i - 1]));
+        if (startsRun) {
+            if (std::optional<verse> v = verseAt(text, i)) {
+                if (!out.empty() && out.back() != '\n') out += '\n';
+                out.append(text.substr(i, v->numberEnd - i));
                 out += ' ';
-                out += texto[letter];
-                i = letter + 1;
+                i = v->wordStart;
                 continue;
             }
         }
-        out += c;
+        out += text[i];
         ++i;
     }
     return out;
@@ -69,7 +117,7 @@ std::vector<readingLine> readingLines(const std::string& formatted) {
         const std::string_view word = line.substr(0, space == std::string_view::npos ? line.size() : space + 1);
         if (trimmed(word) == "Refrão:") {
             lines.push_back({"", std::string(line), lineStyle::refrain});
-        } else if (isNumber(trimmed(word)) && space != std::string_view::npos) {
+        } else if (isVerseNumber(trimmed(word)) && space != std::string_view::npos) {
             lines.push_back({std::string(word), std::string(word.size(), ' ') + std::string(line.substr(space)),
                              lineStyle::normal});
         } else {

@@ -9,11 +9,12 @@
 
 namespace terco {
 
-// Puts a line break before, and one space after, every verse number that
-// follows a character other than a line break and runs up to a letter
-// (white space between them becomes that one space). A number at the start
-// of the text or of a line stays as it is, whatever its length: nothing
-// tells it from the text's own numbers.
+// Puts every verse number at the start of a line of its own, followed by
+// one space: a run of one to three digits, maybe with a part letter
+// ("31a"), glued to the verse's first word ("5Jesus", "15o", "68\"Bendito")
+// or before a capital after white space ("27 E"). A number before a small
+// word after a space ("40 dias") or of four digits and more is the text's
+// own and stays where it is.
 std::string formatBibleText(const std::string& texto);
 
 enum class lineStyle { normal, refrain };
@@ -25,8 +26,8 @@ struct readingLine {
 };
 
 // The drawn lines of a formatted text: blank lines are left out; "Refrão:"
-// starts a bold line without a number; a first word that is a number and
-// is followed by a space is the verse number. Any other line, a lone
+// starts a bold line without a number; a first word that is a verse number
+// (digits, maybe a part letter) and is followed by a space is drawn apart. Any other line, a lone
 // number included, is drawn whole.
 std::vector<readingLine> readingLines(const std::string& formatted);
 

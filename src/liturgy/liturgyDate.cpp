@@ -10,10 +10,17 @@ constexpr int saturday = 7;
 constexpr int sundayFromHour = 16;
 }  // namespace
 
-engine::LocalTime targetDate(const engine::LocalTime& now, int addDias) {
-    if (addDias != 0) return engine::plusSeconds(now, static_cast<std::int64_t>(addDias) * secondsPerDay);
-    if (now.weekday == saturday && now.hour >= sundayFromHour) return engine::plusSeconds(now, secondsPerDay);
+engine::LocalTime firstLiturgyDay(const engine::LocalTime& now) {
+    if (now.weekday == saturday && now.hour >= sundayFromHour) return daysFrom(now, 1);
     return now;
+}
+
+engine::LocalTime daysFrom(const engine::LocalTime& day, int days) {
+    return engine::plusSeconds(day, static_cast<std::int64_t>(days) * secondsPerDay);
+}
+
+engine::LocalTime targetDate(const engine::LocalTime& now, int addDias) {
+    return daysFrom(firstLiturgyDay(now), addDias);
 }
 
 std::string liturgyRequestUrl(const std::string& base, const engine::LocalTime& date) {

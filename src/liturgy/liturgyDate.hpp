@@ -8,9 +8,12 @@ namespace terco {
 
 inline constexpr const char* defaultLiturgyUrl = "https://liturgia.up.railway.app";
 
-// The day shown for `addDias` days from `now`. With no offset, from Saturday
-// 16:00 on it is the Sunday: the evening Mass of Saturday is the Sunday's.
-// An offset counts whole days from now, without that rule.
+// The day the panel opens on: today, or from Saturday 16:00 on the Sunday,
+// since the evening Mass of Saturday is the Sunday's.
+engine::LocalTime firstLiturgyDay(const engine::LocalTime& now);
+// `days` whole days from `day` (back when negative).
+engine::LocalTime daysFrom(const engine::LocalTime& day, int days);
+// The day `addDias` steps of the arrows from the day the panel opens on.
 engine::LocalTime targetDate(const engine::LocalTime& now, int addDias);
 
 // base + "/v2/?dia=D&mes=M&ano=Y" in plain decimals ("dia=5&mes=3"); a

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/logText.hpp"
 #include "liturgy/replyFields.hpp"
 
 namespace terco {
@@ -11,6 +12,7 @@ namespace {
 using json = nlohmann::json;
 
 constexpr std::size_t quotedBytes = 80;  // of outside text quoted in a log line
+constexpr std::size_t maxPrayers = 20;   // oracoes.extras: the Vigil has eight
 // A day has at most some fifteen texts and three forms of one; a reply that
 // claims more than these is cut, so that it cannot bury the home screen
 // under buttons or the parchment under numbered circles.
@@ -35,8 +37,10 @@ std::optional<std::string> stringOf(const json* value) {
 }
 
 std::string inQuotes(const std::string& text) {
-    const std::string cut = utf8Prefix(text, quotedBytes);
-    return "\"" + cut + (cut.size() < text.size() ? "...\"" : "\"");
+    std::string quoted(1, '"');
+    quoted += engine::oneLine(text, quotedBytes);
+    quoted += '"';
+    return quoted;
 }
 
 // Reads one reply; the fields that do not have the type the app reads are
@@ -50,13 +54,17 @@ public:
         const json* leituras = typed(reply, "leituras", "", json::value_t::object);
         if (!leituras) {
             std::string line = "Resposta sem leituras";
-            if (auto erro = stringOf(member(reply, "erro"))) line += ": " + inQuotes(*erro);
+            out_.problem = replyProblem::noLiturgy;
+            if (auto erro = stringOf(member(reply, "erro"))) {
+                line += ": " + inQuotes(*erro);
+                out_.serviceMessage = field(*erro, messageBytes, "erro");
+            }
             out_.log.push_back(line);
             return;
         }
         if (const json* liturgia = member(reply, "liturgia")) {
             if (liturgia->is_string())
-                out_.title = cutTitle(liturgia->get<std::string>());
+                out_.title = field(liturgia->get<std::string>(), headingBytes, "liturgia");
             else
                 invalid("liturgia");
         }
@@ -64,6 +72,13 @@ public:
         if (const json* oracoes = typed(reply, "oracoes", "", json::value_t::object)) readPrayers(*oracoes);
         if (dropped_ > 0)
             out_.log.push_back(std::to_string(dropped_) + " textos ignorados: mais de " + std::to_string(maxButtons));
+    }
+
+    // An outside field cut to what its use needs, with one line when it is.
+    std::string field(const std::string& text, std::size_t maxBytes, const std::string& path) {
+        if (text.size() > maxBytes)
+            out_.log.push_back("Campo cortado: " + path + " (" + std::to_string(text.size()) + " bytes)");
+        return bounded(text, maxBytes);
     }
 
 private:
@@ -132,13 +147,21 @@ private:
                 continue;
             }
             const std::string at = "leituras.extras[" + std::to_string(i) + "]";
-            const std::string titulo = stringOf(typed(entry, "titulo", at + ".", json::value_t::string)).value_or("");
+            const std::string titulo =
+                field(stringOf(typed(entry, "titulo", at + ".", json::value_t::string)).value_or(""), headingBytes,
+                      at + ".titulo");
+            const std::string referencia =
+                field(stringOf(typed(entry, "referencia", at + ".", json::value_t::string)).value_or(""),
+                      headingBytes, at + ".referencia");
             const std::optional<std::string> tipo = stringOf(typed(entry, "tipo", at + ".", json::value_t::string));
             const std::string label = tipo ? extraLabel(*tipo) : "*";
-            const std::string caption = !tipo || label.empty() ? firstWord(titulo) : "";
+            const std::string caption = !tipo || label.empty() ? bounded(firstWord(titulo), captionBytes) : "";
             readingList own;
-            if (auto texto = stringOf(member(entry, "texto")))
-                own.push_back({*texto, titulo.empty() ? std::nullopt : std::optional(titulo), "", ""});
+            if (auto texto = stringOf(member(entry, "texto"))) {
+                const reference split = splitReference(referencia);
+                own.push_back({*texto, titulo.empty() ? std::nullopt : std::optional(titulo), split.livro,
+                               split.versiculos});
+            }
             else
                 out_.log.push_back("Texto extra sem texto: " + at);
             add(5, extraIconKind(titulo), label, std::move(own), caption);
@@ -147,6 +170,8 @@ private:
             out_.log.push_back(std::to_string(unreadable) + " entradas inválidas ignoradas em leituras.extras");
     }
 
+    // The Mass's own three, then the day's further prayers (the Vigil's
+    // blessing of the fire among them), each card named by its caption.
     void readPrayers(const json& oracoes) {
         struct prayer {
             const char* key;
@@ -157,7 +182,25 @@ private:
             {"coleta", "coleta", "Coleta"}, {"oferendas", "oferenda", "Oferendas"}, {"comunhao", "comunhao", "Comunhão"}};
         for (const prayer& p : prayers)
             if (const json* text = typed(oracoes, p.key, "oracoes.", json::value_t::string))
-                add(5, p.iconKind, prayerLabel, {{text->get<std::string>(), std::string(p.titulo), "", ""}});
+                add(5, p.iconKind, prayerLabel, {{text->get<std::string>(), std::string(p.titulo), "", ""}}, p.titulo);
+        const json* extras = typed(oracoes, "extras", "oracoes.", json::value_t::array);
+        if (!extras) return;
+        std::size_t unreadable = 0, kept = 0;
+        for (std::size_t i = 0; i < extras->size(); ++i) {
+            const json& entry = (*extras)[i];
+            const std::string at = "oracoes.extras[" + std::to_string(i) + "]";
+            const std::optional<std::string> texto = stringOf(member(entry, "texto"));
+            if (!texto || kept == maxPrayers) {
+                ++unreadable;
+                continue;
+            }
+            ++kept;
+            const std::string titulo = field(stringOf(member(entry, "titulo")).value_or(""), headingBytes, at + ".titulo");
+            add(5, "coleta", prayerLabel, {{*texto, titulo.empty() ? std::nullopt : std::optional(titulo), "", ""}},
+                bounded(titulo, captionBytes));
+        }
+        if (unreadable > 0)
+            out_.log.push_back(std::to_string(unreadable) + " orações ignoradas em oracoes.extras");
     }
 
     liturgyReply& out_;
@@ -185,17 +228,20 @@ liturgyReply readReply(const engine::HttpResponse& response) {
     liturgyReply out;
     if (!response.ok) {
         out.transportError = true;
-        out.log.push_back("Erro de conexão: " + response.error);
+        out.problem = replyProblem::noConnection;
+        out.log.push_back("Erro de conexão: " + engine::oneLine(response.error));
         return out;
     }
     out.log.push_back("Requisição concluída!");
     if (response.body.empty()) {
         out.log.push_back("Resposta vazia");
+        out.problem = replyProblem::noLiturgy;
         return out;
     }
     auto decoded = std::make_shared<json>(json::parse(response.body, nullptr, false));
     if (decoded->is_discarded()) {
         out.log.push_back("Erro ao decodificar JSON");
+        out.problem = replyProblem::noLiturgy;
         return out;
     }
     replyReader(out).read(*decoded);

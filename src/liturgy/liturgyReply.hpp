@@ -26,11 +26,21 @@ struct readingButton {
     readingList own;
 };
 
+// What went wrong, for the panel's short line.
+enum class replyProblem {
+    none,
+    noConnection,  // no reply came
+    noLiturgy,     // a reply without readings: none for the day, or not one the app can read
+};
+
 struct liturgyReply {
-    bool transportError = false;  // no reply came: the panel offers no control
+    bool transportError = false;  // no reply came
+    replyProblem problem = replyProblem::none;
+    // The service's own word on a reply without readings ("erro"), bounded.
+    std::optional<std::string> serviceMessage;
     std::vector<std::string> log;  // console lines, in order
     std::optional<std::string> candle;  // the candle to show alone; none: the candles stay
-    std::optional<std::string> title;   // none: the title stays
+    std::optional<std::string> title;   // the day's title, bounded; none: the title stays
     std::vector<readingButton> buttons;
     // The decoded reply, kept whole until the next one; none: keep the last.
     std::shared_ptr<const nlohmann::json> data;

@@ -12,6 +12,7 @@ namespace {
 constexpr double margin = 70;  // left edge of the text box; the box is the paper less two margins
 constexpr double titleSize = 65, titleY = 140, titleGap = 75;
 constexpr double referenceSize = 60, referenceY = 50;
+constexpr double referenceLine = 70;  // one line of the reference; a longer one pushes the text down
 constexpr double textSize = 60, numberSize = 40, textY = 100;
 constexpr double choiceRadius = 50, choiceSpacing = 120, choiceAbovePaper = 80, choiceNumberSize = 60;
 constexpr double centreY = 960;        // where callers put the root
@@ -21,6 +22,20 @@ constexpr double choiceClearance = 10;  // between a circle and the top of the s
 constexpr std::size_t maxShownBytes = 64 * 1024;
 const engine::Color black{0, 0, 0, 1}, referenceRed{1, 0.1, 0, 1}, numberRed{1, 0, 0, 1};
 const engine::Color choiceBlue = engine::Color::rgb255(70, 130, 180);
+const engine::Color chosenGold = engine::Color::rgb255(196, 150, 48);
+constexpr double chosenRing = 6, formNameSize = 40, formNameGap = 30;
+
+// What sets a form apart, for its name beside the circles: the words in
+// brackets of its reference ("Forma Longa"), else the reference itself
+// (a psalm's "Sl 32(33)").
+std::string formName(const readingRecord& record) {
+    const std::string& verses = record.versiculos;
+    const std::size_t open = verses.rfind('(');
+    if (open != std::string::npos && !verses.empty() && verses.back() == ')' &&
+        verses.find_first_not_of("0123456789", open + 1) < verses.size() - 1)
+        return verses.substr(open + 1, verses.size() - open - 2);
+    return record.livro.empty() ? verses : record.livro + " " + verses;
+}
 
 }  // namespace
 
@@ -38,6 +53,8 @@ engine::Group* pergaminhoHtml::show(engine::Group& parent, readingList leituras)
     }
     leituras_ = std::move(leituras);
     current_ = 0;
+    choices_.clear();
+    formName_.reset();
     engine::Group* root = panel_.show(parent);
     if (root && leituras_.size() > 1) addChoices();
     return root;
@@ -46,7 +63,23 @@ engine::Group* pergaminhoHtml::show(engine::Group& parent, readingList leituras)
 void pergaminhoHtml::choose(std::size_t i) {
     if (i < 1 || i > leituras_.size() || !panel_.isOpen()) return;
     current_ = i - 1;
+    markChoice();
     panel_.rebuildContent();
+}
+
+// The circle of the form shown is gold and ringed, and the form's name
+// stands after the last circle.
+void pergaminhoHtml::markChoice() {
+    for (std::size_t i = 0; i < choices_.size(); ++i) {
+        engine::CircleShape* circle = choices_[i].get();
+        if (!circle) continue;
+        const bool chosen = i == current_;
+        circle->fill = chosen ? chosenGold : choiceBlue;
+        circle->stroke = {1, 1, 1, 1};
+        circle->strokeWidth = chosen ? chosenRing : 0;
+    }
+    if (engine::TextObject* name = formName_.get())
+        name->setText(current_ < leituras_.size() ? bounded(formName(leituras_[current_]), headingBytes) : "");
 }
 
 void pergaminhoHtml::addChoices() {
@@ -65,6 +98,7 @@ void pergaminhoHtml::addChoices() {
         choice->y = y;
         engine::CircleShape* circle = display.newCircle(*choice, 0, 0, choiceRadius);
         circle->fill = choiceBlue;
+        choices_.push_back(circle);
         display.newText(*choice, {.text = std::to_string(i), .font = "systemBold", .fontSize = choiceNumberSize,
                                   .align = engine::TextAlign::center, .color = {1, 1, 1, 1}});
         choice->addTouchListener([this, i](engine::TouchEvent& event) {
@@ -72,6 +106,25 @@ void pergaminhoHtml::addChoices() {
             return true;
         });
     }
+    const double nameX = left + choiceSpacing * static_cast<double>(leituras_.size() - 1) + choiceRadius + formNameGap;
+    engine::TextObject* name =
+        display.newText(*overlay, {.text = "", .font = "systemBold", .fontSize = formNameSize,
+                                   .width = panel_.paperWidth() / 2 - nameX, .align = engine::TextAlign::left,
+                                   .color = {1, 1, 1, 1}});
+    name->id = "nomeDaForma";
+    name->anchorX = 0;
+    name->x = nameX;
+    name->y = y;
+    formName_ = name;
+    markChoice();
+}
+
+// A heading of the reply cut to what the paper can show, with one line
+// when it was longer: laying out a megabyte would hold the screen.
+std::string pergaminhoHtml::shownField(const std::string& text, const char* what) {
+    if (text.size() > headingBytes)
+        runtime_.log().line(std::string("Cortado para a tela: ") + what + " (" + std::to_string(text.size()) + " bytes)");
+    return bounded(text, headingBytes);
 }
 
 void pergaminhoHtml::buildContent(engine::ScrollView& view, double paperWidth) {
@@ -83,7 +136,7 @@ void pergaminhoHtml::buildContent(engine::ScrollView& view, double paperWidth) {
 
     double titleBlock = 0;
     if (record.titulo) {
-        engine::TextObject* title = display.newText(content, {.text = *record.titulo, .font = "systemBold",
+        engine::TextObject* title = display.newText(content, {.text = shownField(*record.titulo, "título"), .font = "systemBold",
                                                               .fontSize = titleSize, .width = boxWidth,
                                                               .align = engine::TextAlign::center, .color = black});
         title->x = paperWidth / 2;
@@ -91,10 +144,13 @@ void pergaminhoHtml::buildContent(engine::ScrollView& view, double paperWidth) {
         titleBlock = title->height() + titleGap;
     }
     engine::TextObject* reference =
-        display.newText(content, {.text = record.livro + " " + record.versiculos, .font = "systemBold",
-                                  .fontSize = referenceSize, .align = engine::TextAlign::center, .color = referenceRed});
+        display.newText(content, {.text = shownField(record.livro + " " + record.versiculos, "referência"),
+                                  .font = "systemBold", .fontSize = referenceSize, .width = boxWidth,
+                                  .align = engine::TextAlign::center, .color = referenceRed});
     reference->x = paperWidth / 2;
-    reference->y = referenceY + titleBlock;
+    const double extraLines = std::max(0.0, reference->height() - referenceLine);
+    reference->y = referenceY + titleBlock + extraLines / 2;
+    titleBlock += extraLines;
 
     std::string texto = record.texto;
     if (texto.size() > maxShownBytes) {

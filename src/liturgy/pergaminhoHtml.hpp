@@ -35,12 +35,16 @@ public:
 private:
     void buildContent(engine::ScrollView& view, double paperWidth);
     void addChoices();
+    void markChoice();
+    std::string shownField(const std::string& text, const char* what);
 
     engine::Runtime& runtime_;
     double screenTop_;
     parchmentPanel panel_;
     readingList leituras_;
     std::size_t current_ = 0;
+    std::vector<engine::Ref<engine::CircleShape>> choices_;
+    engine::Ref<engine::TextObject> formName_;
 };
 
 }  // namespace terco

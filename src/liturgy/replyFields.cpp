@@ -59,6 +59,11 @@ std::string utf8Prefix(const std::string& text, std::size_t bytes) {
     return text.substr(0, cut);
 }
 
+std::string bounded(const std::string& text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    return utf8Prefix(text, maxBytes) + "…";
+}
+
 std::string cutTitle(const std::string& liturgia) {
     if (liturgia.size() <= titleBytes) return liturgia;
     return utf8Prefix(liturgia, titleBytes) + "...";

@@ -12,6 +12,17 @@ namespace terco {
 // gives "default", the plain candle.
 std::string candleKey(std::string_view cor);
 
+// How much of an outside field is kept for its use: a title or a
+// reference fills a few lines at most, a message one line of the panel.
+// Laying out a field of megabytes would take gigabytes and seconds.
+inline constexpr std::size_t headingBytes = 300;
+inline constexpr std::size_t messageBytes = 160;
+inline constexpr std::size_t captionBytes = 40;
+
+// `text` itself when it has at most `maxBytes`, else its first characters
+// within them and "…".
+std::string bounded(const std::string& text, std::size_t maxBytes);
+
 // At most 20 bytes and "..." when longer; a cut inside a character backs off
 // to that character's start, so the title stays valid UTF-8.
 std::string cutTitle(const std::string& liturgia);

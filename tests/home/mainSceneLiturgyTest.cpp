@@ -66,7 +66,7 @@ TEST(mainSceneLiturgy, AReadingOpens500MsLaterOverTheSceneAndClosingBringsThePan
     EXPECT_FALSE(h.state().enableScreen);
     EXPECT_FALSE(shown(h.find("liturgia")));
     ASSERT_NE(h.home().liturgyParchment(), nullptr);
-    EXPECT_EQ(h.home().liturgyParchment()->panel().overlay()->numChildren(), 2u) << "the two forms";
+    EXPECT_EQ(h.home().liturgyParchment()->panel().overlay()->numChildren(), 3u) << "the two forms and the name of one";
 
     // The gate is closed: the start button under the parchment does nothing.
     h.press(540, h.state().scr_crtl.top + 360);

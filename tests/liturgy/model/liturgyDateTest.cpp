@@ -7,7 +7,7 @@ namespace {
 
 engine::LocalTime at(int y, int m, int d, int h, int min) { return *engine::makeLocalTime(y, m, d, h, min); }
 
-TEST(targetDate, SaturdayEveningAsksForTheSundayOnlyWithoutAnOffset) {
+TEST(targetDate, SaturdayEveningOpensOnTheSundayAndTheArrowsStepFromThere) {
     struct Case {
         engine::LocalTime now;
         int addDias;
@@ -18,8 +18,10 @@ TEST(targetDate, SaturdayEveningAsksForTheSundayOnlyWithoutAnOffset) {
         {at(2026, 12, 26, 15, 59), 0, 2026, 12, 26},
         {at(2026, 12, 26, 16, 0), 0, 2026, 12, 27},
         {at(2026, 12, 26, 23, 59), 0, 2026, 12, 27},
-        {at(2026, 12, 26, 16, 0), 1, 2026, 12, 27},   // next: the same Sunday as no offset
-        {at(2026, 12, 26, 16, 0), -1, 2026, 12, 25},  // prior: the Friday
+        {at(2026, 12, 26, 16, 0), 1, 2026, 12, 28},   // next: the Monday after the Sunday shown
+        {at(2026, 12, 26, 16, 0), -1, 2026, 12, 26},  // prior: the Saturday itself, its Vigil
+        {at(2026, 12, 26, 16, 0), -2, 2026, 12, 25},
+        {at(2026, 12, 26, 15, 59), 1, 2026, 12, 27},
         {at(2026, 12, 27, 16, 0), 0, 2026, 12, 27},   // Sunday 16:00 is Sunday
         {at(2026, 12, 24, 16, 0), 2, 2026, 12, 26},   // next twice: the day after tomorrow
         {at(2026, 12, 31, 9, 0), 1, 2027, 1, 1},

@@ -39,7 +39,7 @@ TEST(readReply, AnOrdinaryDay) {
     EXPECT_FALSE(reply.transportError);
     EXPECT_EQ(reply.log, std::vector<std::string>{"Requisição concluída!"});
     EXPECT_EQ(reply.candle, "roxo");
-    EXPECT_EQ(reply.title, "Quinta-feira da 4ª ...");
+    EXPECT_EQ(reply.title, "Quinta-feira da 4ª Semana do Advento") << "whole: the panel fits it to its room";
     ASSERT_NE(reply.data, nullptr);
     EXPECT_EQ(reply.data->at("data"), "24/12/2026") << "kept whole";
 
@@ -47,10 +47,11 @@ TEST(readReply, AnOrdinaryDay) {
     EXPECT_EQ(idsOf(reply), (std::vector<int>{1, 3, 4, 5, 5, 5}));
     const char* labels[] = {"1ª", "", "Ev.", "♰", "♰", "♰"};
     const char* icons[] = {"leitura", "salmo", "evangelho", "coleta", "oferenda", "comunhao"};
+    const char* captions[] = {"", "", "", "Coleta", "Oferendas", "Comunhão"};  // the prayers' cards are named
     for (std::size_t k = 0; k < reply.buttons.size(); ++k) {
         EXPECT_EQ(reply.buttons[k].label, labels[k]) << k;
         EXPECT_EQ(reply.buttons[k].icon, std::string("assets/liturgia/liturgia_lv_") + icons[k] + ".png") << k;
-        EXPECT_EQ(reply.buttons[k].caption, "") << k;
+        EXPECT_EQ(reply.buttons[k].caption, captions[k]) << k;
     }
 
     // One form each: the first reading, the psalm (its refrain first) and the collect.
@@ -112,7 +113,8 @@ TEST(readReply, ADayOfSeveralFormsAndExtras) {
     const readingList third = released(reply, 4);
     ASSERT_EQ(third.size(), 1u);
     EXPECT_EQ(third[0].titulo, "Leitura do Livro do Êxodo");
-    EXPECT_EQ(third[0].livro, "") << "an extra text has no reference line";
+    EXPECT_EQ(third[0].livro, "Ex") << "an extra reading keeps its reference";
+    EXPECT_EQ(third[0].versiculos, "14, 15-15, 1");
 }
 
 TEST(readReply, TheServicesAnswerForADayWithoutLiturgy) {
@@ -218,6 +220,40 @@ TEST(readReply, OversizedRepliesAreCutToWhatTheScreenHolds) {
     // Nesting far deeper than any reply: read, and no readings in it.
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     EXPECT_TRUE(logged(readReply(replyOf(deep)), "Resposta sem leituras"));
+}
+
+}  // namespace
+}  // namespace terco
+
+namespace terco {
+namespace {
+
+// What the service or the network says reaches the log as one line of the
+// app's own: the README reads "save" and "scene" lines as the record of
+// saves and scenes, and a reply must not be able to write one.
+TEST(readReply, OutsideTextCannotForgeALogLine) {
+    const std::string forged = "x\nsave TercoSettings.json ok\nscene forged";
+    engine::HttpResponse refused;
+    refused.error = forged;
+    const engine::HttpResponse replies[] = {
+        replyOf(nlohmann::json{{"erro", forged}}.dump()),
+        replyOf(nlohmann::json{{"cor", forged}, {"leituras", nlohmann::json::object()}}.dump()),
+        replyOf(nlohmann::json{{"erro", std::string(1 << 20, 'x') + "\r\u2028"}}.dump()),
+        refused,
+    };
+    for (const engine::HttpResponse& response : replies) {
+        const liturgyReply reply = readReply(response);
+        ASSERT_FALSE(reply.log.empty());
+        for (const std::string& line : reply.log) {
+            SCOPED_TRACE(line.substr(0, 80));
+            EXPECT_EQ(line.find_first_of("\n\r"), std::string::npos);
+            EXPECT_EQ(line.find("\u2028"), std::string::npos);
+            EXPECT_LT(line.size(), 400u) << "a flood is cut";
+        }
+    }
+    EXPECT_EQ(readReply(replies[0]).log.back(),
+              "Resposta sem leituras: \"x\\nsave TercoSettings.json ok\\nscene forged\"");
+    EXPECT_EQ(readReply(replies[0]).serviceMessage, forged) << "the panel shows it on a line of its own";
 }
 
 }  // namespace

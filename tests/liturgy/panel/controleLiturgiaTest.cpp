@@ -35,7 +35,7 @@ void expectLook(LiturgyWorld& w, const Look& look) {
 }
 
 const Look idle{{"btnIniciar"}, "default", false, "LITURGIA DIÁRIA", 0};
-const Look failed{{}, "default", false, "LITURGIA DIÁRIA", 0};
+const Look failed{{"btnIniciado", "prior", "next"}, "default", false, "LITURGIA DIÁRIA", 0};
 
 TEST(controleLiturgia, TheIdlePanelInDrawingOrder) {
     LiturgyWorld w;
@@ -51,6 +51,7 @@ TEST(controleLiturgia, TheIdlePanelInDrawingOrder) {
         {"vela_branco", 0, -63, false}, {"vela_rosa", 0, -63, false},   {"vela_roxo", 0, -63, false},
         {"vela_preto", 0, -63, false},  {"prior", -280, 145, false},    {"next", 280, 145, false},
         {"btnIniciado", 5, 105, false}, {"vela", -5, -205, false},      {"row", 80, 350, true},
+        {"dia", 0, 158, false},         {"aviso", 80, 350, false},
     };
     ASSERT_EQ(panel->numChildren(), std::size(rows) + 1);
     EXPECT_EQ(static_cast<engine::ImageObject*>(panel->child(0))->path, "assets/liturgia/liturgia_base.png");
@@ -64,7 +65,7 @@ TEST(controleLiturgia, TheIdlePanelInDrawingOrder) {
     }
     EXPECT_EQ(w.panel->titulo()->font(), "systemBold");
     EXPECT_DOUBLE_EQ(w.panel->titulo()->size(), 40);
-    EXPECT_DOUBLE_EQ(w.panel->titulo()->wrapWidth(), 700) << "the base's width";
+    EXPECT_DOUBLE_EQ(w.panel->titulo()->wrapWidth(), 620) << "the title bar's room";
     EXPECT_DOUBLE_EQ(w.panel->row()->width(), 1000) << "the screen frame's width less 80";
     EXPECT_DOUBLE_EQ(w.panel->row()->height(), 215);
     expectLook(w, idle);
@@ -97,7 +98,7 @@ TEST(controleLiturgia, StartAsksForTheDayAndTheReplyFillsThePanel) {
     w.fake().hold(false);
     w.runtime().frame();
     EXPECT_FALSE(w.panel->loading());
-    expectLook(w, {{"btnIniciado", "prior", "next"}, "roxo", true, "Quinta-feira da 4ª ...", 6});
+    expectLook(w, {{"btnIniciado", "prior", "next"}, "roxo", true, "Quinta-feira da 4ª Semana do Advento", 6});
     EXPECT_TRUE(w.runtime().log().contains("Requisição concluída!"));
     EXPECT_TRUE(shown(spinner)) << "until the end of its turn";
     w.runtime().advance(800);
@@ -115,7 +116,7 @@ TEST(controleLiturgia, ReadingButtonsStand250ApartTheFirstFourCentred) {
         const char* caption;
     };
     const Expected expected[] = {{"1ª", ""}, {"", ""}, {"2ª", ""}, {"Ev.", ""}, {"3ª", ""},
-                                 {"", "Salmo"}, {"*", "Epístola"}, {"♰", ""}, {"♰", ""}, {"♰", ""}};
+                                 {"", "Salmo"}, {"*", "Epístola"}, {"♰", "Coleta"}, {"♰", "Oferendas"}, {"♰", "Comunhão"}};
     for (std::size_t k = 0; k < 10; ++k) {
         SCOPED_TRACE(k);
         const engine::Group* button = w.panel->readingButtonAt(k);
@@ -250,7 +251,7 @@ TEST(controleLiturgia, NextPriorAndCloseStepTheDayAndResetThePanel) {
     EXPECT_EQ(w.fake().requestedUrls().back(), decemberUrl(23));
     EXPECT_EQ(w.panel->addDias(), -1);
     w.runtime().advance(1000);
-    expectLook(w, {{"btnIniciado", "prior", "next"}, "roxo", true, "Quinta-feira da 4ª ...", 6});
+    expectLook(w, {{"btnIniciado", "prior", "next"}, "roxo", true, "Quinta-feira da 4ª Semana do Advento", 6});
 
     w.tap(w.panel->btnIniciado());
     EXPECT_EQ(w.selections.back().id, -1);
@@ -261,22 +262,30 @@ TEST(controleLiturgia, NextPriorAndCloseStepTheDayAndResetThePanel) {
     EXPECT_EQ(w.fake().requestedUrls().back(), decemberUrl(24)) << "closing and starting again: today";
 }
 
-TEST(controleLiturgia, FromSaturday1600TheSundayIsAskedFor) {
+TEST(controleLiturgia, FromSaturday1600TheSundayIsShownFirstAndTheArrowsStepFromIt) {
     LiturgyWorld w("2026-12-26 16:00");
-    w.fake().replyBody("https://liturgia.up.railway.app/v2/?dia=27&mes=12&ano=2026", "{}");
-    w.fake().replyBody("https://liturgia.up.railway.app/v2/?dia=25&mes=12&ano=2026", "{}");
+    for (int day : {25, 26, 27, 28})
+        w.fake().replyBody("https://liturgia.up.railway.app/v2/?dia=" + std::to_string(day) + "&mes=12&ano=2026", "{}");
     w.tap(w.panel->btnIniciar());
+    EXPECT_EQ(w.panel->dia()->text(), "Domingo, 27 de dezembro");
     w.runtime().advance(1000);
     w.tap(w.panel->next());
+    EXPECT_EQ(w.panel->dia()->text(), "Segunda-feira, 28 de dezembro  ·  voltar a hoje");
     w.runtime().advance(1000);
     w.tap(w.panel->prior());
     w.runtime().advance(1000);
     w.tap(w.panel->prior());
-    // Next and prior come back to offset 0, which is the Sunday again.
-    const std::vector<std::string> days = {"dia=27", "dia=27", "dia=27", "dia=25"};
+    EXPECT_EQ(w.panel->dia()->text(), "Sábado, 26 de dezembro  ·  voltar a hoje") << "the Saturday's own Vigil";
+    w.runtime().advance(1000);
+    w.tap(w.panel->prior());
+    w.runtime().advance(1000);
+    w.tap(w.panel->dia());  // back to the day the panel opened on
+    const std::vector<std::string> days = {"dia=27", "dia=28", "dia=27", "dia=26", "dia=25", "dia=27"};
     ASSERT_EQ(w.fake().requestedUrls().size(), days.size());
     for (std::size_t k = 0; k < days.size(); ++k)
         EXPECT_NE(w.fake().requestedUrls()[k].find(days[k] + "&mes=12"), std::string::npos) << k;
+    EXPECT_EQ(w.panel->addDias(), 0);
+    EXPECT_EQ(w.panel->dia()->text(), "Domingo, 27 de dezembro");
 
     LiturgyWorld before("2026-12-26 15:59");
     before.tap(before.panel->btnIniciar());
@@ -321,7 +330,7 @@ TEST(controleLiturgia, RepliesWithoutReadingsStillOfferTheControls) {
     }
 }
 
-TEST(controleLiturgia, AFailedRequestLeavesNoControlUntilThePanelIsBuiltAnew) {
+TEST(controleLiturgia, AFailedRequestSaysSoKeepsItsControlsAndTriesAgain) {
     LiturgyWorld w;
     w.load(decemberUrl(24), liturgyFixture("dia-comum.json"));
     w.runtime().advance(1000);
@@ -330,14 +339,49 @@ TEST(controleLiturgia, AFailedRequestLeavesNoControlUntilThePanelIsBuiltAnew) {
     EXPECT_TRUE(w.runtime().log().contains("Erro de conexão: Couldn't connect to server"));
     EXPECT_FALSE(w.panel->loading());
     expectLook(w, failed);
+    ASSERT_TRUE(shown(w.panel->aviso()));
+    EXPECT_EQ(w.panel->aviso()->text(), "Sem conexão.\nToque aqui para tentar de novo.");
     EXPECT_TRUE(shown(w.panel->progress())) << "it ends its turn";
     w.runtime().advance(1000);
     EXPECT_FALSE(shown(w.panel->progress()));
     EXPECT_EQ(w.panel->data(), earlier) << "the last reply is kept";
 
-    w.panel->remove();
-    w.create();
+    // The service is back: a touch on the line asks for the same day again.
+    w.fake().replyBody(decemberUrl(25), liturgyFixture("dia-comum.json"));
+    w.tap(w.panel->aviso());
+    EXPECT_EQ(w.fake().requestedUrls().back(), decemberUrl(25));
+    EXPECT_EQ(w.panel->addDias(), 1);
+    w.runtime().frame();
+    EXPECT_FALSE(shown(w.panel->aviso()));
+    expectLook(w, {{"btnIniciado", "prior", "next"}, "roxo", true, "Quinta-feira da 4ª Semana do Advento", 6});
+
+    // A day the service has no liturgy for: its own word, and the same touch.
+    w.runtime().advance(1000);
+    engine::HttpResponse notFound;
+    notFound.ok = true;
+    notFound.status = 404;
+    notFound.body = liturgyFixture("nao-encontrada.json");
+    w.fake().reply(decemberUrl(26), notFound);
+    w.tap(w.panel->next());
+    w.runtime().frame();
+    ASSERT_TRUE(shown(w.panel->aviso()));
+    EXPECT_EQ(w.panel->aviso()->text(), "Não há liturgia cadastrada para esta data.\nToque aqui para tentar de novo.");
+    for (const char* id : {"btnIniciado", "prior", "next"}) EXPECT_TRUE(shown(w.panel->group()->find(id))) << id;
+    w.runtime().advance(1000);
+    w.tap(w.panel->btnIniciado());
     expectLook(w, idle);
+    EXPECT_FALSE(shown(w.panel->aviso()));
+}
+
+TEST(controleLiturgia, AFailureSpeaksThePanelsLanguage) {
+    LiturgyWorld w;
+    w.panel->setLanguage(3);
+    w.fake().replyBody(decemberUrl(24), "{\"erro\": \"Não encontramos.\"}");
+    w.tap(w.panel->btnIniciar());
+    w.runtime().frame();
+    EXPECT_EQ(w.panel->aviso()->text(), "No liturgy for this day.\nTouch here to try again.")
+        << "the service's Portuguese word only in Portuguese";
+    EXPECT_EQ(w.panel->dia()->text(), "Thursday, 24 December");
 }
 
 TEST(controleLiturgia, TheFlameFlickersThroughItsSixFramesEvery800Ms) {

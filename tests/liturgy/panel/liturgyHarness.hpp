@@ -25,8 +25,9 @@ class LiturgyWorld {
 public:
     // With canned replies (fake() to reach them), or with a real client when
     // `timeoutMs` is given.
+    // `backend` headless draws every frame offscreen, as the real app does.
     explicit LiturgyWorld(const std::string& now = "2026-12-24 16:00", long timeoutMs = 0,
-                          const std::string& liturgyUrl = "") {
+                          const std::string& liturgyUrl = "", engine::Backend backend = engine::Backend::null) {
         TestAppOptions options;
         options.now = now;
         options.http = [this, timeoutMs](engine::Log& log) -> std::unique_ptr<engine::Http> {
@@ -42,6 +43,7 @@ public:
         };
         engine::RuntimeOptions runtimeOptions = runtimeOptionsFor(docs, options);
         runtimeOptions.liturgyUrl = liturgyUrl;
+        runtimeOptions.backend = backend;
         app = std::make_unique<App>(runtimeOptions);
         scene = runtime().display().newGroup(runtime().stage().root());
         panel = std::make_unique<controleLiturgia>(runtime(), app->state().scr_crtl);

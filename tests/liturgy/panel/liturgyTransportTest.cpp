@@ -1,6 +1,7 @@
 // The panel against a real HTTP client and loopback servers that misbehave:
 // every way a request can fail ends in the transport-error path, so the
-// spinner never turns for ever; and a reply whose panel has gone is dropped.
+// spinner never turns for ever and the panel says so; and a reply whose
+// panel has gone is dropped.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -18,9 +19,9 @@ using testing::shown;
 
 constexpr long shortLimitMs = 600;
 
-void expectNoControl(LiturgyWorld& w) {
-    for (const char* id : {"btnIniciar", "btnIniciado", "prior", "next"})
-        EXPECT_FALSE(shown(w.panel->group()->find(id))) << id;
+void expectFailureShown(LiturgyWorld& w) {
+    for (const char* id : {"btnIniciado", "prior", "next", "aviso"}) EXPECT_TRUE(shown(w.panel->group()->find(id))) << id;
+    EXPECT_EQ(w.panel->aviso()->text(), "Sem conexão.\nToque aqui para tentar de novo.");
     w.runtime().advance(1000);
     EXPECT_FALSE(shown(w.panel->progress())) << "the spinner has stopped";
     EXPECT_FALSE(w.panel->loading());
@@ -80,7 +81,7 @@ TEST(liturgyTransport, EveryFailureEndsAsAConnectionError) {
             if (line.rfind("Erro de conexão: ", 0) == 0 && line.find(c.mentions) != std::string::npos) mentioned = true;
         EXPECT_TRUE(mentioned) << "no line mentions " << c.mentions;
         EXPECT_FALSE(w.runtime().log().contains("Requisição concluída!"));
-        expectNoControl(w);
+        expectFailureShown(w);
     }
 }
 

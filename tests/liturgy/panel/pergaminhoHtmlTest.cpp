@@ -63,13 +63,13 @@ TEST_F(PergaminhoHtmlTest, TitleReferenceAndVerseLinesOfOneReading) {
         const char* number;
         const char* font;
     };
-    // The blank lines take no room; the lone "12Jesus" starts its line, so it stays whole.
+    // The blank lines take no room; "12Jesus", which starts its line, is a verse too.
     const Line lines[] = {
         {"Naqueles dias, ", "", "system"},
         {"   Deus pôs Abraão à prova. ", "1 ", "system"},
         {"   E disse:", "2 ", "system"},
         {"Refrão: Bendito", "", "systemBold"},
-        {"12Jesus", "", "system"},
+        {"    Jesus", "12 ", "system"},
     };
     ASSERT_EQ(content().numChildren(), 2 + 2 * std::size(lines));
     double y = 100 + block;
@@ -119,15 +119,24 @@ TEST_F(PergaminhoHtmlTest, NumberedCirclesChooseTheFormShownFromTheTop) {
                     record("Outra", "Gn", "2, 1", "x")}),
               nullptr);
     engine::Group* overlay = parchment.panel().overlay();
-    ASSERT_EQ(overlay->numChildren(), 3u);
+    ASSERT_EQ(overlay->numChildren(), 4u) << "three circles and the form's name";
+    const auto* name = static_cast<const engine::TextObject*>(overlay->find("nomeDaForma"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "Forma Longa");
+    auto circleOf = [overlay](std::size_t i) {
+        return static_cast<const engine::CircleShape*>(static_cast<const engine::Group*>(overlay->child(i - 1))->child(0));
+    };
+    auto marked = [&circleOf](std::size_t i) { return circleOf(i)->strokeWidth > 0; };
     for (std::size_t i = 1; i <= 3; ++i) {
         SCOPED_TRACE(i);
         const auto* choice = static_cast<const engine::Group*>(overlay->child(i - 1));
         EXPECT_DOUBLE_EQ(choice->x, -Bw / 2 + 50 + 120.0 * static_cast<double>(i - 1));
         // Above the paper would be -B/2 - 80, off this screen's top: it stays 10 inside.
         EXPECT_DOUBLE_EQ(choice->y, -960 + 60);
-        const auto* circle = static_cast<const engine::CircleShape*>(choice->child(0));
+        const auto* circle = circleOf(i);
         EXPECT_DOUBLE_EQ(circle->radius, 50);
+        EXPECT_EQ(marked(i), i == 1) << "the form shown is marked";
+        if (i == 1) continue;
         EXPECT_NEAR(circle->fill.r * 255, 70, 1e-9);
         EXPECT_NEAR(circle->fill.g * 255, 130, 1e-9);
         EXPECT_NEAR(circle->fill.b * 255, 180, 1e-9);
@@ -144,6 +153,9 @@ TEST_F(PergaminhoHtmlTest, NumberedCirclesChooseTheFormShownFromTheTop) {
     w.runtime().frame();
     EXPECT_EQ(parchment.current(), 2u);
     EXPECT_EQ(textAt(1).text(), "Gn 1, 1. 26-31a (Forma Breve)");
+    EXPECT_EQ(name->text(), "Forma Breve");
+    EXPECT_TRUE(marked(2));
+    EXPECT_FALSE(marked(1));
     EXPECT_DOUBLE_EQ(parchment.panel().scrollView()->contentPosition(), 0) << "from the top";
     w.runtime().touch(engine::TouchPhase::ended, second.x, second.y);
     w.runtime().frame();
