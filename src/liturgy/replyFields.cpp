@@ -7,8 +7,6 @@ namespace terco {
 
 namespace {
 
-constexpr std::size_t titleBytes = 20;
-
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -62,11 +60,6 @@ std::string utf8Prefix(const std::string& text, std::size_t bytes) {
 std::string bounded(const std::string& text, std::size_t maxBytes) {
     if (text.size() <= maxBytes) return text;
     return utf8Prefix(text, maxBytes) + "…";
-}
-
-std::string cutTitle(const std::string& liturgia) {
-    if (liturgia.size() <= titleBytes) return liturgia;
-    return utf8Prefix(liturgia, titleBytes) + "...";
 }
 
 std::string extraIconKind(std::string_view titulo) {

@@ -1,6 +1,6 @@
 #pragma once
 // How single fields of a liturgy reply read on the panel: the candle of a
-// colour word, the cut title, the icon, label and caption of an extra text,
+// colour word, how much of a field is kept, the icon, label and caption of an extra text,
 // and the book and verses of a reference. Portuguese words throughout: they
 // are the service's.
 #include <string>
@@ -22,10 +22,6 @@ inline constexpr std::size_t captionBytes = 40;
 // `text` itself when it has at most `maxBytes`, else its first characters
 // within them and "…".
 std::string bounded(const std::string& text, std::size_t maxBytes);
-
-// At most 20 bytes and "..." when longer; a cut inside a character backs off
-// to that character's start, so the title stays valid UTF-8.
-std::string cutTitle(const std::string& liturgia);
 
 // The first `bytes` bytes of `text`, backed off to a character's start.
 std::string utf8Prefix(const std::string& text, std::size_t bytes);

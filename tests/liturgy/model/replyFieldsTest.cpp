@@ -35,16 +35,10 @@ TEST(splitReference, TheLeadingBookAbbreviationWhateverItsCase) {
     }
 }
 
-TEST(cutTitle, TwentyBytesThenDotsNeverHalfACharacter) {
-    EXPECT_EQ(cutTitle("Natal do Senhor"), "Natal do Senhor");
-    EXPECT_EQ(cutTitle("12345678901234567890"), "12345678901234567890");       // exactly 20 bytes: whole
-    EXPECT_EQ(cutTitle("123456789012345678901"), "12345678901234567890...");   // 21 bytes: cut
-    // "ã" would take bytes 20 and 21: the cut backs off before it.
-    EXPECT_EQ(cutTitle("Sexta-feira da Paixão do Senhor"), "Sexta-feira da Paix...");
-    EXPECT_EQ(cutTitle("1234567890123456789ção"), "1234567890123456789...");
-    // "Ç" ends on byte 20: it stays.
-    EXPECT_EQ(cutTitle("123456789012345678Ção"), "123456789012345678Ç...");
-    EXPECT_EQ(cutTitle("Quinta-feira da 4ª Semana do Advento"), "Quinta-feira da 4ª ...");
+TEST(bounded, AFieldCutAtACharacterWithAMark) {
+    EXPECT_EQ(bounded("Natal do Senhor", 15), "Natal do Senhor");
+    EXPECT_EQ(bounded("Natal do Senhor", 14), "Natal do Senho…");
+    EXPECT_EQ(bounded("Paixão", 5), "Paix…") << "never half a character";
 }
 
 TEST(candleKey, TrimmedSmallLettersOrThePlainCandle) {
