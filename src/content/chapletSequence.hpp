@@ -34,5 +34,8 @@ Sequence buildLibertacao(const SequenceOptions& options);
 
 // Litany lines with a text in this language.
 int countLadainha(int language);
+// The verses of the litany as prayed in this language: its lines after the
+// first, which is the litany's title.
+int countLadainhaVersos(int language);
 
 }  // namespace terco::content

@@ -3,6 +3,8 @@
 // each decade, optionally the litany, then the closing prayers. The layout
 // does not depend on the mystery set, so full-rosary mode can rebuild the
 // list for the next set and keep every position.
+#include <algorithm>
+
 #include "content/chapletSequence.hpp"
 #include "content/languageTable.hpp"
 #include "content/misterioTable.hpp"
@@ -135,5 +137,7 @@ int countLadainha(int language) {
         if (!line.empty()) ++count;
     return count;
 }
+
+int countLadainhaVersos(int language) { return std::max(0, countLadainha(language) - 1); }
 
 }  // namespace terco::content

@@ -53,12 +53,13 @@ void PurchaseUI::createButtom(engine::Group& parent) {
     processing->isVisible = false;
     processing_ = processing;
 
-    engine::TextObject* label = whiteText(display, parent, "Donate");
+    engine::TextObject* label = whiteText(display, parent, state_.idioma.text("DOAR"));
     label->id = "donationLabel";
     label->anchorY = 1;
     label->x = processing->x - 30;
     label->y = processing->y + 100;
     label->alpha = 0.5;
+    label_ = label;
 
     engine::TextObject* status = whiteText(display, parent, "");
     status->id = "donationStatus";
@@ -114,7 +115,11 @@ void PurchaseUI::onInitComplete(bool success, const std::string& message) {
         if (touchWaiting && !purchasePending_) startPurchase();
     } else {
         ready_ = false;
-        setStatus("Erro na loja: " + message);
+        // The wrapper's message stays in the log. A build with no store for
+        // this platform can never take a donation; a store that did not come
+        // up may next time.
+        state_.runtime.log().line("Donate: " + message);
+        setStatus(wrapper_.hasStore() ? "LOJA_INDISPONIVEL" : "DOACAO_INDISPONIVEL");
     }
     refresh();
 }
@@ -123,7 +128,7 @@ void PurchaseUI::onLoadComplete(const std::optional<std::vector<engine::ProductR
                                 const std::optional<std::vector<std::string>>&,
                                 const std::optional<std::string>& error) {
     if (error || !products) {
-        setStatus("Não foi possível carregar os produtos da loja.");
+        setStatus("PRODUTOS_INDISPONIVEIS");
         ready_ = false;
     } else {
         for (const engine::ProductRecord& product : *products) products_[product.productIdentifier] = product;
@@ -138,7 +143,7 @@ void PurchaseUI::onPurchaseStateChange(engine::TransactionState state, const eng
     switch (state) {
         case engine::TransactionState::purchased:
             if (onAndroid()) {
-                setStatus("Sua doação foi recebida com sucesso! Consumindo...");
+                setStatus("DOACAO_RECEBIDA");
                 consumeLater(transaction.productIdentifier);
             } else {
                 purchasePending_ = false;
@@ -146,18 +151,20 @@ void PurchaseUI::onPurchaseStateChange(engine::TransactionState state, const eng
             }
             break;
         case engine::TransactionState::restored:
-            setStatus("Sua compra anterior (" + transaction.productIdentifier + ") foi restaurada.");
+            state_.runtime.log().line("Donate: restored " + transaction.productIdentifier);
+            setStatus("DOACAO_RESTAURADA");
             break;
         case engine::TransactionState::failed:
             purchasePending_ = false;
-            setStatus("Erro na Compra");
+            setStatus("COMPRA_ERRO");
             break;
         case engine::TransactionState::cancelled:
             purchasePending_ = false;
-            setStatus("Cancelado " + message);
+            state_.runtime.log().line("Donate: " + message);
+            setStatus("COMPRA_CANCELADA");
             break;
         case engine::TransactionState::purchasing:
-            setStatus("Compra em andamento...");
+            setStatus("COMPRA_EM_ANDAMENTO");
             showProcessing(true);
             break;
     }
@@ -171,30 +178,44 @@ void PurchaseUI::consumeLater(const std::string& productIdentifier) {
         [this, productIdentifier] {
             purchasePending_ = false;
             if (wrapper_.consumeProduct(productIdentifier)) showThanks();
-            else setStatus("Erro ao consumir doação!");
+            else setStatus("DOACAO_NAO_CONCLUIDA");
         },
         this);
 }
 
 void PurchaseUI::showThanks() {
-    setStatus("Doação processada. Obrigado!");
+    setStatus("DOACAO_OBRIGADO");
     if (engine::ImageObject* button = button_.get()) state_.runtime.display().setImage(*button, thankedPicture);
 }
 
+// The processing icon is on while a donation is on its way, and at rest
+// otherwise, also beside an error.
 void PurchaseUI::refresh() {
-    showProcessing(!ready_);
+    showProcessing(starting_ || purchasePending_);
     auto donation = products_.find(donationProductId);
     const bool offered = donation != products_.end();
     if (engine::ImageObject* button = button_.get()) button->alpha = ready_ && offered ? 1 : 0.5;
     if (!offered) return;
-    setStatus(donation->second.title + " (" + donation->second.localizedPrice + ")");
+    setStatusText(donation->second.title + " (" + donation->second.localizedPrice + ")");
     wrapper_.consumeProduct(donationProductId);
 }
 
-void PurchaseUI::setStatus(const std::string& text) {
+void PurchaseUI::setStatus(const std::string& key) {
+    setStatusText(state_.idioma.text(key));
+    statusKey_ = key;
+}
+
+void PurchaseUI::setStatusText(const std::string& text) {
+    statusKey_.clear();
     if (engine::TextObject* status = status_.get()) status->setText(text);
     // The status may carry the store's own words (a product's title, an error).
     state_.runtime.log().line("Donate: " + engine::oneLine(text));
+}
+
+void PurchaseUI::refreshTexts() {
+    if (engine::TextObject* label = label_.get()) label->setText(state_.idioma.text("DOAR"));
+    if (engine::TextObject* status = status_.get(); status && !statusKey_.empty())
+        status->setText(state_.idioma.text(statusKey_));
 }
 
 void PurchaseUI::showProcessing(bool shown) {

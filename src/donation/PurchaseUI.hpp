@@ -1,6 +1,6 @@
 #pragma once
-// The donation button of the home screen: a picture, a processing icon, the
-// label "Donate" and a status line, and the flow start store -> buy ->
+// The donation button of the home screen: a picture, a processing icon, a
+// label ("Donate" in the user's language) and a status line, and the flow start store -> buy ->
 // (Android) consume. Its state lives as long as the app: the home scene
 // builds new display objects on each visit, and the flags, the product list
 // and a purchase in progress carry over to them.
@@ -28,6 +28,8 @@ public:
     // Makes the button, the processing icon, the label and the status line
     // in `parent`, placed by the screen frame.
     void createButtom(engine::Group& parent);
+    // The label and the status line again in the current language.
+    void refreshTexts();
 
     purchase& wrapper() { return wrapper_; }
     storeSimulatorSheet& sheet() { return sheet_; }
@@ -54,7 +56,10 @@ private:
     void consumeLater(const std::string& productIdentifier);
     void showThanks();
     void refresh();
-    void setStatus(const std::string& text);
+    // A status line by its key in the language tables, kept so that a
+    // change of language can say it again.
+    void setStatus(const std::string& key);
+    void setStatusText(const std::string& text);
     void showProcessing(bool shown);
     bool onAndroid() const;
 
@@ -67,7 +72,8 @@ private:
     bool starting_ = false;
     std::map<std::string, engine::ProductRecord> products_;
     engine::Ref<engine::ImageObject> button_, processing_;
-    engine::Ref<engine::TextObject> status_;
+    engine::Ref<engine::TextObject> label_, status_;
+    std::string statusKey_;
 };
 
 }  // namespace terco

@@ -38,6 +38,8 @@ public:
 
     void init(purchaseCallbacks callbacks = {});
     bool isActive() const;
+    // A store was found for this platform by the last init, active or not.
+    bool hasStore() const { return store_ != nullptr; }
     void loadProducts(const std::vector<std::string>& productIdentifiers);
     bool purchaseProduct(const std::string& productIdentifier);
     void restorePurchases();

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "donation/donationProduct.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/widget/button.hpp"
 #include "shell/appState.hpp"
@@ -27,7 +28,7 @@ const std::array<SheetTexts, 4> sheetTexts = {{
      "Simular fallo"},
     {"Store simulator", "This is a simulation: nothing will be charged.", "Confirm purchase", "Cancel",
      "Simulate failure"},
-    {"Simulatore di negozio", "Questa è una simulazione: non verrà addebitato nulla.", "Conferma acquisto",
+    {"Simulatore dello store", "È una simulazione: nessun addebito.", "Conferma acquisto",
      "Annulla", "Simula errore"},
 }};
 
@@ -106,8 +107,13 @@ void storeSimulatorSheet::build(const engine::PurchaseSheetRequest& request) {
 
     engine::ImageObject* icon = display.newImage(*panel, "assets/donation.png", -372, -160);
     icon->xScale = icon->yScale = 0.5;
+    // The donation is named in the user's language, whatever the store's
+    // catalogue calls it.
+    const std::string productTitle = request.product.productIdentifier == donationProductId
+                                         ? state_.idioma.text("DOACAO_TITULO")
+                                         : request.product.title;
     engine::TextObject* title =
-        addText(display, *panel, request.product.title, "systemBold", 42, {1, 1, 1, 1}, -290, -182, 0);
+        addText(display, *panel, productTitle, "systemBold", 42, {1, 1, 1, 1}, -290, -182, 0);
     title->id = "storeSheetTitle";
     engine::TextObject* product =
         addText(display, *panel, request.product.productIdentifier, "system", 32, skyBlue, -290, -132, 0);

@@ -11,7 +11,7 @@ std::unique_ptr<engine::Group> buttonMain::show(const std::string& id, const std
     engine::TextOptions options;
     options.text = label;
     options.font = "systemBold";
-    options.fontSize = 28;
+    options.fontSize = 36;
     options.align = engine::TextAlign::center;
     options.color = {0, 0, 0, 1};
     label_ = display_.newText(*group, options);

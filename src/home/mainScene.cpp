@@ -1,5 +1,6 @@
 #include "home/mainScene.hpp"
 
+#include "donation/PurchaseUI.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "home/closeCaption.hpp"
 #include "home/homeNames.hpp"
@@ -148,6 +149,10 @@ void mainScene::onLang(int language) {
     if (engine::TextObject* caption = closeCaption_.get()) setCloseCaption(*caption, state_.idioma.text("FECHAR"), state_.scr_crtl.top);
     showTitle(language);
     mysteries_->refresh();
+    if (engine::Group* postIt = postIt_.get())
+        if (auto* note = dynamic_cast<engine::TextObject*>(postIt->find("postitText")))
+            note->setText(state_.idioma.text("ROSARIO_COMPLETO"));
+    donation_.refreshTexts();
     if (help_ && settings.intOr(settingsKeys::VERSION, 0) < state_.currentVersion) help_->refresh();
     settings.set(settingsKeys::IDIOMA, language);
 

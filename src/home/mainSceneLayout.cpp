@@ -24,7 +24,8 @@ void anchorTopRight(engine::DisplayObject& object) {
 }
 
 // Shown only in full-rosary mode.
-engine::Group* addPostIt(engine::Display& display, engine::Group& parent, const ScreenFrame& frame, bool fullRosary) {
+engine::Group* addPostIt(engine::Display& display, engine::Group& parent, const ScreenFrame& frame, bool fullRosary,
+                         const std::string& text) {
     engine::Group* postIt = display.newGroup(parent);
     postIt->id = "postit";
     postIt->isVisible = fullRosary;
@@ -34,7 +35,8 @@ engine::Group* addPostIt(engine::Display& display, engine::Group& parent, const 
     paper->y = 500;
     paper->alpha = 0.4;
     engine::TextObject* note =
-        newCentredText(display, *postIt, "O Rosário está ativo", "system", 40, {0, 0, 0, 1}, 200);
+        newCentredText(display, *postIt, text, "system", 40, {0, 0, 0, 1}, 200);
+    note->id = "postitText";
     // Turned about the middle of its left edge.
     note->anchorX = 0;
     note->anchorY = 0.5;
@@ -81,7 +83,7 @@ void mainScene::buildLayout() {
     background->y = 960;
     kindBackground_ = background;
 
-    postIt_ = addPostIt(display, *view, frame, state_.TercoSettings.tpRosario() == 4);
+    postIt_ = addPostIt(display, *view, frame, state_.TercoSettings.tpRosario() == 4, state_.idioma.text("ROSARIO_COMPLETO"));
 
     engine::ImageObject* chaplet = display.newImage(*view, homeChapletKind(kind).chapletPicture);
     chaplet->id = "terco";

@@ -1,5 +1,8 @@
 #include "home/pergaminhoSetting.hpp"
 
+#include <algorithm>
+
+#include "content/chapletSequence.hpp"
 #include "shell/appState.hpp"
 #include "ui/parchmentTitle.hpp"
 
@@ -9,7 +12,17 @@ namespace {
 
 constexpr double itemsX = 100;  // the items group in the content view
 constexpr double itemX = 10, firstItemY = 50, itemStep = 125;
+// Between the bottom of one row's text and the top of the next row's label.
+constexpr double rowGap = 24;
 constexpr int violinItem = 5, chantItem = 6;
+
+// The litany's description names its verses as the app prays them.
+std::string withVerseCount(std::string description, int language) {
+    const std::string mark = "{n}";
+    if (auto at = description.find(mark); at != std::string::npos)
+        description.replace(at, mark.size(), std::to_string(content::countLadainhaVersos(language)));
+    return description;
+}
 
 }  // namespace
 
@@ -49,11 +62,14 @@ void pergaminhoSetting::buildContent(engine::ScrollView& view, double paperWidth
     const bool withNarrator = state_.idioma.getIdioma() == 1;
     const auto& options = state_.idioma.getOption();
     labels_.clear();
-    int row = 0;
+    // Rows stand itemStep apart, further when a row's text takes more
+    // lines than one label and two description lines.
+    double nextY = firstItemY + itemStep;
     for (int item = 1; item <= itemCount; ++item) {
         pergaminhoSettingLabel& label = labels_.emplace_back();
         label.text = options[static_cast<std::size_t>(item - 1)].text;
-        label.description = options[static_cast<std::size_t>(item - 1)].description;
+        label.description = withVerseCount(options[static_cast<std::size_t>(item - 1)].description,
+                                           state_.idioma.getIdioma());
         label.checked = isOnAtOpening(item);
         if (item == narratorItem && !withNarrator) continue;
 
@@ -66,9 +82,9 @@ void pergaminhoSetting::buildContent(engine::ScrollView& view, double paperWidth
         itemOptions.isRadio = item == violinItem || item == chantItem;
         label.labelItem = std::make_unique<ToolsAppItem>(display, itemOptions);
         engine::Group* shown = items->insert(label.labelItem->show());
-        ++row;
         shown->x = itemX;
-        shown->y = firstItemY + itemStep * row;
+        shown->y = nextY;
+        nextY += std::max(itemStep, label.labelItem->textBottom() + rowGap - ToolsAppItem::labelTop);
     }
 }
 

@@ -2,34 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/display/stage.hpp"
+
 namespace terco {
 
 namespace {
 
 constexpr double switchWidth = 104, switchHeight = 97;
 constexpr double textBoxWidth = 550, textBoxCentreX = 325;
-constexpr double labelBoxHeight = 50, labelBoxCentreY = -15;
 constexpr double descriptionBoxHeight = 75, descriptionBoxCentreY = 45;
 constexpr double switchLeft = 660, switchTop = -45;
+constexpr double rowLeft = -75;  // left of the icon
 constexpr engine::Color labelColour{71 / 255.0, 117 / 255.0, 230 / 255.0, 1};
+constexpr double labelSize = 45, descriptionSize = 35;
 
-// The smallest a text is set to make it fit its box, as a share of its size.
-constexpr double smallestShare = 0.6;
-
-// A box holds as many lines as its height has font sizes: one for a label,
-// two for a description. A longer text, as some languages' are, would run
-// into the line or the row below it, so it is set smaller, a point at a
-// time, until it takes no more lines than its box holds.
-void fitLines(engine::TextObject& text, double size, double boxHeight) {
-    const std::size_t most = std::max<std::size_t>(1, static_cast<std::size_t>(boxHeight / size));
-    for (double smaller = size - 1; text.lines().lines.size() > most && smaller >= size * smallestShare; --smaller)
-        text.setSize(smaller);
-}
-
-// A text whose box is given by its centre: its top-left corner is pinned, so
-// a text of several lines grows downwards from the top of its box.
-void addBoxedText(engine::Display& display, engine::Group& group, const std::string& text, const char* font,
-                  double size, engine::Color colour, double boxHeight, double boxCentreY) {
+// A text whose top-left corner is pinned, so a text of several lines grows
+// downwards. Every label keeps the labels' size and every description the
+// descriptions': a long one takes more lines, and the row makes room.
+engine::TextObject* addText(engine::Display& display, engine::Group& group, const std::string& text,
+                            const char* font, double size, engine::Color colour, double top) {
     engine::TextOptions options;
     options.text = text;
     options.font = font;
@@ -41,8 +32,8 @@ void addBoxedText(engine::Display& display, engine::Group& group, const std::str
     object->anchorX = 0;
     object->anchorY = 0;
     object->x = textBoxCentreX - textBoxWidth / 2;
-    object->y = boxCentreY - boxHeight / 2;
-    fitLines(*object, size, boxHeight);
+    object->y = top;
+    return object;
 }
 
 }  // namespace
@@ -52,10 +43,35 @@ ToolsAppItem::ToolsAppItem(engine::Display& display, ToolsAppItemOptions options
 
 std::unique_ptr<engine::Group> ToolsAppItem::show() {
     auto group = std::make_unique<engine::Group>();
+    // The whole row answers a touch as its switch does; added first, so the
+    // switch and the pictures lie above it.
+    engine::RectShape* row = display_.newRect(*group, 0, 0, 1, 1);
+    row->id = "row" + std::to_string(options_.id);
+    row->fill = {0, 0, 0, 0};
+    row->isHitTestable = true;
+    row->addTouchListener([this](engine::TouchEvent& event) { return onRowTouch(event); });
+    row_ = row;
+
     display_.newImage(*group, "assets/iconSetting" + std::to_string(options_.id) + ".png", -15, 10);
-    addBoxedText(display_, *group, options_.label, "systemBold", 45, labelColour, labelBoxHeight, labelBoxCentreY);
-    addBoxedText(display_, *group, options_.description, "system", 35, {0, 0, 0, 1}, descriptionBoxHeight,
-                 descriptionBoxCentreY);
+    engine::TextObject* label =
+        addText(display_, *group, options_.label, "systemBold", labelSize, labelColour, labelTop);
+    // A label of more lines than one pushes its description down by them.
+    const double extraLabelLines = label->height() - label->lines().lineHeight;
+    const double descriptionTop = descriptionBoxCentreY - descriptionBoxHeight / 2 + std::max(0.0, extraLabelLines);
+    textBottom_ = label->y + label->height();
+    if (!options_.description.empty()) {
+        engine::TextObject* description =
+            addText(display_, *group, options_.description, "system", descriptionSize, {0, 0, 0, 1}, descriptionTop);
+        textBottom_ = description->y + description->height();
+    }
+
+    const double rowTop = std::min(labelTop, switchTop);
+    const double rowBottom = std::max(textBottom_, switchTop + switchHeight);
+    const double rowRight = switchLeft + switchWidth;
+    row->setWidth(rowRight - rowLeft);
+    row->setHeight(rowBottom - rowTop);
+    row->x = (rowLeft + rowRight) / 2;
+    row->y = (rowTop + rowBottom) / 2;
 
     engine::SwitchOptions switchOptions;
     // Both kinds flip on a touch: the radio's "stays on" rule is the item's,
@@ -73,6 +89,28 @@ std::unique_ptr<engine::Group> ToolsAppItem::show() {
     item->y = switchTop + switchHeight / 2;
     switch_ = item;
     return group;
+}
+
+// A tap on the row (a touch that begins and ends on it, not taken over by a
+// scroll) flips the switch as a tap on the switch itself would.
+bool ToolsAppItem::onRowTouch(engine::TouchEvent& event) {
+    engine::DisplayObject* row = row_.get();
+    engine::Switch* item = switch_.get();
+    if (!row || !item || !item->isEnabled) return false;
+    engine::Stage* stage = row->stage();
+    if (event.phase == engine::TouchPhase::began) {
+        if (stage) stage->setFocus(row, event.id);
+        return true;
+    }
+    if (event.phase == engine::TouchPhase::moved) return true;
+    if (stage) stage->setFocus(nullptr, event.id);
+    if (event.phase == engine::TouchPhase::cancelled) return true;
+    const engine::Point at = row->contentToLocal({event.x, event.y});
+    const double w = row->width(), h = row->height();
+    if (at.x < -w / 2 || at.x > w / 2 || at.y < -h / 2 || at.y > h / 2) return true;
+    item->setState(!item->isOn());
+    onRelease(*item);
+    return true;
 }
 
 void ToolsAppItem::onRelease(engine::Switch& item) {

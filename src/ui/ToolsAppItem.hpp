@@ -27,6 +27,8 @@ class ToolsAppItem {
 public:
     static constexpr const char* checkboxSheet = "assets/checkbox.png";
     static constexpr const char* radioboxSheet = "assets/radiobox.png";
+    // The top of the label in the row's coordinates.
+    static constexpr double labelTop = -40;
 
     ToolsAppItem(engine::Display& display, ToolsAppItemOptions options);
 
@@ -36,14 +38,20 @@ public:
     // The row's switch once shown; nullptr before show or once removed.
     engine::Switch* switchItem() const { return switch_.get(); }
     int id() const { return options_.id; }
+    // The bottom of the row's last line of text, in the row's coordinates,
+    // once shown: the owner stacks rows by it.
+    double textBottom() const { return textBottom_; }
     bool isRadio() const { return options_.isRadio; }
 
 private:
     void onRelease(engine::Switch& item);
+    bool onRowTouch(engine::TouchEvent& event);
 
     engine::Display& display_;
     ToolsAppItemOptions options_;
     engine::Ref<engine::Switch> switch_;
+    engine::Ref<engine::DisplayObject> row_;
+    double textBottom_ = 0;
 };
 
 }  // namespace terco

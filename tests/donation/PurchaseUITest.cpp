@@ -57,7 +57,7 @@ TEST(PurchaseUI, IsPlacedByTheScreenFrame) {
     EXPECT_FALSE(icon->isVisible);
     EXPECT_DOUBLE_EQ(icon->rotation, 0);
 
-    EXPECT_EQ(label->text(), "Donate");
+    EXPECT_EQ(label->text(), "Doar");
     EXPECT_DOUBLE_EQ(label->size(), 32);
     EXPECT_EQ(label->font(), "system");
     EXPECT_DOUBLE_EQ(label->anchorY, 1);
@@ -87,7 +87,7 @@ TEST(PurchaseUI, OnAndroidTheDonationIsConsumedOneSecondAfterThePurchase) {
     EXPECT_EQ(h.store->purchasesAsked(), std::vector<std::string>{"doacao.3"});
     EXPECT_TRUE(h.processingShown());
 
-    EXPECT_GE(h.untilStatus("Sua doação foi recebida com sucesso! Consumindo..."), 0);
+    EXPECT_GE(h.untilStatus("Doação recebida! Concluindo..."), 0);
     EXPECT_FALSE(h.processingShown());
     EXPECT_EQ(h.store->finishedTransactions().size(), 1u) << "finished before the consumption";
     EXPECT_TRUE(h.store->consumptionsAsked().empty());
@@ -122,8 +122,8 @@ TEST(PurchaseUI, ACancelledOrFailedPurchaseLeavesTheStoreReadyForTheNextTouch) {
         PurchaseAnswer answer;
         const char* status;
     } cases[] = {
-        {PurchaseAnswer::cancel, "Cancelado Compra cancelada pelo usuário."},
-        {PurchaseAnswer::fail, "Erro na Compra"},
+        {PurchaseAnswer::cancel, "Compra cancelada."},
+        {PurchaseAnswer::fail, "Erro na compra."},
     };
     for (const char* platform : {"android", "ios"})
         for (const Case& c : cases) {
@@ -151,9 +151,10 @@ TEST(PurchaseUI, AStoreThatIsNotActiveAfterItsStartShowsWhyAndIsStartedAgain) {
     DonationHarness h("android", answers);
     h.boot();
     h.touchDonate();
-    const double toError = h.untilStatus("Erro na loja: Loja não ativou após inicialização.");
+    const double toError = h.untilStatus("Loja indisponível. Tente mais tarde.");
     EXPECT_NEAR(toError, 1500, 20);
-    EXPECT_TRUE(h.processingShown()) << "kept beside the error";
+    EXPECT_FALSE(h.processingShown()) << "at rest beside the error";
+    EXPECT_EQ(h.logCount("Donate: Loja não ativou após inicialização."), 1) << "the wrapper's word, in the log";
     EXPECT_FALSE(h.ui().isReady());
     EXPECT_TRUE(h.store->purchasesAsked().empty());
 
@@ -238,24 +239,72 @@ TEST(PurchaseUI, NobodyPaysTwiceForOneTouch) {
 TEST(PurchaseUI, WithoutAStoreTheStatusLineSaysWhyAndTheNextTouchTriesAgain) {
     struct Case {
         const char* platform;
-        const char* status;
+        const char* log;  // the wrapper's own line
     } cases[] = {
-        {"linux", "Erro na loja: Plataforma não suportada."},
-        {"ios", "Erro na loja: Falha ao carregar plugin da loja."},
-        {"android", "Erro na loja: Falha ao carregar plugin da loja."},
+        {"linux", "ERRO: Plataforma não suportada para IAP."},
+        {"ios", "ERRO: Falha ao carregar o plugin da loja: Apple In-App Purchase"},
+        {"android", "ERRO: Falha ao carregar o plugin da loja: Google Play Billing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.platform);
         DonationHarness h(c.platform, {}, StoreKind::none);
         h.boot();
         h.touchDonate();
-        EXPECT_GE(h.untilStatus(c.status, 20), 0) << "after 1 ms";
-        EXPECT_TRUE(h.processingShown());
+        EXPECT_GE(h.untilStatus("Doações indisponíveis nesta versão.", 20), 0) << "after 1 ms";
+        EXPECT_EQ(h.logCount(c.log), 1);
+        EXPECT_FALSE(h.processingShown()) << "nothing is in progress";
         EXPECT_FALSE(h.ui().isReady());
         h.touchDonate();
         h.runtime().frame();
         EXPECT_EQ(h.logCount("WARN: Purchase module já inicializado."), 0);
     }
+}
+
+// The label and every status line in the user's language, said again when
+// the language changes; the store's own words go to the log only.
+TEST(PurchaseUI, SpeaksTheUsersLanguage) {
+    struct Case {
+        const char* locale;
+        const char* label;
+        const char* unavailable;
+        const char* cancelled;
+    } cases[] = {
+        {"pt_BR", "Doar", "Doações indisponíveis nesta versão.", "Compra cancelada."},
+        {"es_ES", "Donar", "Las donaciones no están disponibles en esta versión.", "Compra cancelada."},
+        {"en_US", "Donate", "Donations are not available in this version.", "Purchase cancelled."},
+        {"it_IT", "Dona", "Le donazioni non sono disponibili in questa versione.", "Acquisto annullato."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        testing::TestAppOptions options;
+        options.locale = c.locale;
+        {
+            testing::HomeHarness h(options, R"({"VERSION": 135})");
+            h.boot();
+            const auto* label = dynamic_cast<const engine::TextObject*>(h.find("donationLabel"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), c.label);
+            const engine::DisplayObject* button = h.find("donation");
+            h.pressOn(*button);
+            h.runtime().advance(50);
+            const auto* status = dynamic_cast<const engine::TextObject*>(h.find("donationStatus"));
+            EXPECT_EQ(status->text(), c.unavailable);
+        }
+        DonationHarness h("ios", answering(PurchaseAnswer::cancel, 0), StoreKind::scripted,
+                          std::string(R"({"VERSION": 135, "IDIOMA": )") + std::to_string(&c - cases + 1) + "}");
+        h.boot();
+        h.touchDonate();
+        EXPECT_GE(h.untilStatus(c.cancelled), 0);
+        EXPECT_EQ(h.logCount("Donate: Compra cancelada pelo usuário."), 1);
+    }
+    // A change of language says the line again.
+    DonationHarness h("linux", {}, StoreKind::none);
+    h.boot();
+    h.touchDonate();
+    ASSERT_GE(h.untilStatus("Doações indisponíveis nesta versão.", 50), 0);
+    h.home().onLang(3);
+    EXPECT_EQ(h.status(), "Donations are not available in this version.");
+    EXPECT_EQ(dynamic_cast<const engine::TextObject*>(h.find("donationLabel"))->text(), "Donate");
 }
 
 TEST(PurchaseUI, ATouchWhileTheInputGateIsClosedDoesNothing) {
@@ -304,14 +353,14 @@ TEST(PurchaseUI, LoadedProductsLightTheButtonAndNameThePrice) {
     DonationHarness h("android", answering(PurchaseAnswer::cancel, 0));
     h.boot();
     h.touchDonate();
-    ASSERT_GE(h.untilStatus("Cancelado Compra cancelada pelo usuário."), 0);
+    ASSERT_GE(h.untilStatus("Compra cancelada."), 0);
     EXPECT_DOUBLE_EQ(h.find("donation")->alpha, 0.5) << "no products loaded by the flow itself";
 
     h.store->setActiveNow(false);
     h.ui().wrapper().loadProducts({"doacao.3"});
     ASSERT_GE(h.untilStatus("Não foi possível carregar os produtos da loja.", 100), 0);
     EXPECT_FALSE(h.ui().isReady());
-    EXPECT_TRUE(h.processingShown());
+    EXPECT_FALSE(h.processingShown());
 
     h.store->setActiveNow(true);
     h.ui().wrapper().loadProducts({"doacao.3"});

@@ -90,8 +90,8 @@ TEST(storeSimulatorSheet, EachAnswerEndsThePurchaseWithItsStatusLine) {
         const char* picture;
     } cases[] = {
         {"storeSheetConfirm", "Doação processada. Obrigado!", "assets/donation_on.png"},
-        {"storeSheetCancel", "Cancelado Compra cancelada pelo usuário.", "assets/donation.png"},
-        {"storeSheetFail", "Erro na Compra", "assets/donation.png"},
+        {"storeSheetCancel", "Compra cancelada.", "assets/donation.png"},
+        {"storeSheetFail", "Erro na compra.", "assets/donation.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -111,7 +111,7 @@ TEST(storeSimulatorSheet, TheBackKeyCancels) {
     SheetHarness h;
     h.openSheet();
     h.runtime().key("back");
-    EXPECT_GE(h.untilStatus("Cancelado Compra cancelada pelo usuário.", 100), 0);
+    EXPECT_GE(h.untilStatus("Compra cancelada.", 100), 0);
     EXPECT_EQ(h.runtime().scenes().currentName(), "mainScene");
 }
 

@@ -31,7 +31,7 @@ TEST(buttonMain, TheIdPicksThePictureAndTheLabelSitsOnItsUpperHalf) {
         const auto* label = static_cast<const engine::TextObject*>(group->child(1));
         EXPECT_EQ(label->text(), "Continuar");
         EXPECT_EQ(label->font(), "systemBold");
-        EXPECT_DOUBLE_EQ(label->size(), 28);
+        EXPECT_DOUBLE_EQ(label->size(), 36);
         EXPECT_EQ(label->fill.r + label->fill.g + label->fill.b, 0);
         ASSERT_GT(label->height(), 0);
         // Centred across, its bottom edge 4 units above the picture's centre.

@@ -58,7 +58,7 @@ TEST_F(ChapletChooser, OpensOnTheCurrentKindAndGatesTheScreen) {
     EXPECT_EQ(h->view().child(h->view().numChildren() - 1), h->find("pergaminhoTercos")) << "on top of the screen";
 
     ASSERT_EQ(chooser.labels().size(), 4u);
-    const char* texts[] = {"Mariano", "Misericórdia", "Coroinha de N.Senhora", "Terço da Libertação"};
+    const char* texts[] = {"Mariano", "Misericórdia", "Coroinha de N. Senhora", "Terço da Libertação"};
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(k);
         const pergaminhoTercos::Entry& entry = chooser.labels()[static_cast<std::size_t>(k - 1)];

@@ -41,9 +41,9 @@ TEST(mainSceneLanguage, TheOpenHelpOverlayFollowsAChangeToItalian) {
     HomeHarness h(options);
     h.boot();
     EXPECT_EQ(overlayTexts(h),
-              (std::vector<std::string>{"Setting", "Setting language", "Setting Mystery", "Got it!"}));
+              (std::vector<std::string>{"Settings and options", "Change language", "Change mysteries", "Got it!"}));
     h.home().onLang(4);
-    EXPECT_EQ(overlayTexts(h), (std::vector<std::string>{"Configurazione", "Aggiornare lingua", "Aggiornare Mistero",
+    EXPECT_EQ(overlayTexts(h), (std::vector<std::string>{"Impostazioni e opzioni", "Cambia lingua", "Cambia misteri",
                                                          "Capito!"}));
 }
 
@@ -83,7 +83,7 @@ TEST(mainSceneLanguage, AnotherLanguageGivesUpTheProgressAndRelabelsTheScreen) {
     } cases[] = {
         {2, "Nuevo", "Cerrar", "assets/title2.png", "Dolorosos", false},
         {3, "New", "Close", "assets/title3.png", "Sorrowful", false},
-        {4, "Nuovo", "Chiudere", "assets/title2.png", "Dolorosi", false},
+        {4, "Nuovo", "Chiudi", "assets/title2.png", "Dolorosi", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);

@@ -179,7 +179,7 @@ TEST(mainSceneLayout, ThePostItShowsOnlyInFullRosaryMode) {
         EXPECT_NEAR(contentBox(*paper).x, 0, 1e-6);
         EXPECT_NEAR(contentBox(*paper).y + contentBox(*paper).h / 2, 500, 1e-6);
         const auto* note = static_cast<const engine::TextObject*>(postIt->child(1));
-        EXPECT_EQ(note->text(), "O Rosário está ativo");
+        EXPECT_EQ(note->text(), "Rosário completo ativo");
         EXPECT_DOUBLE_EQ(note->size(), 40);
         EXPECT_DOUBLE_EQ(note->wrapWidth(), 200);
         EXPECT_DOUBLE_EQ(note->rotation, 11);
@@ -249,7 +249,7 @@ TEST(mainSceneLayout, TheCloseCaptionFitsInsideItsButtonInEveryLanguage) {
         int language;
         const char* text;
         bool fullSize;
-    } cases[] = {{2, "Cerrar", true}, {3, "Close", true}, {4, "Chiudere", false}, {1, "Fechar", true}};
+    } cases[] = {{2, "Cerrar", true}, {3, "Close", true}, {4, "Chiudi", true}, {1, "Fechar", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         h.home().onLang(c.language);

@@ -26,7 +26,7 @@ TEST(mainScene, FirstRunShowsTheHelpOverlayAndOnlyTheStartButtonInTheLocalesLang
         {"pt_BR", "Iniciar", "Fechar"},
         {"es_ES", "Iniciar", "Cerrar"},
         {"en_US", "Start", "Close"},
-        {"it_IT", "Avvio", "Chiudere"},
+        {"it_IT", "Inizia", "Chiudi"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);

@@ -2,6 +2,7 @@
 // gate, and what each option does, by touching the items' switches.
 #include <gtest/gtest.h>
 
+#include "content/chapletSequence.hpp"
 #include "homeHarness.hpp"
 
 namespace terco {
@@ -72,8 +73,8 @@ TEST_F(SettingsScroll, ListsTheEightOptionsInPortugueseAtTheirPlaces) {
         const engine::Group* group = row->switchItem()->parent();
         EXPECT_EQ(group, items->child(static_cast<std::size_t>(item - 1)));
         EXPECT_DOUBLE_EQ(group->x, 10);
-        EXPECT_DOUBLE_EQ(group->y, 50 + 125 * item);
     }
+    EXPECT_DOUBLE_EQ(items->child(0)->y, 175);
     EXPECT_EQ(scroll.labels()[2].text, "Narrador");
 }
 
@@ -86,9 +87,36 @@ TEST_F(SettingsScroll, OutsidePortugueseTheNarratorIsLeftOutAndTheRestMovesUp) {
         ASSERT_EQ(scroll.labels().size(), 8u) << "the entry stays, unshown";
         const auto* items = dynamic_cast<const engine::Group*>(scroll.panel().scrollView()->content().child(1));
         ASSERT_EQ(items->numChildren(), 7u);
-        EXPECT_DOUBLE_EQ(scroll.labelItem(2)->switchItem()->parent()->y, 300);
-        for (int item = 4; item <= 8; ++item)
-            EXPECT_DOUBLE_EQ(scroll.labelItem(item)->switchItem()->parent()->y, 50 + 125 * (item - 1)) << item;
+        EXPECT_EQ(items->child(2), scroll.labelItem(4)->switchItem()->parent()) << "the row after item 2";
+        EXPECT_LT(scroll.labelItem(4)->switchItem()->parent()->y, 175 + 3 * 125) << "where the narrator stood";
+    }
+}
+
+// Every line has its room: rows stand at least 125 apart, and a row whose
+// text takes more lines pushes the next one down, clear of its label. The
+// litany's description counts the verses the app prays in that language.
+TEST_F(SettingsScroll, EveryRowHasRoomForItsLinesAndTheLitanyCountsItsVerses) {
+    for (int language : {1, 2, 3, 4}) {
+        SCOPED_TRACE(language);
+        boot(std::string(R"({"VERSION": 135, "IDIOMA": )") + std::to_string(language) + "}");
+        pergaminhoSetting& scroll = open();
+        const ToolsAppItem* previous = nullptr;
+        for (int item = 1; item <= 8; ++item) {
+            const ToolsAppItem* row = scroll.labelItem(item);
+            if (!row) continue;
+            if (previous) {
+                const double above = previous->switchItem()->parent()->y;
+                const double here = row->switchItem()->parent()->y;
+                EXPECT_GE(here - above, 125) << item;
+                EXPECT_GE(here + ToolsAppItem::labelTop, above + previous->textBottom() + 20)
+                    << "item " << item << " touches the text above it";
+            }
+            previous = row;
+        }
+        const std::string verses = std::to_string(content::countLadainhaVersos(language));
+        EXPECT_NE(scroll.labels()[7].description.find("(" + verses + " vers"), std::string::npos)
+            << scroll.labels()[7].description;
+        EXPECT_EQ(scroll.labels()[7].description.find("{n}"), std::string::npos);
     }
 }
 

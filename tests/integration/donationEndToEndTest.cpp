@@ -41,8 +41,8 @@ TEST(DonationEndToEnd, TheSimulatorSheetAnswersByTap) {
     for (const char* line : {"WARN: Usando loja simulada no Desktop.", "Loja inicializada e ativa.",
                              "Donate: Compra em andamento...", "Loja: purchased doacao.3",
                              "Donate: Doação processada. Obrigado!", "Loja: cancelled doacao.3",
-                             "Donate: Cancelado Compra cancelada pelo usuário.", "Loja: failed doacao.3",
-                             "Donate: Erro na Compra"}) {
+                             "Donate: Compra cancelada pelo usuário.", "Donate: Compra cancelada.", "Loja: failed doacao.3",
+                             "Donate: Erro na compra."}) {
         at = result.log.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << result.log;
         ++at;

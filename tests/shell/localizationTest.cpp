@@ -31,16 +31,16 @@ TEST(IdiomaTerco, LooksTextsUpInTheCurrentLanguageAndRecordsIt) {
 
     idioma.set(3);
     EXPECT_EQ(idioma.get("NOVO"), "New");
-    EXPECT_EQ(idioma.getOption()[0].text, "Musical background");
-    EXPECT_EQ(idioma.getOption()[7].description, "Before the end, the litany (79 verses) is activated.");
+    EXPECT_EQ(idioma.getOption()[0].text, "Background music");
+    EXPECT_EQ(idioma.getOption()[7].description, "Adds the litany ({n} verses) after the 5th decade.");
     EXPECT_EQ(settings.getInt(settingsKeys::IDIOMA), 3);
 
     idioma.set(4);
-    EXPECT_EQ(idioma.get("INICIAR"), "Avvio");
+    EXPECT_EQ(idioma.get("INICIAR"), "Inizia");
     EXPECT_EQ(idioma.get("D4"), "MER");
     idioma.set(2);
     EXPECT_EQ(idioma.get("D4"), "MIÉ");
-    EXPECT_EQ(idioma.getOption()[4].text, "Dios te salve María con el violín");
+    EXPECT_EQ(idioma.getOption()[4].text, "Ave María al violín");
 }
 
 TEST(IdiomaTerco, AnIndexOutsideTheTablesFallsBackInsteadOfReadingPastThem) {

@@ -39,8 +39,9 @@ TEST_F(ToolsAppItemTest, TheRowHoldsIconLabelDescriptionAndSwitchInPlace) {
     EXPECT_TRUE(box->isOn());
     EXPECT_EQ(box->id, "5");
     const engine::Group& row = *box->parent();
-    ASSERT_EQ(row.numChildren(), 4u);
-    const auto* icon = dynamic_cast<const engine::ImageObject*>(row.child(0));
+    ASSERT_EQ(row.numChildren(), 5u) << "the row's touch area, then what it shows";
+    EXPECT_EQ(row.child(0)->id, "row5");
+    const auto* icon = dynamic_cast<const engine::ImageObject*>(row.child(1));
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->path, "assets/iconSetting5.png");
     EXPECT_DOUBLE_EQ(icon->x, -15);
@@ -52,8 +53,8 @@ TEST_F(ToolsAppItemTest, TheRowHoldsIconLabelDescriptionAndSwitchInPlace) {
     EXPECT_DOUBLE_EQ(bounds.w, 104);
     EXPECT_DOUBLE_EQ(bounds.h, 97);
     // Label box 550 x 50 centred at (325, -15); description 550 x 75 at (325, 45).
-    const auto* label = dynamic_cast<const engine::TextObject*>(row.child(1));
-    const auto* description = dynamic_cast<const engine::TextObject*>(row.child(2));
+    const auto* label = dynamic_cast<const engine::TextObject*>(row.child(2));
+    const auto* description = dynamic_cast<const engine::TextObject*>(row.child(3));
     ASSERT_TRUE(label && description);
     EXPECT_EQ(label->text(), "Narrador");
     EXPECT_EQ(label->font(), "systemBold");
@@ -64,31 +65,52 @@ TEST_F(ToolsAppItemTest, TheRowHoldsIconLabelDescriptionAndSwitchInPlace) {
     EXPECT_DOUBLE_EQ(description->x, 50);
     EXPECT_DOUBLE_EQ(description->y, 7.5);
     EXPECT_DOUBLE_EQ(description->wrapWidth(), 550);
+    EXPECT_DOUBLE_EQ(item.textBottom(), description->y + description->height());
 }
 
-// Some languages' texts are longer than their boxes: set smaller, they stay
-// on the label's one line and the description's two, clear of the next row.
-TEST_F(ToolsAppItemTest, TextsLongerThanTheirBoxesAreSetSmallerToFit) {
-    ToolsAppItem& item = make(true, false, 5, "Dios te salve María con el violín",
-                              "Seleccione el orden deseado de los Misterios en la pantalla de inicio");
+// One size per role: a text longer than its box keeps the size of its kind
+// and takes more lines; the description moves down below a label of two
+// lines, and the row's text bottom says where the row ends.
+TEST_F(ToolsAppItemTest, LongTextsKeepTheirSizeAndTakeMoreLines) {
+    ToolsAppItem& item = make(true, false, 5, "A label long enough to need a second line of its own",
+                              "And a description long enough to need three lines in its box of five hundred "
+                              "and fifty units");
     const engine::Group& row = *item.switchItem()->parent();
-    const auto* label = static_cast<const engine::TextObject*>(row.child(1));
-    const auto* description = static_cast<const engine::TextObject*>(row.child(2));
-    EXPECT_EQ(label->lines().lines.size(), 1u);
-    EXPECT_LT(label->size(), 45);
-    EXPECT_GE(label->size(), 27);
-    EXPECT_LE(label->width(), 550);
-    EXPECT_EQ(description->lines().lines.size(), 2u);
-    EXPECT_LT(description->size(), 35);
-    EXPECT_GE(description->size(), 21);
-    // The text's top stays pinned to its box.
+    const auto* label = static_cast<const engine::TextObject*>(row.child(2));
+    const auto* description = static_cast<const engine::TextObject*>(row.child(3));
+    EXPECT_GE(label->lines().lines.size(), 2u);
+    EXPECT_DOUBLE_EQ(label->size(), 45);
+    EXPECT_GE(description->lines().lines.size(), 3u);
+    EXPECT_DOUBLE_EQ(description->size(), 35);
     EXPECT_DOUBLE_EQ(label->y, -40);
-    EXPECT_DOUBLE_EQ(description->y, 7.5);
+    EXPECT_DOUBLE_EQ(item.textBottom(), description->y + description->height());
+    const engine::DisplayObject* area = row.child(0);
+    EXPECT_GE(area->y + area->height() / 2, item.textBottom()) << "the touch area reaches the last line";
+    const double gap = description->y - (label->y + label->height());
 
-    ToolsAppItem& fitting = make(false, false, 1, "Fundo musical", "Marque esta opção se desejar não ouvir");
-    const engine::Group& plain = *fitting.switchItem()->parent();
-    EXPECT_DOUBLE_EQ(static_cast<const engine::TextObject*>(plain.child(1))->size(), 45);
-    EXPECT_DOUBLE_EQ(static_cast<const engine::TextObject*>(plain.child(2))->size(), 35);
+    ToolsAppItem& plain = make(false, false);
+    const engine::Group& plainRow = *plain.switchItem()->parent();
+    const auto* oneLine = static_cast<const engine::TextObject*>(plainRow.child(2));
+    const auto* under = static_cast<const engine::TextObject*>(plainRow.child(3));
+    EXPECT_NEAR(gap, under->y - (oneLine->y + oneLine->height()), 1e-9) << "as close to its label as in one line";
+}
+
+// The whole row is the switch's touch target: a tap on the label or the icon
+// acts as a tap on the switch, radio rule included.
+TEST_F(ToolsAppItemTest, ATapAnywhereOnTheRowActsAsOnTheSwitch) {
+    ToolsAppItem& box = make(false, false);
+    const engine::Group& row = *box.switchItem()->parent();
+    tapAt(centreOf(*row.child(2)));  // the label
+    tapAt(centreOf(*row.child(1)));  // the icon
+    EXPECT_EQ(reports, (std::vector<std::pair<int, bool>>{{3, true}, {3, false}}));
+    EXPECT_FALSE(box.switchItem()->isOn());
+
+    reports.clear();
+    ToolsAppItem& radio = make(true, true, 6);
+    const engine::Group& radioRow = *radio.switchItem()->parent();
+    tapAt(centreOf(*radioRow.child(3)));  // the description
+    EXPECT_TRUE(radio.switchItem()->isOn());
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(ToolsAppItemTest, ACheckBoxReportsOnThenOff) {
