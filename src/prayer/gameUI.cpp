@@ -121,6 +121,37 @@ void gameUI::unlightAfter(int n) {
         if (static_cast<int>(i) + 1 > n && chain_[beads_[i]].anima) chain_[beads_[i]].anima->normal();
 }
 
+void gameUI::markBead(int n) {
+    ChainObject* b = bead(n);
+    auto* group = b ? dynamic_cast<engine::Group*>(b->view.get()) : nullptr;
+    engine::DisplayObject* mark = mark_.get();
+    if (!group) {
+        if (mark) mark->isVisible = false;
+        markedBead_ = 0;
+        return;
+    }
+    if (n == markedBead_ && mark && mark->isVisible) return;
+    if (!mark) {
+        mark = runtime_.display().newImage(*group, beadMarkImage);
+        mark->id = "beadMark";
+        mark_ = mark;
+    } else {
+        group->adopt(mark);
+    }
+    markedBead_ = n;
+    mark->isVisible = true;
+    // A ring that closes in on its bead draws the eye to where it went.
+    engine::Transitions& transitions = runtime_.transitions();
+    transitions.cancelTarget(mark);
+    mark->xScale = mark->yScale = 1.6;
+    mark->alpha = 0;
+    engine::TransitionSpec spec;
+    spec.to = {{engine::Property::xScale, 1}, {engine::Property::yScale, 1}, {engine::Property::alpha, 1}};
+    spec.time = markArrivalMs;
+    spec.easing = engine::easing::outCubic;
+    transitions.to(mark, std::move(spec));
+}
+
 void gameUI::kick() {
     if (chain_.empty()) return;
     engine::Body body = chain_.front().body;

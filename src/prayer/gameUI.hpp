@@ -40,6 +40,8 @@ public:
     static constexpr double kickImpulse = 10000;
     static constexpr double scatterImpulse = 2000;
     static constexpr double scatterEveryMs = 10;
+    static constexpr const char* beadMarkImage = "assets/contaAtual.png";
+    static constexpr double markArrivalMs = 350;
 
     gameUI(engine::Runtime& runtime, engine::PhysicsWorld& world, engine::Group& layer, const ChainValues& values);
     ~gameUI();
@@ -63,6 +65,12 @@ public:
 
     void lightBead(int n);    // acao of bead n (from 1); out of range: nothing
     void unlightAfter(int n); // normal of every bead above n
+    // The ring of the current bead moves to bead n: it lives in the bead's
+    // group, so it follows the bead as the chain swings. Any n the bead list
+    // does not hold takes the ring away.
+    void markBead(int n);
+    int markedBead() const { return markedBead_; }
+    engine::DisplayObject* beadMark() { return mark_.get(); }
     void kick();              // upward impulse at the crucifix's centre
     void releaseMedal();      // the medal becomes dynamic
     // The board's body goes, the medal is released and the bead at chain
@@ -130,6 +138,8 @@ private:
     int countdown_ = 0;
     bool isResetPending_ = true;
     int smallBeads_ = 0;
+    engine::Ref<engine::DisplayObject> mark_;
+    int markedBead_ = 0;
     ChainObject none_;
 };
 

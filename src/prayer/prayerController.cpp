@@ -37,6 +37,7 @@ void prayerController::advance() {
     if (steps_->getGloria()) vibrateTwice();
     refreshMystery();
     arrive();
+    markCurrentBead();
 }
 
 void prayerController::stepBack() {
@@ -200,8 +201,15 @@ int prayerController::beadPosition() const {
     return steps_->getIndexContaAtual();
 }
 
+// The ring sits on the bead the prayer has reached, the last one lit: a
+// step prayed off the beads (a Glory Be, Liberation's three invocations
+// after each bead's first) keeps it on its bead. Before the first bead and
+// after the end there is none.
+void prayerController::markCurrentBead() { chain_->markBead(ended_ ? 0 : beadPosition()); }
+
 void prayerController::refreshBeads() {
     chain_->unlightAfter(beadPosition());
+    markCurrentBead();
     refreshMystery();
     updateSetIndicator();
 }

@@ -125,6 +125,7 @@ private:
     void togglePause();
     int beadPosition() const;
     void refreshBeads();
+    void markCurrentBead();
     void vibrateOnce();
     void vibrateTwice();
     void closeTools();

@@ -54,6 +54,7 @@ void prayerController::create() {
     });
     buildControls();
     lightBeadsReached();
+    markCurrentBead();
     const bool underWay = settings.position().underWay();
     if (kind_.withMysteries && underWay) misterios_->play(misterio(), steps_->getMisterioAtual());
     buildBackButton();

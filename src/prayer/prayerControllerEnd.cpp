@@ -31,6 +31,7 @@ void hide(engine::DisplayObject* object) {
 void prayerController::endSequence() {
     if (ended_) return;
     ended_ = true;
+    markCurrentBead();
     hide(toolsView_.get());
     hide(backButton_.get());
     chain_->endScatter();

@@ -42,9 +42,9 @@ std::vector<std::string> namedPictures() {
         "assets/radiobox.png", "assets/salve.png", "assets/ten_year.png", "assets/terco.png", "assets/terco_cns.png",
         "assets/terco_lib.png", "assets/terco_msr.png", "assets/tile01.png", "assets/titleBase.png",
         "assets/tools_top.png", "assets/touch.png",
-        // Our own names: the desktop window's icon, the power button's two moons
-        // and the store simulator's sheet.
-        "assets/icon.png", "assets/moon_off.png", "assets/moon_on.png", "assets/store/sheet_base.png",
+        // Our own names: the desktop window's icon, the current bead's ring, the
+        // power button's two moons and the store simulator's sheet.
+        "assets/icon.png", "assets/contaAtual.png", "assets/moon_off.png", "assets/moon_on.png", "assets/store/sheet_base.png",
         "assets/store/btn_confirm_off.png", "assets/store/btn_confirm_on.png", "assets/store/btn_sheet_off.png",
         "assets/store/btn_sheet_on.png",
         "assets/liturgia/btn_liturgia.png", "assets/liturgia/liturgia_base.png", "assets/liturgia/liturgia_next.png",

@@ -91,7 +91,9 @@ TEST_P(PrayerBackground, GoesOnToTheTabletsSidesAndUnderTheContentWithoutASeam) 
         // Across the picture's bottom edge, right of the crucifix (which lies
         // on the floor in the crown's scene) and of the chain's walls.
         const double from = screen.width > 1080 ? 1100 : 760, to = from + 120;
-        EXPECT_LT(deepestDip(shot, false, 1900, 1940, from, to), 12) << "a dark row at the picture's bottom";
+        // The seam would lie on 1920; the chain, resting just above on a long
+        // phone, keeps out of these rows.
+        EXPECT_LT(deepestDip(shot, false, 1910, 1940, from, to), 12) << "a dark row at the picture's bottom";
         int bare = 0, rows = 0;
         for (double y = 1936; y <= bottom - 8; y += 1 / scale, ++rows) bare += difference(shot.at(to, y), appBlue) < 12;
         EXPECT_EQ(bare, 0) << bare << " of " << rows << " rows show the bare app colour below the picture";

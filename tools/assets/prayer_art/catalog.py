@@ -26,6 +26,7 @@ def pictures():
 def chain_pictures():
     return [
         sheet("assets/contas.png", beads.FRAME, beads.FRAME, beads.COLUMNS, beads.frames),
+        Picture("assets/contaAtual.png", beads.MARK, beads.MARK, beads.current_mark),
         Picture("assets/corrente1.png", chain.LINK_FACE_WIDTH, chain.LINK_LENGTH, chain.link_face),
         Picture("assets/corrente2.png", chain.LINK_EDGE_WIDTH, chain.LINK_LENGTH, chain.link_edge),
         Picture("assets/salve.png", chain.MEDAL, chain.MEDAL, chain.medal),
