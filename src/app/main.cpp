@@ -7,6 +7,8 @@
 #include "app/app.hpp"
 #include "app/assetsRoot.hpp"
 #include "app/commandLine.hpp"
+#include "engine/storage/folderLock.hpp"
+#include "engine/storage/prefPath.hpp"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -24,6 +26,21 @@ int main(int argc, char** argv) {
             line.runtime.assetsRoot = terco::assetsRootFor(base);
             SDL_free(base);
         }
+    }
+    // One instance per documents folder, for the whole run: a second one
+    // would overwrite the first one's saves with its own.
+    const std::string docs = line.runtime.docsDir.empty() ? engine::defaultDocumentsFolder() : line.runtime.docsDir;
+    engine::FolderLock folderLock;
+    std::string lockWhy;
+    switch (folderLock.acquire(docs, lockWhy)) {
+        case engine::FolderLock::Result::held:
+            break;
+        case engine::FolderLock::Result::busy:
+            std::fprintf(stderr, "terco: %s; close it first, or give this one another --docs folder\n", lockWhy.c_str());
+            return 3;
+        case engine::FolderLock::Result::unavailable:
+            std::fprintf(stderr, "terco: %s; running without a single-instance lock\n", lockWhy.c_str());
+            break;
     }
     terco::App app(line.runtime);
     if (const std::string& error = app.runtime().startError(); !error.empty()) {

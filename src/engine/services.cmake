@@ -9,6 +9,7 @@ list(APPEND ENGINE_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/storage/storage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/storage/fileCalls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/storage/folderStorage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/storage/folderLock.cpp
     ${CMAKE_CURRENT_LIST_DIR}/storage/linkTarget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/storage/memoryStorage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/device/localTime.cpp

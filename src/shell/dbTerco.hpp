@@ -4,9 +4,11 @@
 //
 // The user's file is never lost: a file that cannot be a settings record
 // (not JSON, not an object, too deep, too large) is moved aside as
-// "TercoSettings.json.bad" by the first save, which then writes a fresh one;
+// "TercoSettings.json.bad" by the first save, which then writes a fresh one
+// (earlier damaged files shift to ".bad.1" and on, a few kept);
 // a file that is there but cannot be read (permissions, an I/O error) is
 // not replaced at all, and saves fail until it can be read again.
+#include <map>
 #include <optional>
 #include <string>
 
@@ -34,6 +36,9 @@ public:
 
     static constexpr const char* fileName = "TercoSettings.json";
     static constexpr const char* damagedSuffix = ".bad";
+    // Damaged files kept besides the newest one: ".bad.1" (the one before)
+    // to ".bad.3"; a fifth damaged file replaces the oldest.
+    static constexpr int keptDamaged = 3;
 
 private:
     // What the last look at the file found, which decides what a save may do.
@@ -47,6 +52,9 @@ private:
     engine::Log& log_;
     OnDisk onDisk_ = OnDisk::replaceable;
     std::string damage_;  // what is wrong with the file on disk
+    // The loaded file's members as text, so that what the app leaves alone
+    // is written back exactly as it was read.
+    std::map<std::string, std::string> rawMembers_;
 };
 
 }  // namespace terco

@@ -1,5 +1,12 @@
 #include "engine/core/log.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace engine {
 
 Log::Log(std::size_t capacity) : capacity_(capacity == 0 ? 1 : capacity) {}
@@ -11,8 +18,28 @@ bool Log::setFile(const std::string& path) {
         std::fclose(file_);
         file_ = nullptr;
     }
+    fileError_.clear();
     if (path.empty()) return true;
-    file_ = std::fopen(path.c_str(), "a");
+    // Opened without waiting: a FIFO with no reader would hold start-up for
+    // ever. Then only a regular file or a terminal is taken, as --script and
+    // the settings file take only what cannot block.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        fileError_ = std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !(S_ISREG(info.st_mode) || ::isatty(fd))) {
+        fileError_ = "not a regular file or a terminal";
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file_ = ::fdopen(fd, "a");
+    if (!file_) {
+        fileError_ = std::strerror(errno);
+        ::close(fd);
+    }
     return file_ != nullptr;
 }
 

@@ -19,9 +19,11 @@ public:
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
 
-    // Appends to the file from now on; false (and no file) when it cannot be
-    // opened. An empty path closes the file.
+    // Appends to the file from now on; false (and no file, fileError saying
+    // why) when it cannot be opened or is neither a regular file nor a
+    // terminal. An empty path closes the file.
     bool setFile(const std::string& path);
+    const std::string& fileError() const { return fileError_; }
     // Tests turn stdout off to keep their output readable.
     void setEcho(bool toStdout) { echo_ = toStdout; }
 
@@ -38,6 +40,7 @@ private:
     std::size_t capacity_;
     bool echo_ = true;
     std::FILE* file_ = nullptr;
+    std::string fileError_;
     std::deque<std::string> lines_;
     std::unordered_set<std::string> onceKeys_;
 };

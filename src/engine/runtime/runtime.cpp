@@ -106,7 +106,7 @@ DeviceSettings deviceSettingsFor(const RuntimeOptions& options, const Runtime& r
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     log_.setEcho(options_.logToStdout);
     if (!options_.logFile.empty() && !log_.setFile(options_.logFile))
-        log_.line("log: cannot open " + options_.logFile);
+        log_.line("log: cannot open " + options_.logFile + ": " + log_.fileError());
     if (!options_.now.empty() && !parseLocalTime(options_.now))
         log_.line("--now: cannot read \"" + options_.now + "\", using the real clock");
 
@@ -143,7 +143,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     // asked, and what is done to it is not remembered.
     rememberWindow_ = spec.desktop && !options_.windowSizeGiven;
     if (rememberWindow_) {
-        if (auto geometry = WindowMemory(*storage_).recall(Window::displayBounds())) {
+        if (auto geometry = WindowMemory(*storage_, log_).recall(Window::displayBounds())) {
             spec.width = geometry->width;
             spec.height = geometry->height;
             spec.placed = geometry->placed;
@@ -203,8 +203,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 }
 
 Runtime::~Runtime() {
-    if (window_ && rememberWindow_ && !WindowMemory(*storage_).remember(window_->geometry()))
-        log_.line(std::string("save ") + WindowMemory::fileName + " failed");
+    if (window_ && rememberWindow_ && !WindowMemory(*storage_, log_).remember(window_->geometry()))
+        log_.line(std::string("save ") + WindowMemory::fileName + " failed: " + storage_->lastFailure());
     scenes_.reset();
     stage_.root().removeSelf();
     stage_.collectGarbage();

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.hpp"
 #include "engine/storage/storage.hpp"
 
 namespace engine {
@@ -101,10 +102,15 @@ WindowGeometry placeOnDisplays(WindowGeometry geometry, const std::vector<PixelR
 }
 
 std::optional<WindowGeometry> WindowMemory::recall(const std::vector<PixelRect>& displays) const {
+    if (const int removed = storage_.removeLeftovers(fileName); removed > 0)
+        log_.line("window: removed " + std::to_string(removed) + " temporary file(s) of an interrupted save");
     const std::optional<std::string> text = storage_.read(fileName);
     if (!text) return std::nullopt;
     const std::optional<WindowGeometry> geometry = parseWindowGeometry(*text);
-    if (!geometry) return std::nullopt;
+    if (!geometry) {
+        log_.line(std::string("window: ") + fileName + " cannot be used; the window opens as on a first run");
+        return std::nullopt;
+    }
     return placeOnDisplays(*geometry, displays);
 }
 

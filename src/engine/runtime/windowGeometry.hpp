@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Log;
+
 class Storage;
 
 // A rectangle of desktop pixels (a display's usable area, a window).
@@ -47,15 +49,17 @@ class WindowMemory {
 public:
     static constexpr const char* fileName = "TercoWindow.json";
 
-    explicit WindowMemory(Storage& storage) : storage_(storage) {}
+    WindowMemory(Storage& storage, Log& log) : storage_(storage), log_(log) {}
 
     // The geometry of the last run, placed on these displays; nothing when
-    // there is none or the file cannot be used.
+    // there is none or the file cannot be used (said in the log). Clears
+    // away the temporary files of a save that a kill interrupted first.
     std::optional<WindowGeometry> recall(const std::vector<PixelRect>& displays) const;
     bool remember(const WindowGeometry& geometry);
 
 private:
     Storage& storage_;
+    Log& log_;
 };
 
 }  // namespace engine

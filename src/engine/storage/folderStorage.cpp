@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/storage/folderLock.hpp"
 #include "engine/storage/linkTarget.hpp"
 
 namespace engine {
@@ -70,6 +71,41 @@ void syncFolder(const std::string& folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+std::string systemError(const std::string& what, const std::string& path, int error) {
+    return what + " " + path + ": " + std::strerror(error);
+}
+
+// A documents folder that is a link to a folder not made yet (a dangling
+// link) is made where the link points, as the user who made the link meant.
+bool makeFolder(const std::string& folder, std::string& why) {
+    const std::string real = followLinks(folder).value_or(folder);
+    std::error_code error;
+    std::filesystem::create_directories(real, error);
+    if (!error) return true;
+    why = "cannot make the folder " + real + ": " + error.message();
+    return false;
+}
+
+// The owner a new file gets when there is none to keep: running as root in
+// a folder that belongs to somebody else, the file is theirs, or they could
+// no longer read their own settings once root has saved them.
+void ownByFolderWhenRoot(WriteTarget& target) {
+    if (::geteuid() != 0 || target.owner != static_cast<uid_t>(-1)) return;
+    struct stat folder {};
+    if (::stat(parentFolderOf(target.path).c_str(), &folder) != 0 || folder.st_uid == 0) return;
+    target.owner = folder.st_uid;
+    target.group = folder.st_gid;
+}
+
+bool giveOwner(int fd, const WriteTarget& target) {
+    if (target.owner == static_cast<uid_t>(-1)) return true;
+    if (target.owner == ::geteuid() && target.group == ::getegid()) return true;
+    // Only root may give a file away; anyone else keeps it as it was made,
+    // which is the state before this save too (the mode is kept either way).
+    if (::fchown(fd, target.owner, target.group) != 0 && ::geteuid() == 0) return false;
+    return true;
 }
 
 FileRead failed(FileRead::Status status, std::string why) {
@@ -137,22 +173,39 @@ FileRead FolderStorage::readFile(const std::string& name) const {
 }
 
 bool FolderStorage::writeAtomic(const std::string& name, std::string_view data) {
+    lastFailure_.clear();
     const std::string path = pathOf(name);
-    if (path.empty()) return false;
-    std::error_code ignored;
-    std::filesystem::create_directories(folder_, ignored);
-    const std::optional<WriteTarget> target = writeTargetOf(path);
-    if (!target) return false;
+    if (path.empty()) {
+        lastFailure_ = folder_.empty() ? "no documents folder" : "not a plain file name: " + name;
+        return false;
+    }
+    if (!makeFolder(folder_, lastFailure_)) return false;
+    std::optional<WriteTarget> target = writeTargetOf(path);
+    if (!target) {
+        lastFailure_ = "cannot follow the links of " + path;
+        return false;
+    }
+    ownByFolderWhenRoot(*target);
+    noteRootWrite(*target);
 
     // The temporary file sits in the target's folder so the rename cannot
     // cross file systems; a leading dot keeps it out of casual listings.
     std::string tempPath = temporaryPrefixOf(target->path) + std::string(temporarySuffixLength, 'X');
     const int fd = ::mkstemp(tempPath.data());
-    if (fd < 0) return false;
-
-    bool written = ::fchmod(fd, target->mode) == 0 && writeAll(calls_, fd, data) && calls_.fsync(fd) == 0;
-    written = (::close(fd) == 0) && written;
-    if (!written || calls_.rename(tempPath.c_str(), target->path.c_str()) != 0) {
+    if (fd < 0) {
+        lastFailure_ = systemError("cannot create a file in", parentFolderOf(target->path), errno);
+        return false;
+    }
+    if (::fchmod(fd, target->mode) != 0 || !giveOwner(fd, *target))
+        lastFailure_ = systemError("cannot set the permissions of", tempPath, errno);
+    else if (!writeAll(calls_, fd, data))
+        lastFailure_ = systemError("cannot write", tempPath, errno);
+    else if (calls_.fsync(fd) != 0)
+        lastFailure_ = systemError("cannot flush", tempPath, errno);
+    if (::close(fd) != 0 && lastFailure_.empty()) lastFailure_ = systemError("cannot close", tempPath, errno);
+    if (lastFailure_.empty() && calls_.rename(tempPath.c_str(), target->path.c_str()) != 0)
+        lastFailure_ = systemError("cannot rename the new file onto", target->path, errno);
+    if (!lastFailure_.empty()) {
         ::unlink(tempPath.c_str());
         return false;
     }
@@ -160,19 +213,54 @@ bool FolderStorage::writeAtomic(const std::string& name, std::string_view data) 
     return true;
 }
 
+void FolderStorage::noteRootWrite(const WriteTarget& target) {
+    if (::geteuid() != 0 || target.owner == static_cast<uid_t>(-1) || target.owner == 0) return;
+    writeNotice_ = "writing " + target.path + " as root; it stays owned by user " + std::to_string(target.owner);
+}
+
 bool FolderStorage::moveAside(const std::string& name, const std::string& suffix) {
-    if (pathOf(name).empty() || !isPlainFileName(name + suffix)) return false;
+    return moveAsideKeeping(name, suffix, 0).ok;
+}
+
+Storage::MovedAside FolderStorage::moveAsideKeeping(const std::string& name, const std::string& suffix,
+                                                    int keepEarlier) {
+    lastFailure_.clear();
+    MovedAside result;
+    if (pathOf(name).empty() || !isPlainFileName(name + suffix)) return result;
+    // The file aside lies next to the file itself, wherever a link led.
     const std::optional<std::string> target = followLinks(pathOf(name));
-    // A missing file fails the rename itself.
-    if (!target) return false;
-    if (calls_.rename(target->c_str(), (*target + suffix).c_str()) != 0) return false;
+    if (!target) {
+        lastFailure_ = "cannot follow the links of " + pathOf(name);
+        return result;
+    }
+    struct stat info {};
+    if (::lstat(target->c_str(), &info) != 0) {
+        lastFailure_ = systemError("cannot move aside", *target, errno);
+        return result;
+    }
+    const std::string aside = *target + suffix;
+    const auto numbered = [&aside](int n) { return n == 0 ? aside : aside + "." + std::to_string(n); };
+    // Oldest first, so that each rename lands on a name already vacated;
+    // a shift that fails leaves that file where it was, to be replaced.
+    for (int n = keepEarlier - 1; n >= 0; --n) {
+        if (::lstat(numbered(n).c_str(), &info) != 0) continue;
+        if (calls_.rename(numbered(n).c_str(), numbered(n + 1).c_str()) == 0)
+            result.moves.emplace_back(numbered(n), numbered(n + 1));
+    }
+    if (calls_.rename(target->c_str(), aside.c_str()) != 0) {
+        lastFailure_ = systemError("cannot move aside", *target, errno);
+        return result;
+    }
+    result.moves.emplace_back(*target, aside);
+    result.ok = true;
     syncFolder(parentFolderOf(*target));
-    return true;
+    return result;
 }
 
 int FolderStorage::removeLeftovers(const std::string& name) {
     const std::string path = pathOf(name);
     if (path.empty()) return 0;
+    if (FolderLock::heldElsewhere(folder_)) return leftoversOwnedElsewhere;
     int removed = removeTemporariesOf(path);
     if (const std::optional<WriteTarget> target = writeTargetOf(path); target && target->path != path)
         removed += removeTemporariesOf(target->path);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/storage/fileCalls.hpp"
+#include "engine/storage/linkTarget.hpp"
 #include "engine/storage/storage.hpp"
 
 namespace engine {
@@ -21,14 +22,21 @@ public:
     FileRead readFile(const std::string& name) const override;
     bool writeAtomic(const std::string& name, std::string_view data) override;
     bool moveAside(const std::string& name, const std::string& suffix) override;
+    MovedAside moveAsideKeeping(const std::string& name, const std::string& suffix, int keepEarlier) override;
     int removeLeftovers(const std::string& name) override;
     std::string pathOf(const std::string& name) const override;
+    std::string lastFailure() const override { return lastFailure_; }
+    std::string writeNotice() const override { return writeNotice_; }
 
     const std::string& folder() const { return folder_; }
 
 private:
     std::string folder_;
     FileCalls calls_;
+    std::string lastFailure_;
+    std::string writeNotice_;
+
+    void noteRootWrite(const WriteTarget& target);
 };
 
 }  // namespace engine

@@ -40,7 +40,8 @@ std::optional<WriteTarget> writeTargetOf(const std::string& path) {
     if (!target) return std::nullopt;
     struct stat info {};
     if (::stat(target->c_str(), &info) != 0) return WriteTarget{*target};
-    if (S_ISREG(info.st_mode)) return WriteTarget{*target, static_cast<mode_t>(info.st_mode & 0777)};
+    if (S_ISREG(info.st_mode))
+        return WriteTarget{*target, static_cast<mode_t>(info.st_mode & 0777), info.st_uid, info.st_gid};
     return WriteTarget{path};
 }
 

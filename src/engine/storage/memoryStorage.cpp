@@ -35,6 +35,25 @@ bool MemoryStorage::moveAside(const std::string& name, const std::string& suffix
     return true;
 }
 
+Storage::MovedAside MemoryStorage::moveAsideKeeping(const std::string& name, const std::string& suffix,
+                                                    int keepEarlier) {
+    MovedAside result;
+    if (!isPlainFileName(name) || !isPlainFileName(name + suffix) || !files_.count(name) || failWrites_)
+        return result;
+    const std::string aside = name + suffix;
+    const auto numbered = [&aside](int n) { return n == 0 ? aside : aside + "." + std::to_string(n); };
+    for (int n = keepEarlier - 1; n >= 0; --n) {
+        auto it = files_.find(numbered(n));
+        if (it == files_.end()) continue;
+        files_[numbered(n + 1)] = std::move(it->second);
+        files_.erase(numbered(n));
+        result.moves.emplace_back(pathOf(numbered(n)), pathOf(numbered(n + 1)));
+    }
+    result.ok = moveAside(name, suffix);
+    result.moves.emplace_back(pathOf(name), pathOf(aside));
+    return result;
+}
+
 std::string MemoryStorage::pathOf(const std::string& name) const {
     return isPlainFileName(name) ? "memory:" + name : std::string();
 }

@@ -14,6 +14,7 @@ public:
     FileRead readFile(const std::string& name) const override;
     bool writeAtomic(const std::string& name, std::string_view data) override;
     bool moveAside(const std::string& name, const std::string& suffix) override;
+    MovedAside moveAsideKeeping(const std::string& name, const std::string& suffix, int keepEarlier) override;
     std::string pathOf(const std::string& name) const override;
 
     void failWrites(bool fail) { failWrites_ = fail; }

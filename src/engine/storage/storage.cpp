@@ -10,6 +10,13 @@ bool isPlainFileName(std::string_view name) {
     return true;
 }
 
+Storage::MovedAside Storage::moveAsideKeeping(const std::string& name, const std::string& suffix, int) {
+    MovedAside result;
+    result.ok = moveAside(name, suffix);
+    if (result.ok) result.moves.emplace_back(pathOf(name), pathOf(name + suffix));
+    return result;
+}
+
 std::optional<std::string> Storage::read(const std::string& name) const {
     FileRead file = readFile(name);
     if (!file.found()) return std::nullopt;

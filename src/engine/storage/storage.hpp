@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -44,9 +46,28 @@ public:
     // Renames the file to its name followed by `suffix`, replacing an earlier
     // file of that name. False when there is nothing to move or it fails.
     virtual bool moveAside(const std::string& name, const std::string& suffix) = 0;
+    // What moveAsideKeeping did: every rename, oldest file first, for the log.
+    struct MovedAside {
+        bool ok = false;  // the file itself went aside
+        std::vector<std::pair<std::string, std::string>> moves;  // from, to (paths)
+    };
+    // Moves the file aside as name+suffix, as moveAside does, but first shifts
+    // up to `keepEarlier` files moved aside before: name+suffix becomes
+    // name+suffix+".1", ".1" becomes ".2", and so on, the oldest replaced. A
+    // backend that cannot rename freely only moves the file itself.
+    virtual MovedAside moveAsideKeeping(const std::string& name, const std::string& suffix, int keepEarlier);
     // Removes the temporary files that writes of `name` interrupted by a
-    // crash left behind; how many were removed.
+    // crash left behind; how many were removed, or leftoversOwnedElsewhere
+    // when another running instance holds the folder (its temporaries may be
+    // saves about to be renamed, so none is touched).
     virtual int removeLeftovers(const std::string& /*name*/) { return 0; }
+    static constexpr int leftoversOwnedElsewhere = -1;
+    // Why the last writeAtomic or moveAside failed (the system's words and
+    // the path), for the log; empty when the backend cannot tell.
+    virtual std::string lastFailure() const { return {}; }
+    // Something a save did that the user should hear of (writing as root
+    // into another user's file); empty when nothing.
+    virtual std::string writeNotice() const { return {}; }
     // Where the file lives, for the log; empty for a refused name.
     virtual std::string pathOf(const std::string& name) const = 0;
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.hpp"
 #include "engine/storage/memoryStorage.hpp"
 
 namespace engine {
@@ -88,7 +89,8 @@ TEST(WindowGeometry, NeverOpensWhereNoDisplayShowsIt) {
 TEST(WindowMemory, KeepsTheWindowInAFileOfItsOwn) {
     MemoryStorage storage;
     storage.put("TercoSettings.json", R"({"INDEX": 7})");
-    WindowMemory memory(storage);
+    Log log;
+    WindowMemory memory(storage, log);
     EXPECT_FALSE(memory.recall({{0, 0, 1920, 1050}}));  // first run
     ASSERT_TRUE(memory.remember(WindowGeometry{640, 1000, true, 300, 20, false}));
     EXPECT_EQ(memory.recall({{0, 0, 1920, 1050}}), (WindowGeometry{640, 1000, true, 300, 20, false}));
@@ -98,12 +100,14 @@ TEST(WindowMemory, KeepsTheWindowInAFileOfItsOwn) {
 
 TEST(WindowMemory, ADamagedFileOpensTheWindowAsOnAFirstRun) {
     MemoryStorage storage;
+    Log log;
     storage.put(WindowMemory::fileName, R"({"width": 640, "height": )");
-    EXPECT_FALSE(WindowMemory(storage).recall({{0, 0, 1920, 1050}}));
+    EXPECT_FALSE(WindowMemory(storage, log).recall({{0, 0, 1920, 1050}}));
+    EXPECT_TRUE(log.contains("TercoWindow.json cannot be used"));
     storage.put(WindowMemory::fileName, R"({"width": 640, "height": 100000})");
-    EXPECT_FALSE(WindowMemory(storage).recall({{0, 0, 1920, 1050}}));
+    EXPECT_FALSE(WindowMemory(storage, log).recall({{0, 0, 1920, 1050}}));
     storage.failWrites(true);
-    EXPECT_FALSE(WindowMemory(storage).remember(WindowGeometry{640, 1000}));
+    EXPECT_FALSE(WindowMemory(storage, log).remember(WindowGeometry{640, 1000}));
 }
 
 }  // namespace
