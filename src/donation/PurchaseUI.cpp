@@ -18,6 +18,33 @@ engine::TextObject* whiteText(engine::Display& display, engine::Group& parent, c
     return display.newText(parent, {.text = text, .font = "system", .fontSize = 32, .align = engine::TextAlign::center});
 }
 
+// White text over a dark plate this opaque reads at better than 5 : 1 over
+// any background, white included: the kinds' backgrounds run from night blue
+// to golden glow.
+constexpr double plateAlpha = 0.85;
+constexpr double platePadX = 16, platePadY = 6;
+const engine::Color plateColour{0.05, 0.07, 0.14, plateAlpha};
+
+engine::RectShape* addPlate(engine::Display& display, engine::Group& parent, const std::string& id) {
+    engine::RectShape* plate = display.newRect(parent, 0, 0, 1, 1);
+    plate->id = id;
+    plate->fill = plateColour;
+    plate->cornerRadius = 14;
+    plate->isVisible = false;
+    return plate;
+}
+
+// The plate sits under a bottom-centred text, a little larger than it; an
+// empty text has none.
+void fitPlate(engine::RectShape* plate, const engine::TextObject& text) {
+    if (!plate) return;
+    plate->isVisible = !text.text().empty() && text.isVisible;
+    plate->setWidth(text.width() + 2 * platePadX);
+    plate->setHeight(text.height() + 2 * platePadY);
+    plate->x = text.x;
+    plate->y = text.y - text.height() / 2;
+}
+
 void anchorBottomRight(engine::DisplayObject& object) {
     object.anchorX = 1;
     object.anchorY = 1;
@@ -53,14 +80,16 @@ void PurchaseUI::createButtom(engine::Group& parent) {
     processing->isVisible = false;
     processing_ = processing;
 
+    labelPlate_ = addPlate(display, parent, "donationLabelPlate");
     engine::TextObject* label = whiteText(display, parent, state_.idioma.text("DOAR"));
     label->id = "donationLabel";
     label->anchorY = 1;
     label->x = processing->x - 30;
     label->y = processing->y + 100;
-    label->alpha = 0.5;
     label_ = label;
+    fitPlate(labelPlate_.get(), *label);
 
+    statusPlate_ = addPlate(display, parent, "donationStatusPlate");
     engine::TextObject* status = whiteText(display, parent, "");
     status->id = "donationStatus";
     status->anchorY = 1;
@@ -118,7 +147,7 @@ void PurchaseUI::onInitComplete(bool success, const std::string& message) {
         // The wrapper's message stays in the log. A build with no store for
         // this platform can never take a donation; a store that did not come
         // up may next time.
-        state_.runtime.log().line("Donate: " + message);
+        state_.runtime.log().line("Donate: " + engine::oneLine(message));
         setStatus(wrapper_.hasStore() ? "LOJA_INDISPONIVEL" : "DOACAO_INDISPONIVEL");
     }
     refresh();
@@ -151,7 +180,7 @@ void PurchaseUI::onPurchaseStateChange(engine::TransactionState state, const eng
             }
             break;
         case engine::TransactionState::restored:
-            state_.runtime.log().line("Donate: restored " + transaction.productIdentifier);
+            state_.runtime.log().line("Donate: restored " + engine::oneLine(transaction.productIdentifier));
             setStatus("DOACAO_RESTAURADA");
             break;
         case engine::TransactionState::failed:
@@ -160,7 +189,7 @@ void PurchaseUI::onPurchaseStateChange(engine::TransactionState state, const eng
             break;
         case engine::TransactionState::cancelled:
             purchasePending_ = false;
-            state_.runtime.log().line("Donate: " + message);
+            state_.runtime.log().line("Donate: " + engine::oneLine(message));
             setStatus("COMPRA_CANCELADA");
             break;
         case engine::TransactionState::purchasing:
@@ -207,15 +236,23 @@ void PurchaseUI::setStatus(const std::string& key) {
 
 void PurchaseUI::setStatusText(const std::string& text) {
     statusKey_.clear();
-    if (engine::TextObject* status = status_.get()) status->setText(text);
+    if (engine::TextObject* status = status_.get()) {
+        status->setText(text);
+        fitPlate(statusPlate_.get(), *status);
+    }
     // The status may carry the store's own words (a product's title, an error).
     state_.runtime.log().line("Donate: " + engine::oneLine(text));
 }
 
 void PurchaseUI::refreshTexts() {
-    if (engine::TextObject* label = label_.get()) label->setText(state_.idioma.text("DOAR"));
-    if (engine::TextObject* status = status_.get(); status && !statusKey_.empty())
+    if (engine::TextObject* label = label_.get()) {
+        label->setText(state_.idioma.text("DOAR"));
+        fitPlate(labelPlate_.get(), *label);
+    }
+    if (engine::TextObject* status = status_.get(); status && !statusKey_.empty()) {
         status->setText(state_.idioma.text(statusKey_));
+        fitPlate(statusPlate_.get(), *status);
+    }
 }
 
 void PurchaseUI::showProcessing(bool shown) {

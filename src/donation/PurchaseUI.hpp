@@ -73,6 +73,7 @@ private:
     std::map<std::string, engine::ProductRecord> products_;
     engine::Ref<engine::ImageObject> button_, processing_;
     engine::Ref<engine::TextObject> label_, status_;
+    engine::Ref<engine::RectShape> labelPlate_, statusPlate_;
     std::string statusKey_;
 };
 

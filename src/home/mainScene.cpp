@@ -5,10 +5,12 @@
 #include "home/closeCaption.hpp"
 #include "home/homeNames.hpp"
 #include "shell/appState.hpp"
+#include "shell/mysteryPick.hpp"
 
 namespace terco {
 
 namespace {
+constexpr double helpPictureWidth = 1080;
 bool validSet(int value) { return value >= 1 && value <= 4; }
 }  // namespace
 
@@ -77,7 +79,9 @@ void mainScene::showHelp() {
                                        helpMainOptions{[this] { onHelpFinish(); }});
     engine::Group* overlay = view->insert(help_->show());
     overlay->id = "helpOverlay";
-    overlay->x = 540;
+    // Its arrows end at the picture's right edge, where the tools stand on
+    // every screen: the frame's right edge, not the content area's.
+    overlay->x = state_.scr_crtl.right - helpPictureWidth / 2;
     overlay->y = 910;
     helpOverlay_ = overlay;
 }
@@ -132,6 +136,11 @@ void mainScene::onMisterio(int misterio) {
     if (validSet(misterio)) state_.TercoSettings.set(settingsKeys::MISTERIO, misterio);
 }
 
+void mainScene::onMisterioPicked(int misterio) {
+    rememberMysteryPick(state_.TercoSettings, misterio, dateNumber(state_.runtime.device().localTime()));
+    state_.save();
+}
+
 void mainScene::onSetting() { state_.save(); }
 
 void mainScene::onLang(int language) {
@@ -139,6 +148,7 @@ void mainScene::onLang(int language) {
     Settings& settings = state_.TercoSettings;
     // The daily liturgy exists in Portuguese only.
     if (engine::Group* panel = liturgyPanel_.get()) panel->isVisible = language == 1;
+    layOutChapletAndLiturgy(language == 1);
     if (language == settings.intOr(settingsKeys::IDIOMA, state_.idioma.getIdioma())) return;
 
     state_.idioma.set(language);

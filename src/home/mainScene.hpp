@@ -43,8 +43,12 @@ public:
     void onSetting();
     // The mystery chooser's pick: the set for the next chaplet, in memory only.
     void onMisterio(int misterio);
-    // The chaplet chooser's pick: the screen shows kind `kind` and TIPO_TERCO
-    // holds it, in memory only; a state off changes nothing.
+    // A set the user touched: remembered for the rest of the day, and saved.
+    void onMisterioPicked(int misterio);
+    // The chaplet chooser's pick: the screen shows kind `kind`, TIPO_TERCO
+    // holds it and is saved, so the next start shows it too; Continue shows
+    // only while the saved place is of that kind. A state off changes
+    // nothing.
     void onChapletKind(int kind, bool state);
 
     // The settings scroll's reports: item 1..8 and its switch's new state.
@@ -68,6 +72,8 @@ public:
     pergaminhoTercos* chapletChooser() { return chooser_.get(); }
 
 private:
+    static constexpr double liturgyPanelX = 460, liturgyPanelAboveBottom = 140;
+
     void buildLayout();
     void addAngels();
     void addButtons();
@@ -75,6 +81,12 @@ private:
     void showTitle(int language);
     void addChoosers();
     void addLiturgyPanel();
+    // Sizes and places the chaplet picture, the liturgy panel (when shown)
+    // and the post-it so that none covers another.
+    void layOutChapletAndLiturgy(bool withLiturgy);
+    // Shows the post-it and the mystery chooser only for a kind that has
+    // mysteries.
+    void showKindTools();
     void openReading(const readingList& leituras);
     void addChapletKindButton();
     void openChapletChooser();

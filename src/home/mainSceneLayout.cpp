@@ -1,9 +1,12 @@
 // The home screen's objects, made in drawing order: each one lies above the
 // ones before it.
+#include <algorithm>
+
 #include "donation/PurchaseUI.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/widget/button.hpp"
 #include "home/closeCaption.hpp"
+#include "home/homeLayout.hpp"
 #include "home/homeNames.hpp"
 #include "home/mainScene.hpp"
 #include "shell/appState.hpp"
@@ -17,6 +20,9 @@ namespace {
 // the frame's top, the top of its float still leaves the "10" badge and the
 // close button above it clear.
 constexpr double harpAngelBelowTop = 990;
+// The violin angel's face sinks to y = 572 at the lowest of its float; the
+// post-it's paper, 320 high, stays below that.
+constexpr double postItBelowTop = 820, postItLowest = 760;
 
 void anchorTopRight(engine::DisplayObject& object) {
     object.anchorX = 1;
@@ -24,15 +30,16 @@ void anchorTopRight(engine::DisplayObject& object) {
 }
 
 // Shown only in full-rosary mode.
-engine::Group* addPostIt(engine::Display& display, engine::Group& parent, const ScreenFrame& frame, bool fullRosary,
-                         const std::string& text) {
+// Built around its own origin, the middle of its left edge; placed by
+// layOutChapletAndLiturgy.
+engine::Group* addPostIt(engine::Display& display, engine::Group& parent, const std::string& text) {
+    const double left = 0, middle = 0;
     engine::Group* postIt = display.newGroup(parent);
     postIt->id = "postit";
-    postIt->isVisible = fullRosary;
     engine::ImageObject* paper = display.newImage(*postIt, "assets/postit.png");
     paper->anchorX = 0;
-    paper->x = frame.left;
-    paper->y = 500;
+    paper->x = left;
+    paper->y = middle;
     paper->alpha = 0.4;
     engine::TextObject* note =
         newCentredText(display, *postIt, text, "system", 40, {0, 0, 0, 1}, 200);
@@ -40,8 +47,8 @@ engine::Group* addPostIt(engine::Display& display, engine::Group& parent, const 
     // Turned about the middle of its left edge.
     note->anchorX = 0;
     note->anchorY = 0.5;
-    note->x = frame.left + 60;
-    note->y = 500;
+    note->x = left + 60;
+    note->y = middle;
     note->rotation = 11;
     return postIt;
 }
@@ -59,8 +66,6 @@ void mainScene::buildLayout() {
     anchorTopRight(*badge);
     badge->x = frame.right - 10;
     badge->y = frame.top + 350;
-
-    addAngels();
 
     const auto barSize = runtime.assets().imageSize("assets/tools_top.png");
     engine::ImageObject* bar =
@@ -83,7 +88,10 @@ void mainScene::buildLayout() {
     background->y = 960;
     kindBackground_ = background;
 
-    postIt_ = addPostIt(display, *view, frame, state_.TercoSettings.tpRosario() == 4, state_.idioma.text("ROSARIO_COMPLETO"));
+    // Above the kind background, whose rays and glow would tint them.
+    addAngels();
+
+    postIt_ = addPostIt(display, *view, state_.idioma.text("ROSARIO_COMPLETO"));
 
     engine::ImageObject* chaplet = display.newImage(*view, homeChapletKind(kind).chapletPicture);
     chaplet->id = "terco";
@@ -120,6 +128,42 @@ void mainScene::buildLayout() {
     addTitle();
     addChoosers();
     addSettingsButton();
+    layOutChapletAndLiturgy(state_.idioma.getIdioma() == 1);
+    showKindTools();
+}
+
+void mainScene::layOutChapletAndLiturgy(bool withLiturgy) {
+    const ScreenFrame& frame = state_.scr_crtl;
+    engine::Group* panel = liturgyPanel_.get();
+    const engine::Rect bounds = panel ? panel->localBounds() : engine::Rect{};
+    const HomeFit fit = fitChapletAndLiturgy(frame, withLiturgy && panel ? bounds.h : 0);
+    if (engine::ImageObject* chaplet = chapletPicture_.get()) chaplet->xScale = chaplet->yScale = fit.pictureScale;
+    if (panel) {
+        const double centreX = bounds.x + bounds.w / 2;
+        panel->xScale = panel->yScale = fit.panelScale;
+        panel->x = liturgyPanelX + centreX * (1 - fit.panelScale);
+        panel->y = withLiturgy ? fit.panelTop - bounds.y * fit.panelScale
+                               : frame.bottom - bounds.h / 2 - liturgyPanelAboveBottom;
+    }
+    // The post-it stands at the left edge, below the lowest the violin
+    // angel's face sinks and above the liturgy panel, clear of the crucifix
+    // and the harp angel's side.
+    if (engine::Group* postIt = postIt_.get()) {
+        postIt->x = frame.left;
+        postIt->y = std::max(frame.top + postItBelowTop, postItLowest);
+    }
+}
+
+// The full rosary and the mysteries belong to the rosary alone: the other
+// kinds show neither the post-it nor the mystery chooser.
+void mainScene::showKindTools() {
+    const ChapletKind& kind = homeChapletKind(state_.TercoSettings.tipoTerco());
+    if (engine::Group* postIt = postIt_.get())
+        postIt->isVisible = kind.withMysteries && state_.TercoSettings.tpRosario() == 4;
+    if (mysteries_) {
+        if (!kind.withMysteries) mysteries_->close();
+        if (engine::Group* strip = mysteries_->strip().view()) strip->isVisible = kind.withMysteries;
+    }
 }
 
 void mainScene::addAngels() {
@@ -135,22 +179,26 @@ void mainScene::addAngels() {
 
 void mainScene::addButtons() {
     const ScreenFrame& frame = state_.scr_crtl;
-    const bool underWay = state_.TercoSettings.position().underWay();
+    const PrayerPosition position = state_.TercoSettings.position();
+    // A place of another kind is kept: starting anew gives it up, and
+    // choosing its kind again offers Continue.
+    const bool placeSaved = position.anyKindUnderWay();
 
     engine::Group* start = view->insert(start_->show("NOVO", state_.idioma.text("NOVO")));
     start->id = "novo";
-    if (!underWay) start_->setText(state_.idioma.text("INICIAR"));
+    if (!placeSaved) start_->setText(state_.idioma.text("INICIAR"));
     start->x = 540;
     start->y = frame.top + 360;
     start->addTouchListener([this](engine::TouchEvent& event) { return onStartTouch(event, true); });
     startButton_ = start;
 
-    if (!underWay) return;
+    if (!placeSaved) return;
     engine::Group* resume = view->insert(continue_->show("CONTINUAR", state_.idioma.text("CONTINUAR")));
     resume->id = "continue";
     resume->x = 540;
     resume->y = frame.top + 600;
     resume->addTouchListener([this](engine::TouchEvent& event) { return onStartTouch(event, false); });
+    resume->isVisible = position.underWay();
     continueButton_ = resume;
 }
 
@@ -185,7 +233,8 @@ void mainScene::addChoosers() {
     languageStrip->y = 1050;
 
     mysteries_ = std::make_unique<toolsMisterios>(state_,
-                                                  toolsMisteriosOptions{[this](int misterio) { onMisterio(misterio); }});
+                                                  toolsMisteriosOptions{[this](int misterio) { onMisterio(misterio); },
+                                                                        [this](int misterio) { onMisterioPicked(misterio); }});
     engine::Group* mysteryStrip = view->insert(mysteries_->show());
     mysteryStrip->id = "toolsMisterios";
     mysteryStrip->x = x;

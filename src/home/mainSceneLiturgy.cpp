@@ -15,8 +15,8 @@ void mainScene::addLiturgyPanel() {
     controleLiturgiaOptions options;
     options.onSelectedLiturgia = [this](int id, const readingList& leituras) { onSelectedLiturgia(id, leituras); };
     engine::Group* panel = view->insert(liturgia_->create(std::move(options)));
-    panel->x = 460;
-    panel->y = state_.scr_crtl.bottom - panel->height() / 2 - 140;
+    panel->x = liturgyPanelX;
+    panel->y = state_.scr_crtl.bottom - panel->height() / 2 - liturgyPanelAboveBottom;
     liturgyPanel_ = panel;
 }
 

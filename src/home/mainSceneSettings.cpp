@@ -85,7 +85,7 @@ void mainScene::onSettingsSelected(int item, bool on) {
             break;
         case jaculatoriaItem:
             confirmByVibration(on);
-            if (prayingTheRosary(settings))
+            if (prayingTheRosary(settings) && position.underWay())
                 position.set(content::remapJaculatoria(position.index(), on, state_.positionJaculatoria));
             settings.setJaculatoria(on);
             break;
@@ -99,7 +99,7 @@ void mainScene::onSettingsSelected(int item, bool on) {
             switchFullRosary(on);
             break;
         case ladainhaItem:
-            if (prayingTheRosary(settings))
+            if (prayingTheRosary(settings) && position.underWay())
                 position.set(
                     content::clampLadainha(position.index(), settings.stJaculatoria(), state_.positionJaculatoria));
             settings.set(settingsKeys::LADAINHA, on);
@@ -159,7 +159,7 @@ void mainScene::switchFullRosary(bool on) {
     // A full rosary begins with the Joyful set; a single set is the day's.
     const int misterio = on ? 1 : state_.misterioOfWeekday(state_.runtime.device().localTime().weekday);
     settings.set(settingsKeys::MISTERIO, misterio);
-    if (engine::Group* postIt = postIt_.get()) postIt->isVisible = settings.tpRosario() == fullRosary;
+    showKindTools();
     mysteries_->setMisterio(misterio);
 }
 

@@ -55,6 +55,10 @@ void mainScene::onChapletKind(int kind, bool state) {
     showPicture(assets, chapletPicture_.get(), chosen->chapletPicture);
     showPicture(assets, kindBackground_.get(), chosen->background);
     state_.TercoSettings.set(settingsKeys::TIPO_TERCO, kind);
+    showKindTools();
+    // The saved place stays with its own kind: Continue offers it only there.
+    if (engine::Group* resume = continueButton_.get()) resume->isVisible = state_.TercoSettings.position().underWay();
+    state_.save();
 }
 
 }  // namespace terco

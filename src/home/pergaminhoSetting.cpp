@@ -32,7 +32,7 @@ pergaminhoSetting::pergaminhoSetting(AppState& state, pergaminhoSettingOptions o
       panel_(state.runtime, parchmentPanelOptions{[this](engine::ScrollView& view, double paperWidth) {
                                                       buildContent(view, paperWidth);
                                                   },
-                                                  0, options_.onFinish}) {}
+                                                  0, options_.onFinish, true}) {}
 
 engine::Group* pergaminhoSetting::show(engine::Group& parent) { return panel_.show(parent); }
 

@@ -15,9 +15,11 @@ pergaminhoTercos::pergaminhoTercos(engine::Runtime& runtime, const idiomaTerco& 
       options_(std::move(options)),
       panel_(runtime, parchmentPanelOptions{
                           [this](engine::ScrollView& view, double paperWidth) { buildContent(view, paperWidth); },
-                          closedOffset, [this] {
+                          closedOffset,
+                          [this] {
                               if (options_.onFinish) options_.onFinish();
-                          }}) {}
+                          },
+                          true}) {}
 
 engine::Group* pergaminhoTercos::show(engine::Group& parent) { return panel_.show(parent); }
 

@@ -11,7 +11,10 @@ toolsMisterios::toolsMisterios(AppState& state, toolsMisteriosOptions options)
       strip_(state.runtime, chooserStripOptions{
                                 "assets/btnMisterio.png", "assets/misterio", "misterio", true,
                                 [&state] { return state.enableScreen; },
-                                [this](int k) { setMisterio(k); },
+                                [this](int k) {
+                                    setMisterio(k);
+                                    if (options_.onPicked) options_.onPicked(k);
+                                },
                                 {},
                             }) {}
 

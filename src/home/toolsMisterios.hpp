@@ -14,6 +14,8 @@ struct AppState;
 
 struct toolsMisteriosOptions {
     std::function<void(int misterio)> onMisterio;
+    // After onMisterio, only for an icon the user touched.
+    std::function<void(int misterio)> onPicked;
 };
 
 class toolsMisterios {

@@ -1,7 +1,10 @@
 #pragma once
 // The user's place: how many steps of the chaplet being prayed are done. It
 // is stored as INDEX in the settings record and belongs to the chaplet kind
-// TIPO_TERCO of the same record; 0 means nothing is under way. Every read and
+// stored with it (INDEX_TERCO, or TIPO_TERCO in files from before that key);
+// 0 means nothing is under way. A place of another kind than the one chosen
+// (TIPO_TERCO) reads 0 and is kept, so choosing a kind and back finds it
+// again, until a place of the chosen kind is written over it. Every read and
 // write of the place goes through here, so the rule of what a usable place is
 // lives in one spot.
 #include "shell/settingsRecord.hpp"
@@ -13,17 +16,21 @@ public:
     explicit PrayerPosition(SettingsRecord& record) : record_(record) {}
 
     // The chaplet kind (1..4) whose step list the place counts in.
-    int tipoTerco() const { return record_.get(settingsKeys::TIPO_TERCO); }
-    // Steps already prayed; a missing, wrong-typed or negative INDEX reads 0.
-    int index() const { return record_.get(settingsKeys::INDEX); }
+    int tipoTerco() const;
+    // Steps of the chosen kind already prayed; a missing, wrong-typed or
+    // negative INDEX, or a place of another kind, reads 0.
+    int index() const;
     bool underWay() const { return index() > 0; }
+    // A place is saved, of the chosen kind or of another.
+    bool anyKindUnderWay() const { return record_.get(settingsKeys::INDEX) > 0; }
 
-    // Below 0 is stored as 0.
+    // Below 0 is stored as 0; the place then belongs to the chosen kind.
     void set(int index);
     void clear() { set(0); }
 
     // A stored INDEX that is no place (wrong type, negative) becomes 0; a
-    // missing one stays missing, since it reads 0 already.
+    // missing one stays missing, since it reads 0 already. A place without
+    // its kind is given the record's TIPO_TERCO.
     void repair();
     // The place within a step list of `steps` steps, once that list is built.
     // A place left by a longer chaplet kind, a damaged file, or a chaplet

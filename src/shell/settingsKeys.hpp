@@ -53,6 +53,8 @@ constexpr bool chapletKind(int value) { return value >= 1 && value <= 4; }
 constexpr bool mysterySet(int value) { return value >= 1 && value <= 4; }
 constexpr bool musicTrack(int value) { return value == 0 || value == 1; }
 constexpr bool rosaryMode(int value) { return value == 1 || value == 4; }
+constexpr bool chapletKindOrNone(int value) { return value >= 0 && value <= 4; }
+constexpr bool mysterySetOrNone(int value) { return value >= 0 && value <= 4; }
 }  // namespace settingsRules
 
 namespace settingsKeys {
@@ -73,6 +75,15 @@ inline constexpr IntSetting TIPO_TERCO{"TIPO_TERCO", 1, settingsRules::chapletKi
 inline constexpr BoolSetting NARRADOR{"NARRADOR", true};                              // the user wants the narrator
 inline constexpr BoolSetting VIBRAR{"VIBRAR", true};                                  // vibrate at each bead
 inline constexpr BoolSetting MUSICA{"MUSICA", true};                                  // background music
+// The chaplet kind INDEX counts in, written with every INDEX; 0 (files from
+// before it) stands for TIPO_TERCO. TIPO_TERCO itself is the kind the home
+// screen shows and opens, saved as soon as it is chosen.
+inline constexpr IntSetting INDEX_TERCO{"INDEX_TERCO", 0, settingsRules::chapletKindOrNone};
+// The mystery set picked on the home screen (0: none) and the day of the pick
+// as yyyymmdd: a start on that day opens with the pick, a later one with the
+// day's set again.
+inline constexpr IntSetting MISTERIO_ESCOLHIDO{"MISTERIO_ESCOLHIDO", 0, settingsRules::mysterySetOrNone};
+inline constexpr IntSetting MISTERIO_ESCOLHIDO_DIA{"MISTERIO_ESCOLHIDO_DIA", 0, settingsRules::notNegative};
 
 }  // namespace settingsKeys
 

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/runtime.hpp"
 #include "shell/appState.hpp"
+#include "shell/mysteryPick.hpp"
 #include "shell/settingsPreparation.hpp"
 
 namespace terco {
@@ -20,6 +21,7 @@ void startUp(AppState& state, const std::string& firstScene) {
 
     const engine::LocalTime today = device.localTime();
     prepareTercoSettings(state, state.dbObj.loadTable(), today.weekday);
+    applyMysteryPick(state.TercoSettings, dateNumber(today));
 
     state.backgroundMusicChannel = 0;
     state.backgroundMusic = runtime.audio().loadStream(backgroundTrackPath(state.TercoSettings.idMusica()));

@@ -12,6 +12,8 @@ constexpr double fadeMs = 500;
 constexpr double rollMs = 1000;
 constexpr double dimAlpha = 0.7;
 constexpr double stripHeight = 200;  // the paper shown under the top roller while rolled up
+constexpr double markRadius = 34, markTouchRadius = 60, markInset = 80;
+const engine::Color markColour{0.55, 0.13, 0.05, 1};
 
 // Keeps `position` within (-period, period] by whole steps of 2 periods, so
 // two pictures a period apart always cover the window between them.
@@ -28,11 +30,11 @@ struct parchmentPanel::State {
     std::function<void()> onFinish;
     double B = 0, Bw = 0, T = 0, R = 0;
     double closedY = 0, openY = 0;
-    engine::Ref<engine::Group> root, paper, rollers, overlay;
+    engine::Ref<engine::Group> root, paper, rollers, overlay, mark;
     engine::Ref<engine::ScrollView> view;
     engine::Ref<engine::ImageObject> tileA, tileB, roller1, roller2, bottom;
     double tileOffset[2] = {0, 0}, rollerOffset[2] = {0, 0};
-    bool opened = false, closing = false, finished = false;
+    bool opened = false, closing = false, finished = false, closesFromOutside = false;
     int decor = 0;
 
     explicit State(engine::Runtime& r) : runtime(r) {}
@@ -43,7 +45,49 @@ struct parchmentPanel::State {
     void scrollFrame();
     void close(const std::shared_ptr<State>& self);
     void finish();
+    bool onPaper(engine::Point content) const;
+    void addCloseMark(const std::shared_ptr<State>& self);
 };
+
+// The paper with its two rollers, in the root's coordinates.
+bool parchmentPanel::State::onPaper(engine::Point content) const {
+    const engine::Group* group = root.get();
+    const engine::ImageObject* roller = bottom.get();
+    if (!group) return false;
+    const engine::Point p = group->contentToLocal(content);
+    const double lowest = roller ? roller->y + roller->height() / 2 : B / 2;
+    return p.x >= -Bw / 2 && p.x <= Bw / 2 && p.y >= -B / 2 - T && p.y <= lowest;
+}
+
+void parchmentPanel::State::addCloseMark(const std::shared_ptr<State>& self) {
+    engine::Group* top = overlay.get();
+    if (!top) return;
+    engine::Display& display = runtime.display();
+    engine::Group* group = display.newGroup(*top);
+    group->id = "parchmentClose";
+    group->x = Bw / 2 - markInset;
+    group->y = -B / 2 + T + markInset / 2;
+    group->isVisible = false;
+    // A wider ring than the mark itself takes the finger.
+    engine::CircleShape* target = display.newCircle(*group, 0, 0, markTouchRadius);
+    target->fill = {0, 0, 0, 0};
+    target->isHitTestable = true;
+    engine::CircleShape* disc = display.newCircle(*group, 0, 0, markRadius);
+    disc->fill = markColour;
+    disc->stroke = {1, 0.93, 0.75, 1};
+    disc->strokeWidth = 3;
+    engine::TextObject* cross = display.newText(
+        *group, {.text = "\u00D7", .font = "systemBold", .fontSize = 56, .align = engine::TextAlign::center});
+    cross->y = -3;
+    std::weak_ptr<State> weak = self;
+    target->addTouchListener([weak](engine::TouchEvent& event) {
+        auto state = weak.lock();
+        if (!state) return false;
+        if (event.phase == engine::TouchPhase::began && state->opened && !state->closing) state->close(state);
+        return true;
+    });
+    mark = group;
+}
 
 void parchmentPanel::State::scrollFrame() {
     engine::ScrollView* scroll = view.get();
@@ -84,6 +128,7 @@ void parchmentPanel::State::buildContentView() {
 
 void parchmentPanel::State::startDecor(const std::shared_ptr<State>& self) {
     opened = true;
+    if (engine::Group* closeMark = mark.get()) closeMark->isVisible = true;
     std::weak_ptr<State> weak = self;
     decor = runtime.frames().add(
         [weak](const engine::FrameEvent&) {
@@ -109,6 +154,7 @@ void parchmentPanel::State::stopDecor() {
 void parchmentPanel::State::close(const std::shared_ptr<State>& self) {
     closing = true;
     opened = false;
+    if (engine::Group* closeMark = mark.get()) closeMark->isVisible = false;
     stopDecor();
     engine::Transitions& transitions = runtime.transitions();
     using engine::Property;
@@ -172,8 +218,17 @@ engine::Group* parchmentPanel::show(engine::Group& parent) {
     engine::RectShape* dim = display.newRect(*root, 0, 0, screen.width, screen.height);
     dim->fill = {0, 0, 0, 1};
     dim->alpha = dimAlpha;
-    // The scene underneath takes no touch while the panel is up.
-    dim->addTouchListener([](engine::TouchEvent&) { return true; });
+    // The scene underneath takes no touch while the panel is up; a tap
+    // beside the paper closes a panel that asks for it.
+    state->closesFromOutside = options_.closesFromOutside;
+    std::weak_ptr<State> weakForDim = state;
+    dim->addTouchListener([weakForDim](engine::TouchEvent& event) {
+        auto s = weakForDim.lock();
+        if (s && s->closesFromOutside && event.phase == engine::TouchPhase::began && s->opened && !s->closing &&
+            !s->onPaper({event.x, event.y}))
+            s->close(s);
+        return true;
+    });
 
     engine::Group* paper = display.newGroup(*root);
     state->paper = paper;
@@ -189,6 +244,7 @@ engine::Group* parchmentPanel::show(engine::Group& parent) {
     if (auto window = assets.mask(pergaminhoEngrenaMaskImage)) rollers->setMask(*window);
 
     state->overlay = display.newGroup(*root);
+    if (options_.closesFromOutside) state->addCloseMark(state);
 
     state->closedY = -B / 2 + T + options_.closedOffset;
     state->openY = B / 2 - T / 2 + 30;
@@ -237,6 +293,7 @@ engine::ImageObject* parchmentPanel::rollerImage(int which) const {
     return which == 0 ? state_->roller1.get() : state_->roller2.get();
 }
 engine::ImageObject* parchmentPanel::bottomRoller() const { return state_ ? state_->bottom.get() : nullptr; }
+engine::Group* parchmentPanel::closeMark() const { return state_ ? state_->mark.get() : nullptr; }
 bool parchmentPanel::opened() const { return state_ && state_->opened && state_->root; }
 bool parchmentPanel::closing() const { return state_ && state_->closing && state_->root; }
 

@@ -35,6 +35,9 @@ struct parchmentPanelOptions {
     double closedOffset = 0;
     // Called once, after the panel has rolled up and removed itself.
     std::function<void()> onFinish;
+    // Once open, a tap outside the paper rolls it up as the bottom roller
+    // does, and a close mark at the paper's top right does the same.
+    bool closesFromOutside = false;
 };
 
 class parchmentPanel {
@@ -73,6 +76,8 @@ public:
     engine::ImageObject* paperTile(int which) const;    // 0: A, 1: B
     engine::ImageObject* rollerImage(int which) const;  // 0, 1 (the second appears on the first scroll frame)
     engine::ImageObject* bottomRoller() const;
+    // The close mark; nullptr unless the options ask for one.
+    engine::Group* closeMark() const;
     double paperHeight() const;  // B, 0 when not shown
     double paperWidth() const;   // Bw, 0 when not shown
     bool opened() const;         // the opening has ended and closing has not begun

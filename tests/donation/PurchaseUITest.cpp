@@ -63,7 +63,7 @@ TEST(PurchaseUI, IsPlacedByTheScreenFrame) {
     EXPECT_DOUBLE_EQ(label->anchorY, 1);
     EXPECT_DOUBLE_EQ(label->x, icon->x - 30);
     EXPECT_DOUBLE_EQ(label->y, icon->y + 100);
-    EXPECT_DOUBLE_EQ(label->alpha, 0.5);
+    EXPECT_DOUBLE_EQ(label->alpha, 1) << "on its plate, for contrast";
 
     EXPECT_EQ(status->text(), "");
     EXPECT_DOUBLE_EQ(status->size(), 32);

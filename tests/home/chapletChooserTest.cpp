@@ -123,7 +123,7 @@ TEST_F(ChapletChooser, AChoiceChangesTheScreenAndTheRecordButNotTheFile) {
     EXPECT_DOUBLE_EQ(background->x, x);
     EXPECT_DOUBLE_EQ(background->y, y);
     EXPECT_EQ(h->state().TercoSettings.intOr(settingsKeys::TIPO_TERCO, 0), 3);
-    EXPECT_EQ(h->docs.read("TercoSettings.json"), settings);
+    EXPECT_EQ(h->savedFile()["TIPO_TERCO"], 3) << "saved at once, for the next start";
 
     // The last of several choices stands.
     choose(chooser, 4);
@@ -133,7 +133,7 @@ TEST_F(ChapletChooser, AChoiceChangesTheScreenAndTheRecordButNotTheFile) {
     EXPECT_EQ(imagePath(h->find("terco")), "assets/terco.png");
     EXPECT_EQ(imagePath(background), "assets/background_nsa.png");
     close(chooser);
-    EXPECT_EQ(h->docs.read("TercoSettings.json"), settings);
+    EXPECT_EQ(h->savedFile()["TIPO_TERCO"], 1);
 
     // Start saves it and opens the kind chosen.
     h->press(540, h->state().scr_crtl.top + 360);
@@ -143,17 +143,23 @@ TEST_F(ChapletChooser, AChoiceChangesTheScreenAndTheRecordButNotTheFile) {
     EXPECT_EQ(h->savedFile()["TIPO_TERCO"], 1);
 }
 
-TEST_F(ChapletChooser, AnotherKindKeepsTheSavedPositionAndContinueOpensIt) {
+// The saved place belongs to the kind it was prayed in: another kind offers
+// no Continue and starts from its beginning, and the place waits for its own
+// kind to be chosen again.
+TEST_F(ChapletChooser, TheSavedPlaceStaysWithItsKind) {
     boot(R"({"VERSION": 135, "TIPO_TERCO": 1, "INDEX": 30})");
     pergaminhoTercos& chooser = open();
     choose(chooser, 4);
+    EXPECT_FALSE(testing::shown(h->find("continue")));
+    EXPECT_EQ(h->state().TercoSettings.position().index(), 0);
+    choose(chooser, 1);
     close(chooser);
-    EXPECT_EQ(h->state().TercoSettings.intOr(settingsKeys::INDEX, 0), 30);
     ASSERT_TRUE(testing::shown(h->find("continue")));
+    EXPECT_EQ(h->state().TercoSettings.position().index(), 30);
     h->press(540, h->state().scr_crtl.top + 600);
     h->throughLoading();
     ASSERT_EQ(h->visits.size(), 1u);
-    EXPECT_EQ(h->visits[0].scene, "mainTercoLib");
+    EXPECT_EQ(h->visits[0].scene, "mainTerco");
     EXPECT_EQ(h->visits[0].index, 30);
 }
 

@@ -193,15 +193,14 @@ TEST_F(Choosers, TheFlagOfTheLanguageInUseChangesNothingButSaves) {
     EXPECT_EQ(h.savedFile()["INDEX"], 30) << "saved all the same";
 }
 
-TEST_F(Choosers, AMysteryPickNamesTheSetInMemoryOnlyAndTheNextChapletPraysIt) {
+TEST_F(Choosers, AMysteryPickNamesTheSetIsRememberedAndTheNextChapletPraysIt) {
     openStrip(mysteries());
-    const std::string before = h.docs.read("TercoSettings.json");
     h.tapOn(*choiceOf(mysteries(), "misterio2"));
     EXPECT_EQ(caption(), "Dolorosos");
     EXPECT_EQ(mysteries().marked(), 2);
     EXPECT_DOUBLE_EQ(mysteries().check()->y, choiceOf(mysteries(), "misterio2")->y);
     EXPECT_EQ(h.state().TercoSettings.intOr(settingsKeys::MISTERIO, 0), 2);
-    EXPECT_EQ(h.docs.read("TercoSettings.json"), before) << "nothing saved";
+    EXPECT_EQ(h.savedFile()["MISTERIO_ESCOLHIDO"], 2) << "remembered for the rest of the day";
 
     h.home().onLang(3);
     EXPECT_EQ(caption(), "Sorrowful");

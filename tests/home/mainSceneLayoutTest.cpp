@@ -138,18 +138,21 @@ TEST(mainSceneLayout, EveryObjectSitsWhereTheFrameSays) {
         EXPECT_DOUBLE_EQ(object->x, c.x);
         EXPECT_DOUBLE_EQ(object->y, c.y);
     }
-    // The liturgy panel's origin stands 140 units plus half its height above the bottom.
+    // The liturgy panel stands under the chaplet picture, above the status
+    // line (HomeLooseEnds checks it on the common screen shapes).
     const engine::DisplayObject* liturgy = h.find("liturgia");
     ASSERT_NE(liturgy, nullptr);
-    EXPECT_DOUBLE_EQ(liturgy->x, 460);
-    EXPECT_NEAR(liturgy->y, f.bottom - liturgy->height() / 2 - 140, 1e-6);
+    const engine::Rect panel = contentBox(*liturgy), picture = contentBox(*h.find("terco"));
+    EXPECT_GE(panel.y, picture.y + picture.h);
+    EXPECT_LE(panel.y + panel.h, f.bottom - 190 - 40);
 }
 
 TEST(mainSceneLayout, ObjectsAreDrawnInTheLayoutsOrder) {
     HomeHarness h({}, R"({"INDEX": 3, "TIPO_ROSARIO": 4})");
     h.boot();
-    const char* order[] = {"badge",   "anjoViolino", "anjoHarpa",     "toolsTop",       "titleBase",
-                           "background", "postit",   "terco",         "donation",       "liturgia",
+    // The angels above the kind background, whose rays would tint them.
+    const char* order[] = {"badge",   "toolsTop",    "titleBase",     "background",     "anjoViolino",
+                           "anjoHarpa", "postit",    "terco",         "donation",       "liturgia",
                            "close",   "closeCaption", "tercos",       "novo",           "continue",
                            "titleHolder", "toolsLanguage", "toolsMisterios", "setting", "helpOverlay"};
     std::size_t previous = 0;
@@ -177,16 +180,17 @@ TEST(mainSceneLayout, ThePostItShowsOnlyInFullRosaryMode) {
         const auto* paper = postIt->child(0);
         EXPECT_DOUBLE_EQ(paper->alpha, 0.4);
         EXPECT_NEAR(contentBox(*paper).x, 0, 1e-6);
-        EXPECT_NEAR(contentBox(*paper).y + contentBox(*paper).h / 2, 500, 1e-6);
+        // Lower than the violin angel's face ever sinks (HomeLooseEnds).
+        const double middle = contentBox(*paper).y + contentBox(*paper).h / 2;
         const auto* note = static_cast<const engine::TextObject*>(postIt->child(1));
         EXPECT_EQ(note->text(), "Rosário completo ativo");
         EXPECT_DOUBLE_EQ(note->size(), 40);
         EXPECT_DOUBLE_EQ(note->wrapWidth(), 200);
         EXPECT_DOUBLE_EQ(note->rotation, 11);
-        // Turned about the middle of its left edge, which stays at (left + 60, 500).
+        // Turned about the middle of its left edge, 60 in from the paper's.
         const engine::Point pivot = note->localToContent(engine::Point{0, 0});
         EXPECT_NEAR(pivot.x, 60, 1e-6);
-        EXPECT_NEAR(pivot.y, 500, 1e-6);
+        EXPECT_NEAR(pivot.y, middle, 1e-6);
     }
 }
 

@@ -27,9 +27,16 @@ testing::Rgb average(const testing::Picture& shot, int x0, int y0, int w, int h)
     return n ? testing::Rgb{static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)} : testing::Rgb{};
 }
 
-// The panel's origin is at (460, 1421.25) on the default screen; the wax of
-// its candle left of the candle's cross, the base left of the candle's niche.
-testing::Rgb wax(const testing::Picture& shot) { return average(shot, 440, 1300, 12, 24); }
+// On the default screen the panel shares the height with the rosary above
+// it: its origin at (480.34, 1320.81), at scale 0.7458. Probes are given as
+// they stand at scale 1 with the origin at (460, 1421.25).
+testing::Rgb onPanel(const testing::Picture& shot, double x, double y, double w, double h) {
+    constexpr double originX = 480.34, originY = 1320.81, scale = 0.7458;
+    return average(shot, static_cast<int>(originX + (x - 460) * scale), static_cast<int>(originY + (y - 1421.25) * scale),
+                   static_cast<int>(w * scale), static_cast<int>(h * scale));
+}
+// The wax of its candle left of the candle's cross.
+testing::Rgb wax(const testing::Picture& shot) { return onPanel(shot, 440, 1300, 12, 24); }
 bool white(testing::Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; }
 bool violet(testing::Rgb c) { return c.b > c.g + 50 && c.r < 180; }
 bool panelBlue(testing::Rgb c) { return c.b > c.r + 40; }
@@ -61,19 +68,19 @@ TEST(LiturgyEndToEnd, ADayReadFromTheHomeScreen) {
     auto shot = [&work](const char* name) { return "shot " + work.file(name) + "\n"; };
     const std::string script =
         "wait 2300\n"
-        "tap 485 1496\n"  // the book button
+        "tap 499 1377\n"  // the book button (the panel at 0.75, under the rosary)
         "wait 1200\n" + shot("loaded.png") +
-        "tap 165 1771\n"  // the first reading, in two forms
+        "tap 260 1582\n"  // the first reading, in two forms
         "wait 2300\n" + shot("reading.png") +
         "tap 190 60\n"  // its second form
         "wait 300\n" + shot("form2.png") +
         "tap 540 1770\n"  // the bottom roller
         "wait 1400\n" + shot("closed.png") +
-        "tap 740 1566\n"  // next day
+        "tap 689 1429\n"  // next day
         "wait 1200\n" + shot("next.png") +
-        "tap 180 1566\n"  // prior day
+        "tap 271 1429\n"  // prior day
         "wait 1200\n" + shot("prior.png") +
-        "tap 465 1526\n"  // close the panel
+        "tap 484 1399\n"  // close the panel
         "wait 800\n" + shot("idle.png") + "quit\n";
     // Real time, not --fast: the reply takes real milliseconds to come.
     const auto result =
@@ -100,14 +107,14 @@ TEST(LiturgyEndToEnd, ADayReadFromTheHomeScreen) {
         ASSERT_TRUE(picture->ok());
 
     EXPECT_TRUE(white(wax(loaded))) << "the Easter candle";
-    EXPECT_TRUE(panelBlue(average(loaded, 150, 1250, 20, 20)));
+    EXPECT_TRUE(panelBlue(onPanel(loaded, 150, 1250, 20, 20)));
     EXPECT_TRUE(paper(average(reading, 500, 900, 80, 80))) << "the parchment is open";
-    EXPECT_FALSE(panelBlue(average(reading, 150, 1250, 20, 20))) << "over the panel";
+    EXPECT_FALSE(panelBlue(onPanel(reading, 150, 1250, 20, 20))) << "over the panel";
     EXPECT_GT(testing::differingPixels(reading, form2, 100, 200, 980, 700), 500) << "the second form is shown";
-    EXPECT_TRUE(panelBlue(average(closed, 150, 1250, 20, 20))) << "the panel is back";
+    EXPECT_TRUE(panelBlue(onPanel(closed, 150, 1250, 20, 20))) << "the panel is back";
     EXPECT_TRUE(violet(wax(next))) << "the next day is in Advent";
     EXPECT_TRUE(white(wax(prior)));
-    const testing::Rgb startButton = average(idle, 470, 1470, 30, 20);
+    const testing::Rgb startButton = onPanel(idle, 470, 1470, 30, 20);
     EXPECT_TRUE(startButton.r > 180 && startButton.g > 140) << "the book button is back";
     EXPECT_FALSE(white(wax(idle))) << "the plain candle";
 }

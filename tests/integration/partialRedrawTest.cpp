@@ -203,13 +203,28 @@ void donate(engine::Runtime& runtime, int frame) {
 // The day's liturgy: the book button, the spinner while the reply is on its
 // way, the candle and the row of readings, a reading's parchment and back.
 CannedLiturgy liturgy;
+// A point of the liturgy panel given as it stands unscaled at (460, bottom -
+// half its height - 140), found wherever the home screen has put it.
+engine::Point onLiturgyPanel(engine::Runtime& runtime, double x, double y) {
+    engine::Scene* home = runtime.scenes().find("mainScene");
+    const engine::DisplayObject* panel = home && home->view ? home->view->find("liturgia") : nullptr;
+    if (!panel) return {x, y};
+    return panel->localToContent(engine::Point{x - 460, y - (1920 - panel->height() / 2 - 140)});
+}
+
+void tapOnLiturgyPanel(engine::Runtime& runtime, int frame, int at, double x, double y) {
+    if (frame != at && frame != at + 1) return;
+    const engine::Point p = onLiturgyPanel(runtime, x, y);
+    tapOn(runtime, frame, at, p.x, p.y);
+}
+
 void readTheLiturgy(engine::Runtime& runtime, int frame) {
     if (frame == 210) liturgy.http->hold(true);
-    tapOn(runtime, frame, 210, 485, 1496);
+    tapOnLiturgyPanel(runtime, frame, 210, 485, 1496);
     if (frame == 270) liturgy.http->hold(false);
-    tapOn(runtime, frame, 350, 165, 1771);
-    tapOn(runtime, frame, 550, 540, 1770);
-    tapOn(runtime, frame, 670, 740, 1566);
+    tapOnLiturgyPanel(runtime, frame, 350, 165, 1771);
+    tapOn(runtime, frame, 550, 540, 1770);  // the parchment's bottom roller
+    tapOnLiturgyPanel(runtime, frame, 670, 740, 1566);
 }
 
 INSTANTIATE_TEST_SUITE_P(
