@@ -26,7 +26,7 @@ public:
     static constexpr double restMs = 2000;
     static constexpr double moveEveryMs = 29;
     static constexpr double moveSize = 1;
-    static constexpr double viewHeight = 540;
+    static constexpr double viewHeight = 510;
     static constexpr double minimumOverflow = 68;
     static constexpr double bottomMargin = minimumOverflow;
 

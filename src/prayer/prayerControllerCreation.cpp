@@ -16,7 +16,12 @@ constexpr double headerHeight = 150;
 const engine::Color headerColour = engine::Color::rgb255(39, 64, 80);
 constexpr double boardTop = 100;
 constexpr double textWidth = 900, textLeft = 97, textSize = 57;
-constexpr double textViewHeight = 540, textViewY = 420, initialScrollHeight = 1200;
+// The text's view ends above the medal, which hangs still under the paper
+// with its links at its sides: the lowest line in view clears them.
+constexpr double textViewTop = 135, initialScrollHeight = 1200;
+constexpr double textViewHeight = PrayerAutoScroll::viewHeight, textViewY = textViewTop + textViewHeight / 2;
+// Under the step button's ring, clear of the text and the tools panel.
+constexpr double litanyBarY = 1045;
 constexpr double controlsY = 870, iconsX = 605;
 constexpr double sideCentreY = 1565, setBeadsY = 1775, mysteryCentreY = 1600;
 
@@ -64,6 +69,8 @@ void prayerController::create() {
     spinStepButton();
     buildVersePanels();
     chain_->raiseAll();
+    // The chain's pendant passes behind the bar, not through it.
+    if (engine::DisplayObject* bar = litanyBar_.get()) bar->toFront();
     built_ = true;
     if (underWay && settings.stNarrador() && steps_->isAudio()) steps_->audioPlay();
     if (engine::DisplayObject* tools = toolsView_.get()) tools->toFront();
@@ -171,9 +178,10 @@ void prayerController::buildLitanyBar() {
     shown->id = "litanyBar";
     shown->setProgress(0, 100);
     shown->x = 550;
-    shown->y = 600;
+    shown->y = litanyBarY;
     shown->isVisible = false;
     litanyBar_ = shown;
+    refreshLitany();  // a chaplet resumed in its litany shows where it is
 }
 
 void prayerController::buildMysteryDisplay() {

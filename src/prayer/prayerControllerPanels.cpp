@@ -11,7 +11,9 @@
 namespace terco {
 
 namespace {
-constexpr double toolsBelowTop = 290;
+// Beside the step button, under the paper: wherever the screen's top edge
+// lies, the panel open covers no line of the prayer.
+constexpr double toolsCentreY = 1040;
 constexpr double versePanelY = 770;
 constexpr double versePanelX[] = {240, 850};
 }  // namespace
@@ -45,7 +47,7 @@ void prayerController::buildTools() {
     engine::Group& view = tools_->show(view_);
     view.id = "tools";
     view.x = state_.scr_crtl.right - view.width() / 2;
-    view.y = state_.scr_crtl.top + toolsBelowTop;
+    view.y = toolsCentreY;
     toolsView_ = &view;
     // The panel peeks out once, so the user learns where it lives.
     openTools();
