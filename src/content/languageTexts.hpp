@@ -1,8 +1,8 @@
 #pragma once
 // The devotional texts of one language. Each language lives in its own source
 // file (texts_pt.cpp, texts_es.cpp, ...) so a translator can review it alone.
-// Narration paths are not here: only Portuguese is narrated, and its paths
-// belong to the tables that build the steps.
+// Narration paths are not here: they belong to the tables that build the
+// steps (narrationPaths.hpp).
 #include <array>
 #include <string>
 

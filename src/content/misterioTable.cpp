@@ -14,7 +14,7 @@ MisterioTable::MisterioTable(int language) {
             MisterioEntry& entry = set.entries[position - 1];
             entry.index = 5 * (id - 1) + position;
             entry.text = texts.misterios[id - 1][position - 1];
-            if (language == portugues) entry.audio = narration::misterio(id, position);
+            entry.audio = narration::inLanguage(narration::misterio(id, position), language);
         }
     }
     const MisterioSet* gozosos = &sets_[0];

@@ -13,7 +13,7 @@ namespace terco::content {
 struct MisterioEntry {
     int index = 0;  // 1..20 across the four sets: the key of the passages
     std::string text;
-    std::optional<std::string> audio;  // Portuguese only
+    std::optional<std::string> audio;  // the recording in the table's language
 };
 
 struct MisterioSet {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "content/languageTable.hpp"
+
 namespace terco::content::narration {
 namespace {
 
@@ -25,6 +27,14 @@ std::string coroinha(int entry) { return "assets/audio/coroinha_" + twoDigits(en
 
 std::string libertacao(int invocation) {
     return "assets/audio/liberta/audio" + std::to_string(invocation) + ".mp3";
+}
+
+std::string inLanguage(const std::string& portuguesePath, int language) {
+    static constexpr const char* folders[] = {"", "", "es/", "en/", "it/"};
+    static const std::string audioRoot = "assets/audio/";
+    const int valid = validLanguage(language);
+    if (valid == portugues || portuguesePath.rfind(audioRoot, 0) != 0) return portuguesePath;
+    return audioRoot + folders[valid] + portuguesePath.substr(audioRoot.size());
 }
 
 }  // namespace terco::content::narration

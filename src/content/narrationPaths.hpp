@@ -1,7 +1,8 @@
 #pragma once
-// Asset paths of the Portuguese narration. Only Portuguese is narrated; the
-// sequence builders attach these paths to Portuguese steps alone. The asset
-// generator speaks each file from the text the same step shows.
+// Asset paths of the narration. The names below are the Portuguese
+// recordings; every other language has the same names in a folder of its own
+// (inLanguage). The asset generator speaks each file from the text the same
+// step shows.
 #include <string>
 
 namespace terco::content::narration {
@@ -33,5 +34,10 @@ std::string jaculatoria(int number);          // 1..18, two digits in the name
 std::string ladainha(int entry);              // 1..81, no leading zeros
 std::string coroinha(int entry);              // 1..63, two digits in the name
 std::string libertacao(int invocation);       // 1..5
+
+// The recording of `portuguesePath` in a language 1..4: Portuguese keeps the
+// path, the others go under their folder of assets/audio/
+// ("assets/audio/en/credo.mp3", "assets/audio/en/liberta/audio11.mp3").
+std::string inLanguage(const std::string& portuguesePath, int language);
 
 }  // namespace terco::content::narration

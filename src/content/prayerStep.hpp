@@ -16,7 +16,7 @@ enum TipoConta : int {
 
 struct PrayerStep {
     std::string text;
-    std::optional<std::string> audio;  // Portuguese narration only
+    std::optional<std::string> audio;  // the narration in the language of the build
     bool isNode = false;               // prayed on a bead: light it, vibrate
     std::optional<int> indexConta;     // bead number in the chain's building order
     std::optional<int> tpConta;        // a TipoConta

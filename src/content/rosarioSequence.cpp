@@ -55,7 +55,8 @@ private:
 
     void decade(int m) {
         const MisterioEntry& entry = set_.entries[m - 1];
-        PrayerStep anuncio = make_(entry.text, entry.audio.value_or(std::string()));
+        PrayerStep anuncio = make_(entry.text);
+        anuncio.audio = entry.audio;  // already the recording of the table's language
         anuncio.stMisterio = true;
         add(anuncio, m);
 

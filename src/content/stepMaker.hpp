@@ -1,20 +1,21 @@
 #pragma once
 // Shared by the sequence builders: a step from a text and the Portuguese
-// narration path, the path kept only when the list is built in Portuguese.
+// narration path, turned into the recording of the language of the build.
 #include <string>
 
+#include "content/narrationPaths.hpp"
 #include "content/prayerStep.hpp"
 
 namespace terco::content {
 
 class StepMaker {
 public:
-    explicit StepMaker(int language) : narrated_(language == 1) {}
+    explicit StepMaker(int language) : language_(language) {}
 
     PrayerStep operator()(const std::string& text, const std::string& audioPt = {}) const {
         PrayerStep step;
         step.text = text;
-        if (narrated_ && !audioPt.empty()) step.audio = audioPt;
+        if (!audioPt.empty()) step.audio = narration::inLanguage(audioPt, language_);
         return step;
     }
 
@@ -28,7 +29,7 @@ public:
     }
 
 private:
-    bool narrated_;
+    int language_;
 };
 
 // A prayer said three times on one step: the screen shows it once with the

@@ -123,7 +123,7 @@ TEST_P(ChapletSequence, OtherChapletsIgnoreRosaryOptionsAndFields) {
             EXPECT_FALSE(a[p].misterio || a[p].stMisterio || a[p].isGloria || a[p].stFimBlocoAveMaria ||
                          a[p].isLadainha || a[p].posLadainha)
                 << "kind " << tipo << " position " << p + 1;
-            EXPECT_EQ(a[p].audio.has_value(), GetParam() == 1 && p > 0) << "kind " << tipo << " position " << p + 1;
+            EXPECT_EQ(a[p].audio.has_value(), p > 0) << "kind " << tipo << " position " << p + 1;
         }
     }
 }

@@ -116,10 +116,9 @@ TEST_P(LanguageTables, MysteryTableSlotsAndNarration) {
             const MisterioEntry& entry = set.entries[m - 1];
             EXPECT_EQ(entry.index, 5 * (set.id - 1) + m);
             EXPECT_EQ(entry.text, t().misterios[set.id - 1][m - 1]);
-            if (GetParam() == portugues)
-                EXPECT_EQ(entry.audio, "assets/audio/misterio_" + std::to_string(set.id) + "_" + std::to_string(m) + ".mp3");
-            else
-                EXPECT_FALSE(entry.audio);
+            const std::string name = "misterio_" + std::to_string(set.id) + "_" + std::to_string(m) + ".mp3";
+            const char* folder[] = {"", "", "es/", "en/", "it/"};
+            EXPECT_EQ(entry.audio, "assets/audio/" + std::string(folder[GetParam()]) + name);
         }
     }
 }

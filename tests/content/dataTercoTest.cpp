@@ -250,7 +250,7 @@ TEST_F(Narration, EachCallPlaysOnceAndFreesThePreviousRecording) {
     EXPECT_EQ(world.audio.loadedCount(), 1u);
 }
 
-TEST_F(Narration, SilentWithoutNarratorOrOutsidePortuguese) {
+TEST_F(Narration, SilentWithoutNarratorOrOnTheStartPrompt) {
     world.settings.setNarrador(false);
     EXPECT_FALSE(data->isAudio());
     data->audioPlay();
@@ -258,17 +258,23 @@ TEST_F(Narration, SilentWithoutNarratorOrOutsidePortuguese) {
     EXPECT_TRUE(world.audio.stops.empty());
     EXPECT_TRUE(world.audio.plays.empty());
 
-    world.settings.setNarrador(true);
+    for (int language = 1; language <= 4; ++language) {
+        world.idioma.set(language);
+        world.settings.setNarrador(true);
+        open(1, 0);  // the start prompt has no narration in any language
+        EXPECT_FALSE(data->isAudio()) << "language " << language;
+    }
+}
+
+TEST_F(Narration, EveryLanguagePlaysItsOwnRecording) {
     world.idioma.set(3);
+    world.settings.setNarrador(true);
     open(1, 4);
-    EXPECT_FALSE(data->isAudio());
+    ASSERT_TRUE(data->isAudio());
     data->audioPlay();
     world.timers.update(2000);
-    EXPECT_TRUE(world.audio.plays.empty());
-    open(1, 0);  // the start prompt has no narration in any language
-    world.idioma.set(1);
-    open(1, 0);
-    EXPECT_FALSE(data->isAudio());
+    ASSERT_EQ(world.audio.plays.size(), 1u);
+    EXPECT_EQ(world.audio.plays[0].path, "assets/audio/en/credo.mp3");
 }
 
 TEST_F(Narration, NothingActsAfterTheObjectIsGone) {

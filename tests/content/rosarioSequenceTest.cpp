@@ -150,11 +150,19 @@ TEST_P(RosarioSequence, LitanyLinesThenClosingPrayers) {
     for (int p = first; p <= closing + 2; ++p) EXPECT_FALSE(s[p - 1].misterio) << "position " << p;
 }
 
-TEST_P(RosarioSequence, NarrationOnlyInPortuguese) {
-    const bool portuguese = GetParam().language == 1;
+TEST_P(RosarioSequence, EveryStepButTheStartPromptIsNarratedInTheLanguageOfTheList) {
+    const int language = GetParam().language;
+    const char* folders[] = {"", "", "es/", "en/", "it/"};
     const Sequence s = buildRosario(options());
-    for (std::size_t p = 1; p < s.size(); ++p)
-        EXPECT_EQ(s[p].audio.has_value(), portuguese) << "position " << p + 1;
+    EXPECT_FALSE(s[0].audio);
+    for (std::size_t p = 1; p < s.size(); ++p) {
+        ASSERT_TRUE(s[p].audio) << "position " << p + 1;
+        const std::string own = "assets/audio/" + std::string(folders[language]);
+        EXPECT_EQ(s[p].audio->rfind(own, 0), 0u) << *s[p].audio;
+        if (language != 1) continue;
+        for (const char* other : {"es/", "en/", "it/"})
+            EXPECT_EQ(s[p].audio->find(other), std::string::npos) << *s[p].audio;
+    }
 }
 
 TEST_P(RosarioSequence, LayoutDoesNotDependOnTheMysterySet) {

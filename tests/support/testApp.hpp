@@ -44,6 +44,8 @@ struct TestAppOptions {
     std::string platform = "linux";
     double screenWidth = 1080, screenHeight = 1920;
     engine::Insets insets;
+    // Where "assets/..." is opened; empty: the build's generated tree.
+    std::string assetsRoot;
     // The app's HTTP client (canned replies, a short time limit); none: libcurl.
     std::function<std::unique_ptr<engine::Http>(engine::Log&)> http;
 };
@@ -53,7 +55,7 @@ inline engine::RuntimeOptions runtimeOptionsFor(const TempFolder& docs, const Te
     options.backend = engine::Backend::null;
     options.fast = true;
     options.docsDir = docs.path().string();
-    options.assetsRoot = TERCO_ASSET_ROOT;
+    options.assetsRoot = o.assetsRoot.empty() ? std::string(TERCO_ASSET_ROOT) : o.assetsRoot;
     options.now = o.now;
     options.locale = o.locale;
     options.platform = o.platform;

@@ -27,10 +27,9 @@ def run_tool(command):
     return result
 
 
-def speak_ssml(ssml_path, wav_path):
-    # Calm, slightly slow reading with a short gap between words: measured to
-    # give a Hail Mary of about 20 s, close to how it is prayed aloud.
-    run_tool(["espeak-ng", "-v", "pt-br", "-s", "135", "-p", "40", "-g", "2", "-m", "-f", ssml_path, "-w", wav_path])
+def speak_ssml(ssml_path, wav_path, voice_options):
+    """voice_options: espeak-ng's -v, -s, -p, -g ... (narration_voices)."""
+    run_tool(["espeak-ng", *voice_options, "-m", "-f", ssml_path, "-w", wav_path])
 
 
 def trim_and_pad_speech(wav_in, wav_out):

@@ -34,9 +34,10 @@ class Pronunciation:
         self.rules = [(re.compile(pattern), spoken) for pattern, spoken in pairs]
 
     @classmethod
-    def load(cls, path):
+    def load_for(cls, path, language_code):
+        """The rules of one language ("pt", "es", ...) of the file."""
         with open(path, encoding="utf-8") as f:
-            return cls(json.load(f))
+            return cls(json.load(f).get(language_code, []))
 
     def apply(self, line):
         for pattern, spoken in self.rules:

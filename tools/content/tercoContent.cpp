@@ -1,6 +1,6 @@
 // terco-content: prints, as JSON, the step list of a chaplet
 //   terco-content --kind 1..4 --lang 1..4 [--ejaculations] [--litany] [--mystery 1..4]
-// or every narration recording with the Portuguese text it speaks
+// or every narration recording with the text it speaks and its language
 //   terco-content --narration
 #include <cstdlib>
 #include <iostream>
@@ -90,7 +90,7 @@ nlohmann::ordered_json sequenceJson(const Arguments& args) {
 nlohmann::ordered_json narrationJson() {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const terco::content::Narration& entry : terco::content::narrationCatalog())
-        list.push_back({{"audio", entry.audio}, {"text", entry.text}});
+        list.push_back({{"audio", entry.audio}, {"text", entry.text}, {"language", entry.language}});
     return list;
 }
 

@@ -144,14 +144,17 @@ TEST_F(PrayerSceneNarration, NarratorOffAdvancesOncePerSpin) {
     EXPECT_TRUE(narrationPlays().empty());
 }
 
-TEST_F(PrayerSceneNarration, StepWithoutAudioWaitsAndTheButtonTogglesThePause) {
-    // Spanish steps carry no narration; the narrator flag is forced on to
-    // reach "narrator on, nothing to play".
+TEST_F(PrayerSceneNarration, StepWhoseRecordingCannotPlayWaitsAndTheButtonTogglesThePause) {
+    // Every step but the start prompt has a recording in every language; an
+    // asset tree without them ("narrator on, nothing plays") must not stall
+    // the user: the button pauses and the tools panel moves on.
+    TempFolder noAssets;
+    TestAppOptions options;
+    options.assetsRoot = noAssets.path().string();
     nlohmann::json settings = freshSettings();
-    settings["IDIOMA"] = 2;
     settings["INDEX"] = 3;
-    open(settings, {}, [](AppState& state) { state.TercoSettings.setNarrador(true); });
-    ASSERT_FALSE(steps().isAudio());
+    open(settings, options);
+    ASSERT_TRUE(steps().isAudio());
     EXPECT_TRUE(controller().pauseIcon()->isVisible);
     EXPECT_FALSE(runUntilIndexMoves(5000)) << "nothing advances by itself";
     EXPECT_TRUE(narrationPlays().empty());
