@@ -1,7 +1,5 @@
 #include "engine/render/drawList.hpp"
 
-#include "engine/render/softwareQuads.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -43,38 +41,6 @@ bool sameColour(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-// SDL's software renderer turns two triangles of one fan that form an
-// upright rectangle of one colour into a rectangle copy, stretched unless
-// its size is the texture area's; such a stretched copy samples from where
-// the clipped rectangle starts, so drawing it clipped gives other pixels.
-bool isStretchedRectangle(SDL_Texture* texture, const SDL_Vertex* v, std::size_t count) {
-    if (!texture) return false;  // a filled rectangle clips exactly
-    int textureW = 0, textureH = 0;
-    bool queried = false;
-    for (std::size_t i = 1; i + 2 < count; ++i) {
-        const SDL_Vertex& a = v[0];
-        const SDL_Vertex& b = v[i];
-        const SDL_Vertex& c = v[i + 1];
-        const SDL_Vertex& d = v[i + 2];
-        const SDL_FPoint pa = a.position, pc = c.position;
-        const auto [upright, sideways] = axisQuadOf(a, b, c, d);
-        if (!upright && !sideways) continue;
-        if (!sameColour(a.color, b.color) || !sameColour(a.color, c.color) || !sameColour(a.color, d.color))
-            continue;
-        if (!queried) {
-            if (SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH) != 0) return true;
-            queried = true;
-        }
-        // The copy SDL would make, from one corner to the opposite one.
-        const int sx = static_cast<int>(a.tex_coord.x * textureW), sy = static_cast<int>(a.tex_coord.y * textureH);
-        const int sw = std::abs(static_cast<int>(c.tex_coord.x * textureW - sx));
-        const int sh = std::abs(static_cast<int>(c.tex_coord.y * textureH - sy));
-        const int dw = std::abs(static_cast<int>(pc.x - pa.x)), dh = std::abs(static_cast<int>(pc.y - pa.y));
-        if (sw != dw || sh != dh) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void DrawList::clear() {
@@ -83,7 +49,7 @@ void DrawList::clear() {
 }
 
 void DrawList::addFan(SerialTexture texture, const SDL_Vertex* vertices, std::size_t count, int windowW,
-                      int windowH) {
+                      int windowH, bool needsWholeDraw) {
     if (count < 3) return;
     DrawItem item;
     item.op = DrawItem::Op::fan;
@@ -100,13 +66,13 @@ void DrawList::addFan(SerialTexture texture, const SDL_Vertex* vertices, std::si
         maxY = std::max(maxY, vertices[i].position.y);
     }
     item.bounds = touchedPixels(minX, minY, maxX, maxY, windowW, windowH);
-    item.needsWholeDraw = isStretchedRectangle(texture.texture, vertices, count);
+    item.needsWholeDraw = needsWholeDraw;
     item.hash = mixBytes(mix(mix(1, texture.serial), count), vertices, count * sizeof(SDL_Vertex));
     items_.push_back(item);
 }
 
 void DrawList::addCopy(SerialTexture texture, SDL_FRect dest, SDL_Color mod, int windowW, int windowH,
-                       SDL_Rect source, SDL_RendererFlip flip) {
+                       bool needsWholeDraw, SDL_Rect source, SDL_RendererFlip flip) {
     DrawItem item;
     item.op = DrawItem::Op::copy;
     item.texture = texture.texture;
@@ -116,7 +82,7 @@ void DrawList::addCopy(SerialTexture texture, SDL_FRect dest, SDL_Color mod, int
     item.flip = flip;
     item.mod = mod;
     item.bounds = touchedPixels(dest.x, dest.y, dest.x + dest.w, dest.y + dest.h, windowW, windowH);
-    item.needsWholeDraw = source.w > 0 && (static_cast<int>(dest.w) != source.w || static_cast<int>(dest.h) != source.h);
+    item.needsWholeDraw = needsWholeDraw;
     std::uint64_t h = mixBytes(mix(mix(2, texture.serial), flip), &dest, sizeof dest);
     h = mixBytes(h, &source, sizeof source);
     item.hash = mixBytes(h, &mod, sizeof mod);

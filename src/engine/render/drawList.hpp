@@ -30,9 +30,9 @@ struct DrawItem {
     SDL_Color mod{255, 255, 255, 255};  // copy: colour and alpha modulation
     SDL_Rect bounds{};                // every window pixel the item may touch
     std::uint64_t hash = 0;           // of all of the above but bounds
-    // SDL stretches it as a rectangle copy, which samples differently once
-    // clipped: a partial redraw must hold it whole or not touch it. (Copies
-    // of the renderer's own turned and stretched copies are 1:1.)
+    // Drawn clipped, it would give other pixels (SDL's software renderer
+    // stretches it as a rectangle copy, which samples from where the clipped
+    // rectangle starts): a partial redraw must hold it whole or not touch it.
     bool needsWholeDraw = false;
 };
 
@@ -40,10 +40,12 @@ class DrawList {
 public:
     void clear();
     // `vertices` is a convex polygon as a fan, already in window pixels.
-    void addFan(SerialTexture texture, const SDL_Vertex* vertices, std::size_t count, int windowW, int windowH);
+    // needsWholeDraw: as the renderer that draws it says (DrawItem).
+    void addFan(SerialTexture texture, const SDL_Vertex* vertices, std::size_t count, int windowW, int windowH,
+                bool needsWholeDraw = false);
     // `source` empty: the whole texture.
     void addCopy(SerialTexture texture, SDL_FRect dest, SDL_Color mod, int windowW, int windowH,
-                 SDL_Rect source = {}, SDL_RendererFlip flip = SDL_FLIP_NONE);
+                 bool needsWholeDraw = false, SDL_Rect source = {}, SDL_RendererFlip flip = SDL_FLIP_NONE);
 
     const std::vector<DrawItem>& items() const { return items_; }
     const SDL_Vertex* vertices(const DrawItem& item) const { return &vertices_[item.firstVertex]; }

@@ -1,89 +1,99 @@
 #pragma once
-// SDL's software renderer draws two triangles that form an upright
-// rectangle as one rectangle copy, keeping only two corners' texture
-// coordinates. That is right for a plain upright picture and wrong once it
-// is turned a quarter or mirrored, so such quads are nudged off the exact
-// rectangle by 1/1024 pixel, which the rasteriser cannot see. So are the
-// pieces of a picture cut up for the rasteriser (`pieces`): copies of
-// pieces would be sampled apart from their neighbours.
+// The polygons of a frame drawn by SDL's software renderer, and every rule
+// that renderer needs kept, in one place.
+//
+// The rasteriser is exact but slow for textured triangles, and it has
+// quirks: two triangles of a fan that form an upright rectangle are drawn
+// as one rectangle copy (right for a plain picture, wrong for a turned or
+// mirrored one); a triangle large enough overflows its fixed point. So each
+// polygon is classified once and drawn the way that is both right and cheap:
+//
+// - an upright picture at another size than its own: from a copy stretched
+//   once (scaledCopies.hpp); otherwise, like any upright rectangle of one
+//   colour (a picture half turned, say), as one rectangle copy of the
+//   texture, flipped as its texture coordinates run;
+// - a turned picture: from a copy turned once, at its whole degree
+//   (turnedCopies.hpp);
+// - anything else as triangles: nudged off the exact rectangle by
+//   `offTheRectangle` where SDL would take them for one, and cut into
+//   pieces where they would overflow the rasteriser.
+//
+// The copies are made and kept here, and go with their texture (forget()).
 #include <SDL.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/quadPath.hpp"
+#include "engine/render/scaledCopies.hpp"
+#include "engine/render/turnedCopies.hpp"
 
 namespace engine {
 
-// The quad a, b, c, d of a fan, when its sides run along the window's axes:
-// upright (a to b across) or sideways (a to b down).
-struct AxisQuad {
-    bool upright = false, sideways = false;
-};
+namespace softwareRasteriser {
 
-inline AxisQuad axisQuadOf(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d) {
-    const SDL_FPoint pa = a.position, pb = b.position, pc = c.position, pd = d.position;
-    return {pa.y == pb.y && pb.x == pc.x && pc.y == pd.y && pd.x == pa.x,
-            pa.x == pb.x && pb.y == pc.y && pc.x == pd.x && pd.y == pa.y};
-}
-
-// An upright quad drawn from its top-left corner whose texture, if it has
-// one, runs the same way: SDL's rectangle copy of it is exact.
-inline bool isPlainUprightCopy(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d,
-                               bool textured) {
-    const SDL_FPoint pa = a.position, pc = c.position;
-    const SDL_FPoint ta = a.tex_coord, tb = b.tex_coord, tc = c.tex_coord, td = d.tex_coord;
-    const bool plainTexture = ta.x < tc.x && ta.y < tc.y && ta.y == tb.y && tb.x == tc.x && tc.y == td.y && td.x == ta.x;
-    return axisQuadOf(a, b, c, d).upright && pa.x < pc.x && pa.y < pc.y && (!textured || plainTexture);
-}
-
-inline void keepTurnedQuadsAsTriangles(SDL_Vertex* fan, std::size_t count, bool textured, bool pieces = false) {
-    for (std::size_t i = 1; i + 2 < count; ++i) {
-        const SDL_Vertex& a = fan[0];
-        const SDL_Vertex& b = fan[i];
-        const SDL_Vertex& c = fan[i + 1];
-        const SDL_Vertex& d = fan[i + 2];
-        const auto [upright, sideways] = axisQuadOf(a, b, c, d);
-        if (!upright && !sideways) continue;
-        const bool plain = isPlainUprightCopy(a, b, c, d, textured);
-        if (!plain || pieces) fan[i + 1].position.x += 1.0f / 1024;
-    }
-}
+// Moves a vertex off an exact rectangle; the rasteriser cannot see it.
+constexpr float offTheRectangle = 1.0f / 1024;
 
 // SDL 2.26's software rasteriser works a textured triangle out in 32-bit
 // fixed point: once four times the triangle's doubled area in pixels times
 // its largest texel coordinate passes 2^31, it reads outside the picture and
-// shows garbage, or crashes. True when a triangle (its doubled area, its
-// largest texel coordinate) comes near that.
-inline bool overflowsRasteriser(double doubledArea, double largestTexel) {
-    return 4 * std::abs(doubledArea) * std::max(largestTexel, 1.0) >= double(1u << 30);
-}
+// shows garbage, or crashes. True when a triangle of the fan, of a texture
+// of textureW x textureH texels, comes near that.
+bool overflows(const SDL_Vertex* fan, std::size_t count, int textureW, int textureH);
 
-// The same for a fan of a texture of textureW x textureH texels.
-inline bool fanOverflowsRasteriser(const SDL_Vertex* fan, std::size_t count, int textureW, int textureH) {
-    double texel = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        texel = std::max({texel, std::abs(double(fan[i].tex_coord.x)) * textureW,
-                          std::abs(double(fan[i].tex_coord.y)) * textureH});
-    for (std::size_t i = 1; i + 1 < count; ++i) {
-        const SDL_FPoint a = fan[0].position, b = fan[i].position, c = fan[i + 1].position;
-        if (overflowsRasteriser(double(b.x - a.x) * (c.y - a.y) - double(b.y - a.y) * (c.x - a.x), texel)) return true;
-    }
-    return false;
-}
+// SDL would draw a part of the fan as a stretched rectangle copy, which
+// samples from where a clipped rectangle starts: drawn clipped, it gives
+// other pixels (see DrawItem::needsWholeDraw).
+bool stretchesAsRectangle(SDL_Texture* texture, const SDL_Vertex* fan, std::size_t count);
 
-// A quad that is a plain upright picture, started at another corner (as
-// clipping by a mask may leave it), is turned round to start at its top
-// left, so SDL draws it as the rectangle copy it is. False: not such a quad,
-// left as it was.
-inline bool startAsUprightCopy(SDL_Vertex* fan, std::size_t count) {
-    if (count != 4) return false;
-    std::size_t topLeft = 0;
-    for (std::size_t i = 1; i < 4; ++i)
-        if (fan[i].position.x + fan[i].position.y < fan[topLeft].position.x + fan[topLeft].position.y) topLeft = i;
-    std::rotate(fan, fan + topLeft, fan + 4);
-    if (isPlainUprightCopy(fan[0], fan[1], fan[2], fan[3], true)) return true;
-    std::rotate(fan, fan + (4 - topLeft) % 4, fan + 4);
-    return false;
-}
+}  // namespace softwareRasteriser
+
+class SoftwareQuads : public QuadPath {
+public:
+    // turnedCopyBytes: the memory the turned copies may take together.
+    SoftwareQuads(SDL_Renderer* renderer, TextureSerials& serials, std::size_t turnedCopyBytes);
+
+    void add(const Polygon& polygon, QuadFrame& frame) override;
+    void forget(SDL_Texture* texture) override;
+    void dropUnused(std::uint64_t frame) override;
+    void setTurnedCopies(bool on) override { turnedCopies_.setEnabled(on); }
+
+private:
+    enum class Kind {
+        upright,    // an upright picture: a stretched copy, else a rectangle copy
+        rectangle,  // an upright rectangle of one colour: a rectangle copy
+        turned,     // a turned picture: a turned copy
+        triangles,  // all the rest, and whatever found no copy
+    };
+    // The texture's area under an upright rectangle, and where it goes.
+    struct Rectangle {
+        SDL_Rect area{};
+        SDL_FRect place{};
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        SDL_Color color{};
+    };
+    struct Size {
+        int w = 0, h = 0;
+    };
+
+    Kind classify(const Polygon& polygon, const QuadFrame& frame, Size size) const;
+    static bool rectangleOf(const WindowVertex* corners, Size size, Rectangle& out);
+    bool stretchedCopy(const Polygon& polygon, Size size, QuadFrame& frame);
+    void rectangleCopy(const Rectangle& rectangle, SerialTexture texture, QuadFrame& frame);
+    bool turnedCopy(const Polygon& polygon, QuadFrame& frame);
+    void triangles(const Polygon& polygon, Size size, QuadFrame& frame);
+    void inPieces(SerialTexture texture, Size size, const std::vector<WindowVertex>& polygon, int depth,
+                  QuadFrame& frame);
+    // fan_ holds the polygon's `count` vertices.
+    void addFan(SerialTexture texture, std::size_t count, bool piece, QuadFrame& frame);
+
+    ScaledCopies scaledCopies_;
+    TurnedCopies turnedCopies_;
+    // Reused every frame, so collecting allocates nothing once warmed up.
+    std::vector<WindowVertex> clipped_;
+    std::vector<SDL_Vertex> fan_;
+};
 
 }  // namespace engine

@@ -153,13 +153,13 @@ TurnedCopies::Copy TurnedCopies::make(const Look& look, int degrees, const SDL_V
     }
     // Always as triangles, as the exact picture is drawn: at a quarter turn
     // SDL would otherwise take the quad for a rectangle to stretch.
-    quad[2].position.x += 1.0f / 1024;
+    quad[2].position.x += softwareRasteriser::offTheRectangle;
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     // Too large for SDL's rasteriser in one piece: no copy, the frame cuts
     // the picture up instead.
     int sourceW = 0, sourceH = 0;
     if (SDL_QueryTexture(look.source, nullptr, nullptr, &sourceW, &sourceH) != 0 ||
-        fanOverflowsRasteriser(quad, 4, sourceW, sourceH))
+        softwareRasteriser::overflows(quad, 4, sourceW, sourceH))
         return {};
 
     const std::size_t bytes = static_cast<std::size_t>(copy.width) * copy.height * 4;

@@ -7,6 +7,7 @@
 
 #include "engine/render/dirtyRegion.hpp"
 #include "engine/render/drawList.hpp"
+#include "engine/render/softwareQuads.hpp"
 #include "renderFixtures.hpp"
 
 namespace engine {
@@ -48,9 +49,9 @@ TEST(DirtyRegion, AStretchedPictureIsRedrawnWholeInOneRectangle) {
                                    {{300, 10}, {255, 255, 255, 255}, {1, 0}},
                                    {{300, 100}, {255, 255, 255, 255}, {1, 1}},
                                    {{10, 100}, {255, 255, 255, 255}, {0, 1}}};
-    list.addFan(SerialTexture{texture, 1}, corners, 4, 20 * tile, 30 * tile);
+    ASSERT_TRUE(softwareRasteriser::stretchesAsRectangle(texture, corners, 4));
+    list.addFan(SerialTexture{texture, 1}, corners, 4, 20 * tile, 30 * tile, true);
     const DrawItem& item = list.items().front();
-    ASSERT_TRUE(item.needsWholeDraw);
     DirtyRegion region;
     region.reset(20 * tile, 30 * tile);
     region.add(SDL_Rect{20, 20, 5, 5});

@@ -15,6 +15,7 @@
 #include "engine/display/stage.hpp"
 #include "engine/display/text.hpp"
 #include "engine/display/ttfTextLayout.hpp"
+#include "engine/render/scaledCopies.hpp"
 #include "engine/render/sdlRenderer.hpp"
 #include "engine/render/textureSerials.hpp"
 #include "engine/runtime/window.hpp"

@@ -1,0 +1,38 @@
+#pragma once
+// Puts a collected frame's items down through an SDL_Renderer, in order,
+// batching consecutive fans of one texture into one SDL_RenderGeometry.
+#include <SDL.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/display/color.hpp"
+
+namespace engine {
+
+class DrawList;
+struct DrawItem;
+
+class ListPainter {
+public:
+    explicit ListPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // What lies under every item in `area`: the background on `screen`,
+    // black on the letterbox bars (when there are any).
+    void paintBackground(const SDL_Rect& area, const SDL_Rect& screen, bool bars, Color background);
+    // Items [from, to) of `list` that touch `clip` (all of them when null).
+    void paintItems(const DrawList& list, std::size_t from, std::size_t to, const SDL_Rect* clip);
+
+private:
+    void emit(const DrawList& list, const DrawItem& item);
+    void useTexture(SDL_Texture* texture);
+    void flush();
+
+    SDL_Renderer* renderer_;
+    // Reused every frame, so drawing allocates nothing once warmed up.
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
+};
+
+}  // namespace engine

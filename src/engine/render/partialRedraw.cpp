@@ -1,0 +1,165 @@
+#include "engine/render/partialRedraw.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/frameChanges.hpp"
+
+namespace engine {
+
+namespace {
+
+bool sameColour(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// The snapshot is rebuilt when the bottom items it holds changed and the
+// new run has held still over this many drawn frames, and grown when a
+// longer run has held still over the longer span (5 s: growing it costs a
+// whole frame, and the prayer text that would join it moves every few
+// seconds).
+constexpr std::size_t steadyFrames = 2;
+constexpr std::size_t longSteadyFrames = 300;
+
+}  // namespace
+
+PartialRedraw::~PartialRedraw() {
+    if (snapshot_) SDL_DestroyTexture(snapshot_);
+}
+
+void PartialRedraw::setViewport(const Viewport& viewport) {
+    viewport_ = viewport;
+    redrawAll_ = true;
+    snapshotItems_ = 0;
+}
+
+SDL_Rect PartialRedraw::screenPixels() const {
+    const int x = static_cast<int>(std::lround(viewport_.barX()));
+    const int y = static_cast<int>(std::lround(viewport_.barY()));
+    return SDL_Rect{x, y, viewport_.pixelWidth() - 2 * x, viewport_.pixelHeight() - 2 * y};
+}
+
+bool PartialRedraw::draw(DrawList& frame, Color background) {
+    int outputW = 0, outputH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    dirty_.reset(outputW, outputH);
+    FrameChanges changes;
+    if (redrawAll_ || !enabled_ || !sameColour(background, drawnBackground_)) {
+        dirty_.addWhole();
+        changes.any = true;
+    } else {
+        changes = findChanges(frame, drawn_, dirty_);
+    }
+    report_ = Report{};
+    if (changes.any) {
+        std::vector<SDL_Rect> rects;
+        bool fromSnapshot = false;
+        if (keepsPixels_ && enabled_) {
+            fromSnapshot = updateSnapshot(frame, changes.unchangedPrefix, background, outputW, outputH);
+            rects = dirty_.rectangles(frame);
+            if (rects.size() == 1 && rects[0].w == outputW && rects[0].h == outputH) rects.clear();
+        }
+        if (rects.empty()) rects.push_back(SDL_Rect{0, 0, outputW, outputH});
+        paint(frame, rects, background, fromSnapshot);
+    }
+    redrawAll_ = false;
+    drawnBackground_ = background;
+    drewAny_ = true;
+    frame.swap(drawn_);
+    return changes.any;
+}
+
+bool PartialRedraw::repaintLast() {
+    if (!drewAny_) return false;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+    paint(drawn_, {SDL_Rect{0, 0, w, h}}, drawnBackground_, false);
+    return true;
+}
+
+void PartialRedraw::paint(const DrawList& frame, const std::vector<SDL_Rect>& rects, Color background,
+                          bool fromSnapshot) {
+    const std::size_t from = fromSnapshot ? snapshotItems_ : 0;
+    const SDL_Rect screen = screenPixels();
+    for (const SDL_Rect& rect : rects) {
+        SDL_RenderSetClipRect(renderer_, &rect);
+        if (fromSnapshot)
+            SDL_RenderCopy(renderer_, snapshot_, &rect, &rect);
+        else
+            painter_.paintBackground(rect, screen, viewport_.hasBars(), background);
+        report_.pixels += static_cast<long long>(rect.w) * rect.h;
+        // Nothing of the scene is drawn on the bars.
+        SDL_Rect onScreen;
+        if (!SDL_IntersectRect(&rect, &screen, &onScreen)) continue;
+        SDL_RenderSetClipRect(renderer_, &onScreen);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        painter_.paintItems(frame, from, frame.size(), &onScreen);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    report_.rectangles = rects.size();
+    report_.snapshotItems = from;
+}
+
+// The bottom of the frame that stopped changing is drawn once into the
+// snapshot; from then on a changed rectangle starts as a plain copy of it.
+// True when the snapshot holds the bottom of this frame.
+bool PartialRedraw::updateSnapshot(const DrawList& frame, std::size_t unchangedPrefix, Color background, int outputW,
+                                   int outputH) {
+    recentPrefixes_.push_back(unchangedPrefix);
+    if (recentPrefixes_.size() > longSteadyFrames) recentPrefixes_.pop_front();
+    auto steadyOver = [this](std::size_t frames) -> std::size_t {
+        if (recentPrefixes_.size() < frames) return 0;
+        return *std::min_element(recentPrefixes_.end() - static_cast<std::ptrdiff_t>(frames), recentPrefixes_.end());
+    };
+    std::size_t wanted = 0;
+    if (!snapshotHolds(frame, background))
+        wanted = steadyOver(steadyFrames);
+    else if (steadyOver(longSteadyFrames) > snapshotItems_)
+        wanted = steadyOver(longSteadyFrames);
+    else
+        return true;
+    snapshotItems_ = 0;
+    if (wanted == 0) return false;
+
+    int snapshotW = 0, snapshotH = 0;
+    if (snapshot_ && (SDL_QueryTexture(snapshot_, nullptr, nullptr, &snapshotW, &snapshotH) != 0 ||
+                      snapshotW != outputW || snapshotH != outputH)) {
+        SDL_DestroyTexture(snapshot_);
+        snapshot_ = nullptr;
+    }
+    if (!snapshot_) {
+        snapshot_ = SDL_CreateTexture(renderer_, outputFormat(), SDL_TEXTUREACCESS_TARGET, outputW, outputH);
+        if (!snapshot_) return false;
+        SDL_SetTextureBlendMode(snapshot_, SDL_BLENDMODE_NONE);
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, snapshot_) != 0) return false;
+    const SDL_Rect whole{0, 0, outputW, outputH}, screen = screenPixels();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    painter_.paintBackground(whole, screen, viewport_.hasBars(), background);
+    SDL_RenderSetClipRect(renderer_, &screen);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    painter_.paintItems(frame, 0, wanted, &screen);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
+    snapshotList_.assignPrefix(frame, wanted);
+    snapshotItems_ = wanted;
+    snapshotBackground_ = background;
+    return true;
+}
+
+bool PartialRedraw::snapshotHolds(const DrawList& frame, Color background) const {
+    if (!snapshot_ || snapshotItems_ == 0 || snapshotItems_ > frame.size()) return false;
+    if (!sameColour(background, snapshotBackground_)) return false;
+    for (std::size_t i = 0; i < snapshotItems_; ++i)
+        if (!frame.same(i, snapshotList_, i)) return false;
+    return true;
+}
+
+// The format of what the renderer draws into, so that a snapshot blends and
+// copies exactly as the frame itself does.
+Uint32 PartialRedraw::outputFormat() const {
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+        if (SDL_Surface* surface = SDL_GetWindowSurface(window)) return surface->format->format;
+    return SDL_PIXELFORMAT_RGB888;  // the headless canvas
+}
+
+}  // namespace engine

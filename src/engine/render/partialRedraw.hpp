@@ -1,0 +1,85 @@
+#pragma once
+// Drawing only what changed. Each frame is collected into a draw list first
+// and compared with the list drawn last (frameChanges.hpp): nothing differs,
+// nothing is drawn. Where the renderer's pixels stay put between frames
+// (SDL's software renderer), only the changed rectangles are drawn again
+// (dirtyRegion.hpp), and they start from a snapshot of the longest run of
+// items at the bottom of the frame that has stopped changing (décor,
+// backgrounds, the chain at rest), so those are not blended again either.
+// Both give exactly the pixels a whole new frame would. A GPU renderer's
+// frame is gone after presenting, so there any change redraws it all.
+#include <SDL.h>
+
+#include <cstddef>
+#include <deque>
+
+#include "engine/display/color.hpp"
+#include "engine/render/dirtyRegion.hpp"
+#include "engine/render/drawList.hpp"
+#include "engine/render/listPainter.hpp"
+#include "engine/render/renderer.hpp"
+
+namespace engine {
+
+class PartialRedraw {
+public:
+    // keepsPixels: what the renderer drew stays in the window until drawn over.
+    PartialRedraw(SDL_Renderer* renderer, bool keepsPixels)
+        : renderer_(renderer), painter_(renderer), keepsPixels_(keepsPixels) {}
+    ~PartialRedraw();
+    PartialRedraw(const PartialRedraw&) = delete;
+    PartialRedraw& operator=(const PartialRedraw&) = delete;
+
+    struct Report {
+        std::size_t rectangles = 0;     // drawn again; 0: nothing changed
+        long long pixels = 0;           // in those rectangles
+        std::size_t snapshotItems = 0;  // taken from the snapshot instead
+    };
+    // The one entry point: brings the window from the frame drawn last to
+    // `frame`. False when nothing differed and nothing was drawn. `frame`
+    // is kept as the frame drawn; it is handed back holding the one before.
+    bool draw(DrawList& frame, Color background);
+    const Report& report() const { return report_; }
+
+    // The window's pixels are gone or stale: the next draw draws everything.
+    void redrawAll() { redrawAll_ = true; }
+    // Another window size or letterbox: the pixels on screen and in the
+    // snapshot belong to the old one, bars included.
+    void setViewport(const Viewport& viewport);
+    bool keepsPixels() const { return keepsPixels_; }
+    // Off, for references: every draw draws the whole frame.
+    void setEnabled(bool on) { enabled_ = on; }
+    // Draws the frame drawn last once more, all of it: a GPU renderer's
+    // pixels are gone once presented. False before the first draw.
+    bool repaintLast();
+
+private:
+    SDL_Rect screenPixels() const;
+    // Draws `frame` into `rects` (never empty).
+    void paint(const DrawList& frame, const std::vector<SDL_Rect>& rects, Color background, bool fromSnapshot);
+    bool updateSnapshot(const DrawList& frame, std::size_t unchangedPrefix, Color background, int outputW, int outputH);
+    bool snapshotHolds(const DrawList& frame, Color background) const;
+    Uint32 outputFormat() const;
+
+    SDL_Renderer* renderer_;
+    ListPainter painter_;
+    bool keepsPixels_;
+    Viewport viewport_;
+    DrawList drawn_;  // the frame the window shows
+    bool drewAny_ = false;
+    DirtyRegion dirty_;
+    bool redrawAll_ = true;
+    bool enabled_ = true;
+    Color drawnBackground_;
+    Report report_;
+
+    // The bottom items [0, snapshotItems_) of the frame, drawn over the
+    // background once.
+    SDL_Texture* snapshot_ = nullptr;
+    std::size_t snapshotItems_ = 0;
+    DrawList snapshotList_;
+    Color snapshotBackground_;
+    std::deque<std::size_t> recentPrefixes_;  // unchanged prefixes of the last frames
+};
+
+}  // namespace engine

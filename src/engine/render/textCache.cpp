@@ -1,0 +1,97 @@
+#include "engine/render/textCache.hpp"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "engine/display/text.hpp"
+#include "engine/display/ttfTextLayout.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr std::uint64_t keepUnusedFrames = 600;  // 10 s at 60 fps
+// While a text's on-screen size animates, its glyphs are rendered again only
+// when the size is this far off or has settled, not on every frame.
+constexpr double sizeTolerance = 0.1;
+
+bool sameObject(const std::weak_ptr<void>& a, const std::weak_ptr<void>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, TtfTextLayout& layout, TextureSerials& serials,
+                     std::function<void(SDL_Texture*)> beforeDestroy)
+    : renderer_(renderer), layout_(layout), serials_(serials), beforeDestroy_(std::move(beforeDestroy)) {}
+
+TextCache::~TextCache() {
+    for (auto& [object, entry] : texts_) destroyLines(entry);
+}
+
+void TextCache::destroyLines(Rendered& entry) {
+    for (Line& line : entry.lines) {
+        if (!line.texture) continue;
+        if (beforeDestroy_) beforeDestroy_(line.texture.texture);
+        SDL_DestroyTexture(line.texture.texture);
+    }
+    entry.lines.clear();
+}
+
+const TextCache::Rendered& TextCache::find(const TextObject& text, int pixelSize, std::uint64_t frame) {
+    auto [found, fresh] = texts_.try_emplace(&text);
+    Rendered& entry = found->second;
+    const bool current = !fresh && sameObject(entry.life, text.lifeToken()) && entry.revision == text.revision();
+    if (!current) {
+        entry.life = text.lifeToken();
+        entry.revision = text.revision();
+        render(entry, text, pixelSize);
+    } else if (pixelSize != entry.pixelSize) {
+        const bool farOff = std::abs(pixelSize - entry.pixelSize) > sizeTolerance * pixelSize;
+        const bool settled = pixelSize == entry.lastWantedPixelSize;
+        if (farOff || settled) render(entry, text, pixelSize);
+    }
+    entry.lastWantedPixelSize = pixelSize;
+    entry.lastUsed = frame;
+    return entry;
+}
+
+void TextCache::render(Rendered& entry, const TextObject& text, int pixelSize) {
+    destroyLines(entry);
+    entry.pixelSize = pixelSize;
+    TTF_Font* font = layout_.font(text.font(), pixelSize);
+    if (!font) return;  // no font file at all: the layout was estimated, nothing to draw
+    const SDL_Color white{255, 255, 255, 255};
+    for (const TextLine& line : text.lines().lines) {
+        Line drawn;
+        if (!line.text.empty())
+            if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.text.c_str(), white)) {
+                drawn.texture = serials_.name(SDL_CreateTextureFromSurface(renderer_, glyphs));
+                drawn.width = glyphs->w;
+                drawn.height = glyphs->h;
+                SDL_FreeSurface(glyphs);
+                if (SDL_Texture* made = drawn.texture.texture) {
+                    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+                }
+            }
+        entry.lines.push_back(drawn);
+    }
+}
+
+void TextCache::dropUnused(std::uint64_t frame) {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        Rendered& entry = it->second;
+        if (entry.life.expired() || entry.lastUsed + keepUnusedFrames < frame) {
+            destroyLines(entry);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine
