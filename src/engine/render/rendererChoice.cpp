@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/log.hpp"
 
@@ -56,13 +58,34 @@ std::string openGlRendererName() {
 }  // namespace
 
 RendererChoice chooseRenderer(const std::string& forced, const std::string& acceleratedDriver,
-                              const std::string& glRenderer) {
+                              const std::string& glRenderer, bool gpuDevice) {
     if (!forced.empty()) return RendererChoice{forced, forced == "software", "--renderer"};
+    if (isOpenGl(acceleratedDriver) && !gpuDevice)
+        return RendererChoice{"software", true, "no GPU device: OpenGL would be drawn by the CPU"};
     if (isOpenGl(acceleratedDriver) && drawnByTheCpu(glRenderer))
         return RendererChoice{"software", true, "OpenGL is " + glRenderer + ", drawn by the CPU"};
     if (acceleratedDriver.empty()) return RendererChoice{"software", true, "no accelerated renderer"};
     std::string why = glRenderer.empty() ? "accelerated" : glRenderer;
     return RendererChoice{acceleratedDriver, false, why};
+}
+
+bool needsGlRendererName(const std::string& forced, const std::string& acceleratedDriver, bool gpuDevice) {
+    return forced.empty() && isOpenGl(acceleratedDriver) && gpuDevice;
+}
+
+bool hasGpuDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists("/dev/nvidia0", error) || fs::exists("/dev/nvidiactl", error)) return true;
+    for (fs::directory_iterator it("/dev/dri", error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
 }
 
 std::vector<std::string> renderDriverNames() {
@@ -76,8 +99,9 @@ std::vector<std::string> renderDriverNames() {
 
 SDL_Renderer* createWindowRenderer(SDL_Window* window, const std::string& forced, Log& log) {
     const std::string accelerated = firstAcceleratedDriver();
-    const bool askOpenGl = forced.empty() && isOpenGl(accelerated);
-    RendererChoice choice = chooseRenderer(forced, accelerated, askOpenGl ? openGlRendererName() : "");
+    const bool gpuDevice = hasGpuDevice();
+    const bool ask = needsGlRendererName(forced, accelerated, gpuDevice);
+    RendererChoice choice = chooseRenderer(forced, accelerated, ask ? openGlRendererName() : "", gpuDevice);
     // Before the window's surface exists: a software renderer then draws
     // into plain memory that the window shows, not into a GL texture.
     if (choice.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

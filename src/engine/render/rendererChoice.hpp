@@ -23,9 +23,22 @@ struct RendererChoice {
 };
 
 // forced: the --renderer name or empty; acceleratedDriver: the driver SDL
-// would pick; glRenderer: that OpenGL driver's GL_RENDERER, when it is one.
+// would pick; glRenderer: that OpenGL driver's GL_RENDERER, when it is one
+// and was asked; gpuDevice: the machine shows a GPU device at all.
 RendererChoice chooseRenderer(const std::string& forced, const std::string& acceleratedDriver,
-                              const std::string& glRenderer);
+                              const std::string& glRenderer, bool gpuDevice = true);
+
+// Whether OpenGL must be asked for its renderer's name to choose. Asking
+// loads the OpenGL driver into the app for good (Mesa's llvmpipe: about
+// 60 MB and 17 threads, and 30 ms of start-up), so it is asked only where
+// the answer is not known already: with no GPU device there, OpenGL can
+// only be drawn by the CPU.
+bool needsGlRendererName(const std::string& forced, const std::string& acceleratedDriver, bool gpuDevice);
+
+// A desktop Linux machine shows its GPUs as device files (/dev/dri, the
+// NVIDIA driver's /dev/nvidia*); elsewhere there is no such sign and the
+// answer is yes.
+bool hasGpuDevice();
 
 // The render drivers SDL has here, by name.
 std::vector<std::string> renderDriverNames();

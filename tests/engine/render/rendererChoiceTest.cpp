@@ -17,6 +17,7 @@ struct Machine {
     const char* glRenderer;
     const char* driver;
     bool software;
+    bool gpuDevice = true;
 };
 
 void PrintTo(const Machine& machine, std::ostream* out) { *out << machine.name; }
@@ -25,7 +26,8 @@ class RendererChoiceTest : public ::testing::TestWithParam<Machine> {};
 
 TEST_P(RendererChoiceTest, FitsTheMachine) {
     const Machine& m = GetParam();
-    const RendererChoice choice = chooseRenderer(m.forced, m.accelerated, m.glRenderer);
+    const bool asked = needsGlRendererName(m.forced, m.accelerated, m.gpuDevice);
+    const RendererChoice choice = chooseRenderer(m.forced, m.accelerated, asked ? m.glRenderer : "", m.gpuDevice);
     EXPECT_EQ(choice.driver, m.driver);
     EXPECT_EQ(choice.software, m.software);
     EXPECT_FALSE(choice.why.empty()) << "the log line says why";
@@ -41,8 +43,19 @@ INSTANTIATE_TEST_SUITE_P(
         Machine{"notOpenGl", "", "direct3d11", "", "direct3d11", false},
         Machine{"noAcceleration", "", "", "", "software", true},
         Machine{"forcedOpenGl", "opengl", "opengl", "llvmpipe (LLVM 15.0.6, 256 bits)", "opengl", false},
-        Machine{"forcedSoftware", "software", "opengl", "Mesa Intel(R) UHD Graphics 620", "software", true}),
+        Machine{"forcedSoftware", "software", "opengl", "Mesa Intel(R) UHD Graphics 620", "software", true},
+        // No GPU device: OpenGL is not even asked (its driver would stay loaded).
+        Machine{"noGpuDevice", "", "opengl", "llvmpipe (LLVM 15.0.6, 256 bits)", "software", true, false},
+        Machine{"noGpuDeviceForcedOpenGl", "opengl", "opengl", "", "opengl", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RendererChoice, OpenGlIsAskedOnlyWhereItsAnswerDecides) {
+    EXPECT_TRUE(needsGlRendererName("", "opengl", true));
+    EXPECT_TRUE(needsGlRendererName("", "opengles2", true));
+    EXPECT_FALSE(needsGlRendererName("", "opengl", false)) << "no GPU device: drawn by the CPU in any case";
+    EXPECT_FALSE(needsGlRendererName("opengl", "opengl", true)) << "--renderer decides";
+    EXPECT_FALSE(needsGlRendererName("", "direct3d11", true));
+}
 
 TEST(RendererChoice, TheSoftwareRendererIsAlwaysThere) {
     const auto names = renderDriverNames();
