@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/sdlRenderer.hpp"
+#include "engine/render/turnedCopies.hpp"
 #include "prayer/chapletKind.hpp"
 #include "prayer/mainTerco.hpp"
 #include "support/testApp.hpp"
@@ -129,6 +131,43 @@ BENCHMARK(PrayerSceneFrame)
         for (std::int64_t kind : allKinds)
             for (auto [software, scale] : {std::pair{0, 50}, {1, 50}, {1, 100}}) bench->Args({software, scale, kind});
     })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1200);
+
+// The turned copies' memory against what it buys: the rosary praying, in
+// software, with the copies allowed range(1) MB, at range(0) window pixels
+// per 100 content units. own_share: turned pictures drawn from their own
+// degree's copy; borrowed_share: from a neighbouring degree's; the rest are
+// drawn as triangles. peak_mb: what the copies took.
+void TurnedCopyBudget(benchmark::State& state) {
+    SceneApp scene(kindOf(1), 5, true, engine::Backend::headless, state.range(0) / 100.0);
+    engine::Runtime& runtime = scene.runtime();
+    auto* renderer = dynamic_cast<engine::SdlRenderer*>(&runtime.renderer());
+    engine::TurnedCopies* copies = renderer ? renderer->turnedCopies() : nullptr;
+    if (!copies) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    copies->setMostBytes(static_cast<std::size_t>(state.range(1)) << 20);
+    Praying praying;
+    praying.warmUp(scene);
+    const engine::TurnedCopies::Stats before = copies->stats();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        praying.beforeFrame(scene);
+        ms.push_back(timeFrame(runtime));
+        praying.afterFrame(scene);
+    }
+    const engine::TurnedCopies::Stats& after = copies->stats();
+    const double asked = double(std::max<std::uint64_t>(1, after.asked - before.asked));
+    state.counters["own_share"] = double(after.own - before.own) / asked;
+    state.counters["borrowed_share"] = double(after.borrowed - before.borrowed) / asked;
+    state.counters["peak_mb"] = double(after.peakBytes) / (1 << 20);
+    reportPercentiles(state, ms);
+}
+BENCHMARK(TurnedCopyBudget)
+    ->ArgNames({"scale", "mb"})
+    ->ArgsProduct({{50, 100}, {2, 4, 8, 16, 32, 64, 128}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1200);
 

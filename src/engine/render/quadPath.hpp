@@ -16,6 +16,7 @@
 #include "engine/render/clipWindows.hpp"
 #include "engine/render/drawList.hpp"
 #include "engine/render/textureSerials.hpp"
+#include "engine/render/turnedCopies.hpp"
 #include "engine/render/windowVertex.hpp"
 
 namespace engine {
@@ -55,8 +56,8 @@ public:
     virtual void forget(SDL_Texture*) {}
     // Gives back what the frames since `frame` have not used for a while.
     virtual void dropUnused(std::uint64_t) {}
-    // References for tests: off, turned pictures are drawn at their exact angle.
-    virtual void setTurnedCopies(bool) {}
+    // The turned copies the path keeps, if it keeps any.
+    virtual TurnedCopies* turnedCopies() { return nullptr; }
 };
 
 // Clipped to the mask windows and drawn as triangles, whatever they show.

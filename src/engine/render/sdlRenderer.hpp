@@ -77,7 +77,12 @@ public:
     // References for tests and for the eye. Off: every draw draws the whole
     // frame; turned pictures are drawn as triangles at their exact angle.
     void setPartialRedraw(bool on) { partial_.setEnabled(on); }
-    void setTurnedCopies(bool on) { quads_->setTurnedCopies(on); }
+    void setTurnedCopies(bool on) {
+        if (TurnedCopies* copies = quads_->turnedCopies()) copies->setEnabled(on);
+    }
+    // The software renderer's turned copies (none on a GPU renderer), for
+    // benchmarks.
+    TurnedCopies* turnedCopies() { return quads_->turnedCopies(); }
 
 private:
     void drawObject(const DisplayObject& object, const Affine& parentToPixels, double parentAlpha);

@@ -58,7 +58,7 @@ public:
     void add(const Polygon& polygon, QuadFrame& frame) override;
     void forget(SDL_Texture* texture) override;
     void dropUnused(std::uint64_t frame) override;
-    void setTurnedCopies(bool on) override { turnedCopies_.setEnabled(on); }
+    TurnedCopies* turnedCopies() override { return &turnedCopies_; }
 
 private:
     enum class Kind {

@@ -76,6 +76,7 @@ TurnedCopies::Placed TurnedCopies::find(SDL_Texture* source, const SDL_Vertex (&
     Turns& turns = turnsOf(look);
     Copy* copy = &turns[static_cast<std::size_t>(turn)];
     bool borrowed = false;
+    ++stats_.asked;
     if (!copy->texture) {
         if (budgetFrame_ != frame) {
             budgetFrame_ = frame;
@@ -95,6 +96,7 @@ TurnedCopies::Placed TurnedCopies::find(SDL_Texture* source, const SDL_Vertex (&
         }
         if (!copy) return {};
     }
+    ++(borrowed ? stats_.borrowed : stats_.own);
     copy->lastUsed = frame;
     float cx = 0, cy = 0;
     for (const SDL_Vertex& corner : corners) {
@@ -190,6 +192,7 @@ TurnedCopies::Copy TurnedCopies::make(const Look& look, int degrees, const SDL_V
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     copy.texture = serials_.name(texture);
     bytes_ += bytes;
+    stats_.peakBytes = std::max(stats_.peakBytes, bytes_);
     return copy;
 }
 

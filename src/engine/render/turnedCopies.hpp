@@ -52,6 +52,16 @@ public:
     std::size_t bytes() const { return bytes_; }
     // Off: find() finds nothing.
     void setEnabled(bool on) { enabled_ = on; }
+    void setMostBytes(std::size_t mostBytes) { mostBytes_ = mostBytes; }
+
+    // What the copies bought so far, for benchmarks.
+    struct Stats {
+        std::uint64_t asked = 0;     // turned pictures looked up
+        std::uint64_t own = 0;       // drawn from their own degree's copy
+        std::uint64_t borrowed = 0;  // drawn from a neighbouring degree's
+        std::size_t peakBytes = 0;
+    };
+    const Stats& stats() const { return stats_; }
 
 private:
     // One picture at one drawn size; its copies go by whole degree.
@@ -91,6 +101,7 @@ private:
     Turns* lastTurns_ = nullptr;
     std::size_t bytes_ = 0;
     bool enabled_ = true;
+    Stats stats_;
     std::uint64_t budgetFrame_ = 0;
     long long pixelsMadeThisFrame_ = 0;
 };
