@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # How much of a core the app takes in a real window, screen by screen.
 #
-# Starts Xvfb, runs the app in a 540 x 960 window (--scale 0.5) on each
-# screen below, and reads the process's CPU time (user + system, all its
+# Starts Xvfb, runs the app in a 540 x 960 window (--scale 0.5) and in a
+# 1080 x 1920 one (--scale 1) on each screen below, and reads the process's CPU time (user + system, all its
 # threads) from /proc over a fixed window of wall time once the screen has
 # settled. With --check it fails when a screen misses its goal.
 #
@@ -34,7 +34,7 @@ trap cleanup EXIT
 # A display number nobody uses.
 display=90
 while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb ":$display" -screen 0 1200x2000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 [ -e "/tmp/.X11-unix/X$display" ] || { echo "windowCpu: Xvfb did not start"; cat "$work/xvfb.log"; exit 2; }
@@ -48,12 +48,14 @@ settings() {  # settings NAME JSON-FIELDS
 }
 
 failed=0
+scale=0.5
 # measure LABEL GOAL(% or -) WARMUP-S DOCS-NAME [APP ARGS...]
 measure() {
   local label="$1" goal="$2" warmup="$3" docs="$4"
   shift 4
+  rm -rf "$work/run" && cp -r "$work/$docs" "$work/run"
   DISPLAY=":$display" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" \
-    "$program" --scale 0.5 --docs "$work/$docs" --log "$work/$docs.log" "${flags[@]}" "$@" >/dev/null 2>&1 &
+    "$program" --scale "$scale" --docs "$work/run" --log "$work/$docs.log" "${flags[@]}" "$@" >/dev/null 2>&1 &
   app=$!
   sleep "$warmup"
   if ! kill -0 "$app" 2>/dev/null; then
@@ -84,16 +86,27 @@ settings homeMusic '"INDEX":0,"MUSICA":true'
 settings homeQuiet '"INDEX":0,"MUSICA":false'
 settings asleep '"INDEX":5,"NARRADOR":false,"MUSICA":false'
 settings swinging '"INDEX":5,"NARRADOR":false,"MUSICA":false'
-settings narrating '"INDEX":4,"NARRADOR":true,"MUSICA":false'
+# As a user hears it: the narrator and the music on, the prayers moving on
+# by themselves.
+settings narrating '"INDEX":4,"NARRADOR":true,"MUSICA":true'
 
-echo "window 540 x 960 under Xvfb, CPU over ${measureSeconds} s; flags: ${flags[*]:-(none)}"
-measure "home, angels moving (music on)" 10 4 homeMusic
-measure "home, idle (music off)" 2 4 homeQuiet
-# The chain settles and the rest rule puts it to sleep within about 20 s.
-measure "prayer, chain asleep, narrator off" 2 30 asleep --scene mainTerco
-measure "prayer, chain swinging (a step every 2 s)" - 6 swinging --scene mainTerco --script "$taps"
-# The Creed: a long narration, the text creeping, the chain asleep by then.
-measure "prayer, narration playing, text creeping" 10 24 narrating --scene mainTerco
+# goals, in % of a core: 540 x 960 first, then 1080 x 1920; - for none
+declare -A goals=(
+  [angels]="10 8" [idle]="2 2" [asleep]="2 2" [swinging]="10 15" [narrating]="8 10"
+)
+goal() { local pair=(${goals[$1]}); [ "$scale" = 0.5 ] && echo "${pair[0]}" || echo "${pair[1]}"; }
+
+for scale in 0.5 1; do
+  size=$([ "$scale" = 0.5 ] && echo "540 x 960" || echo "1080 x 1920")
+  echo "window $size under Xvfb, CPU over ${measureSeconds} s; flags: ${flags[*]:-(none)}"
+  measure "home, angels moving (music on)" "$(goal angels)" 4 homeMusic
+  measure "home, idle (music off)" "$(goal idle)" 4 homeQuiet
+  # The chain settles and the rest rule puts it to sleep within about 20 s.
+  measure "prayer, chain asleep, narrator off" "$(goal asleep)" 30 asleep --scene mainTerco
+  measure "prayer, chain swinging (a step every 2 s)" "$(goal swinging)" 6 swinging --scene mainTerco --script "$taps"
+  # The Creed: a long narration, the text creeping, the chain asleep by then.
+  measure "prayer, narrating with music, as heard" "$(goal narrating)" 24 narrating --scene mainTerco
+done
 renderer="$(grep -h -m1 '^renderer' "$work"/homeMusic.log 2>/dev/null || true)"
 [ -n "$renderer" ] && echo "$renderer"
 [ "$check" = 1 ] && [ "$failed" = 1 ] && exit 1

@@ -37,6 +37,15 @@ public:
         text_ = std::make_unique<engine::TtfTextLayout>(runtime.assets(), log_);
         whole_ = std::make_unique<engine::SdlRenderer>(renderer_, viewport, runtime.assets(), *text_);
         whole_->setPartialRedraw(false);
+        keepEveryTurnedCopy(*whole_);
+    }
+
+    // Which copies a bounded cache lets go depends on when each renderer
+    // drew, and a picture drawn from its copy by one and as triangles by the
+    // other differs by rounding: both keep them all, so what is compared is
+    // the partial redraw alone.
+    static void keepEveryTurnedCopy(engine::SdlRenderer& renderer) {
+        if (engine::TurnedCopies* copies = renderer.turnedCopies()) copies->setMostBytes(std::size_t(1) << 30);
     }
     ~WholeFrames() {
         whole_.reset();
@@ -127,6 +136,7 @@ TEST_P(PartialRedraw, GivesTheWholeFramesPixelsFrameAfterFrame) {
     engine::Runtime& runtime = app.runtime();
     WholeFrames whole(runtime);
     auto& own = dynamic_cast<engine::SdlRenderer&>(runtime.renderer());
+    WholeFrames::keepEveryTurnedCopy(own);
     const engine::Viewport& viewport = own.viewport();
     const long long windowPixels = static_cast<long long>(viewport.pixelWidth()) * viewport.pixelHeight();
     int compared = 0, partFrames = 0, fromSnapshot = 0;

@@ -87,10 +87,15 @@ Rect textureCoordinates(int textureW, int textureH, double scaleX, double scaleY
                 source.h * scaleY / textureH};
 }
 
-// Turned copies may take this many window-sized frames of memory, and at
-// least 64 MB: enough for every angle a swinging rosary's pictures take.
-constexpr std::size_t turnedCopyFrames = 16;
-constexpr std::size_t leastTurnedCopyBytes = 64u << 20;
+// Turned copies may take two window-sized frames of memory, and at least
+// 8 MB. Measured on the rosary praying (the TurnedCopyBudget benchmark),
+// that draws 98 % of the turned pictures at 540 x 960 and 96 % at
+// 1080 x 1920 from their own degree's copy and most of the rest from a
+// neighbouring one's, within the frame goals; holding every angle the
+// swinging chain takes (42 MB at 540 x 960) buys a few tenths of a
+// millisecond for several times the memory.
+constexpr std::size_t turnedCopyFrames = 2;
+constexpr std::size_t leastTurnedCopyBytes = 8u << 20;
 
 std::size_t turnedCopyBytes(const Viewport& viewport) {
     const std::size_t frame = static_cast<std::size_t>(viewport.pixelWidth()) * viewport.pixelHeight() * 4;
