@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "terco: %s; running without a single-instance lock\n", lockWhy.c_str());
             break;
     }
+    line.runtime.endsProcess = true;
     terco::App app(line.runtime);
     if (const std::string& error = app.runtime().startError(); !error.empty()) {
         std::fprintf(stderr, "terco: %s\n", error.c_str());

@@ -210,13 +210,21 @@ Runtime::~Runtime() {
     stage_.collectGarbage();
     renderer_.reset();
     window_.reset();
+    const bool audioLeftToExit = options_.endsProcess && options_.backend == Backend::window;
+    if (audioLeftToExit) {
+        audio_->stop(0);  // every channel: nothing sounds while the process ends
+        // Held by a static, so a leak checker does not count it.
+        [[maybe_unused]] static Audio* leftToExit = nullptr;
+        leftToExit = audio_.release();
+    }
     audio_.reset();
     http_.reset();
     store_.reset();
     textLayout_.reset();
     TTF_Quit();
     IMG_Quit();
-    SDL_Quit();
+    // SDL_Quit would close the audio device too, and wait for it.
+    if (!audioLeftToExit) SDL_Quit();
 }
 
 void Runtime::cancelOwnedBy(const void* owner) {

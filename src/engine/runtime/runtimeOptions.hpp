@@ -44,6 +44,11 @@ struct RuntimeOptions {
     bool windowSizeGiven = false;
     std::string renderer;  // an SDL render driver for the window; empty: fit the machine
     bool logToStdout = true;
+    // The runtime ends with the process (the app's own main, not a test):
+    // a window's audio device is then left to the process's end instead of
+    // closed, since closing waits for its thread, which may sleep a whole
+    // buffer (tens of milliseconds) before it notices.
+    bool endsProcess = false;
     StoreChoice store = StoreChoice::automatic;
     std::vector<ProductRecord> storeProducts;  // the products set up in the store
     // Tests hand in their own HTTP client (canned replies, a short time
