@@ -25,6 +25,7 @@ AudioEvent& HeadlessAudio::record(AudioEvent::Kind kind, int channel) {
     event.kind = kind;
     event.atMs = now();
     event.channel = channel;
+    if (!recording_) return unrecorded_ = std::move(event);
     events_.push_back(std::move(event));
     return events_.back();
 }

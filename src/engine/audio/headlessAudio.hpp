@@ -61,6 +61,12 @@ public:
     const std::vector<AudioEvent>& events() const { return events_; }
     std::vector<AudioEvent> eventsOf(AudioEvent::Kind kind) const;
     void clearEvents() { events_.clear(); }
+    // Off, for a run no test reads (the app's own --headless run): nothing
+    // is recorded, so an hour of praying takes no more memory than a minute.
+    void setRecording(bool on) {
+        recording_ = on;
+        if (!on) events_.clear();
+    }
     // The sound on a channel, 0 when the channel is silent.
     SoundId soundOn(int channel) const;
     std::string pathOf(SoundId sound) const;
@@ -107,6 +113,8 @@ private:
     double masterVolume_ = 1;
     CompletionQueue completions_;
     std::vector<AudioEvent> events_;
+    bool recording_ = true;
+    AudioEvent unrecorded_;  // filled in by callers, then dropped
 };
 
 }  // namespace engine

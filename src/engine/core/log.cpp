@@ -63,6 +63,11 @@ void Log::once(const std::string& key, std::string_view text) {
     if (onceKeys_.insert(key).second) line(text);
 }
 
+void Log::keepLines(std::size_t capacity) {
+    capacity_ = capacity;
+    while (lines_.size() > capacity_) lines_.pop_front();
+}
+
 bool Log::contains(std::string_view substring) const {
     for (const std::string& l : lines_)
         if (l.find(substring) != std::string::npos) return true;

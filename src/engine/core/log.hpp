@@ -32,6 +32,9 @@ public:
     // frame must not flood the log.
     void once(const std::string& key, std::string_view text);
 
+    // How many lines stay in memory; 0 for a run no test reads (the file
+    // and stdout still get them all).
+    void keepLines(std::size_t capacity);
     // Oldest first, at most `capacity` lines.
     const std::deque<std::string>& lines() const { return lines_; }
     bool contains(std::string_view substring) const;

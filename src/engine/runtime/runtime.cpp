@@ -105,6 +105,8 @@ DeviceSettings deviceSettingsFor(const RuntimeOptions& options, const Runtime& r
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     log_.setEcho(options_.logToStdout);
+    // The app's own run: no test reads the lines kept in memory.
+    if (options_.endsProcess) log_.keepLines(0);
     if (!options_.logFile.empty() && !log_.setFile(options_.logFile))
         log_.line("log: cannot open " + options_.logFile + ": " + log_.fileError());
     if (!options_.now.empty() && !parseLocalTime(options_.now))
@@ -184,7 +186,9 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         audio_ = createAudio(log_, options_.assetsRoot, [this] { return nowMs_; });
         device_ = std::make_unique<SdlDevice>(deviceSettingsFor(options_, *this, log_));
     } else {
-        audio_ = std::make_unique<HeadlessAudio>(log_, options_.assetsRoot, [this] { return nowMs_; });
+        auto headless = std::make_unique<HeadlessAudio>(log_, options_.assetsRoot, [this] { return nowMs_; });
+        headless->setRecording(!options_.endsProcess);  // no test reads the app's own run
+        audio_ = std::move(headless);
         device_ = std::make_unique<HeadlessDevice>(deviceSettingsFor(options_, *this, log_));
     }
     http_ = options_.httpBackend ? options_.httpBackend(log_) : makeHttp(log_);

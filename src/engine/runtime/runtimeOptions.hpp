@@ -47,7 +47,8 @@ struct RuntimeOptions {
     // The runtime ends with the process (the app's own main, not a test):
     // a window's audio device is then left to the process's end instead of
     // closed, since closing waits for its thread, which may sleep a whole
-    // buffer (tens of milliseconds) before it notices.
+    // buffer (tens of milliseconds) before it notices; and nothing is kept
+    // for tests to read (log lines, headless audio events).
     bool endsProcess = false;
     StoreChoice store = StoreChoice::automatic;
     std::vector<ProductRecord> storeProducts;  // the products set up in the store
