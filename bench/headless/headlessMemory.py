@@ -5,10 +5,12 @@
 
 Runs the app headless on the virtual clock (--fast), narrator and music on,
 starting a rosary with one touch and, once it has ended, the next one, and
-takes the peak resident memory of a run of one rosary and of a run of ten.
-The goal: the ten take within 100 KB of the one.
+takes the heap in use at the end of a run of one rosary and of a run of
+ten (sampled in the frame loop by heapInUse.c, preloaded), and the peak
+resident memory of each. The goal: the ten's heap within 100 KB of the one's.
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -17,7 +19,17 @@ ROSARY_MS = 1_100_000  # a narrated rosary ends within about 17 minutes of app t
 GOAL_KB = 100
 
 
-def peak_kb(program, rosaries, work):
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def build_shim(work):
+    shim = os.path.join(work, "heapInUse.so")
+    subprocess.run(["cc", "-O2", "-shared", "-fPIC", os.path.join(HERE, "heapInUse.c"), "-o", shim, "-ldl"], check=True)
+    return shim
+
+
+def measure(program, rosaries, work, shim):
+    """(heap in use at the end in KB, peak resident memory in KB)"""
     docs = tempfile.mkdtemp(dir=work)
     with open(os.path.join(docs, "TercoSettings.json"), "w") as out:
         out.write('{"VERSION":135,"MISTERIO":1,"TIPO_ROSARIO":1,"IDIOMA":1,"TIPO_TERCO":1,'
@@ -28,13 +40,14 @@ def peak_kb(program, rosaries, work):
         for _ in range(rosaries):
             out.write("tap 540 870\nwait %d\n" % ROSARY_MS)
         out.write("quit\n")
+    heap = os.path.join(docs, "heap.txt")
     process = subprocess.Popen([program, "--headless", "--fast", "--docs", docs, "--scene", "mainTerco",
                                 "--script", script], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                               env=dict(os.environ, SDL_AUDIODRIVER="dummy"))
+                               env=dict(os.environ, SDL_AUDIODRIVER="dummy", LD_PRELOAD=shim, HEAP_IN_USE=heap))
     _, status, usage = os.wait4(process.pid, 0)
     if status != 0:
         raise SystemExit("headlessMemory: the app failed (status %d)" % status)
-    return usage.ru_maxrss  # kilobytes
+    return int(open(heap).read()) / 1024, usage.ru_maxrss
 
 
 def main():
@@ -44,15 +57,20 @@ def main():
         args = args[1:]
     if not args:
         raise SystemExit(__doc__)
+    if not shutil.which("cc"):
+        raise SystemExit("headlessMemory: a C compiler is needed for the heap sampler")
     with tempfile.TemporaryDirectory() as work:
-        one = peak_kb(args[0], 1, work)
-        ten = peak_kb(args[0], 10, work)
-    growth = ten - one
+        shim = build_shim(work)
+        one_heap, one_peak = measure(args[0], 1, work, shim)
+        ten_heap, ten_peak = measure(args[0], 10, work, shim)
+    growth = ten_heap - one_heap
     met = growth <= GOAL_KB
-    print("%-58s %8d KB" % ("headless peak resident memory, one rosary", one))
-    print("%-58s %8d KB" % ("headless peak resident memory, ten rosaries", ten))
-    print("%-58s %8d KB  (goal <= %d: %s)" % ("growth from the first rosary to the tenth", growth, GOAL_KB,
+    print("%-58s %8d KB" % ("headless heap in use after one rosary", one_heap))
+    print("%-58s %8d KB" % ("headless heap in use after ten rosaries", ten_heap))
+    print("%-58s %8d KB  (goal <= %d: %s)" % ("heap growth from the first rosary to the tenth", growth, GOAL_KB,
                                               "met" if met else "MISSED"))
+    print("%-58s %8d KB" % ("headless peak resident memory, one rosary", one_peak))
+    print("%-58s %8d KB" % ("headless peak resident memory, ten rosaries", ten_peak))
     return 1 if check and not met else 0
 
 
