@@ -15,7 +15,7 @@ import subprocess
 import sys
 import tempfile
 
-ROSARY_MS = 1_100_000  # a narrated rosary ends within about 17 minutes of app time
+ROSARY_MS = 1_800_000  # a narrated rosary ends after about 28 minutes of app time, back at its start
 GOAL_KB = 100
 
 
