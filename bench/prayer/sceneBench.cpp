@@ -116,13 +116,20 @@ void PrayerSceneFrame(benchmark::State& state) {
     praying.warmUp(scene);
     std::vector<double> ms;
     const std::uint64_t drawnBefore = runtime.framesDrawn();
+    auto* renderer = dynamic_cast<engine::SdlRenderer*>(&runtime.renderer());
+    const engine::Viewport& viewport = runtime.renderer().viewport();
+    const double windowPixels = double(viewport.pixelWidth()) * viewport.pixelHeight();
+    double redrawn = 0;
     for (auto _ : state) {
         praying.beforeFrame(scene);
         ms.push_back(timeFrame(runtime));
         praying.afterFrame(scene);
+        if (renderer) redrawn += double(renderer->lastDraw().pixels) / windowPixels;
     }
     praying.report(state);
     state.counters["drawn_share"] = double(runtime.framesDrawn() - drawnBefore) / std::max<std::size_t>(1, ms.size());
+    // The share of the window's pixels drawn again, on average over the frames.
+    if (renderer) state.counters["redrawn_share"] = redrawn / std::max<std::size_t>(1, ms.size());
     reportPercentiles(state, ms);
 }
 BENCHMARK(PrayerSceneFrame)
