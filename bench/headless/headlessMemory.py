@@ -3,8 +3,9 @@
 
   bench/headless/headlessMemory.py [--check] PROGRAM
 
-Runs the app headless on the virtual clock (--fast), narrator and music on,
-starting a rosary with one touch and, once it has ended, the next one, and
+Runs the app headless on the virtual clock (--fast), narrator and music on:
+from the home screen it opens the rosary, starts it with one touch, lets
+the narrator pray it to its Amen, goes back home and begins again; it
 takes the heap in use at the end of a run of one rosary and of a run of
 ten (sampled in the frame loop by heapInUse.c, preloaded), and the peak
 resident memory of each. The goal: the ten's heap within 100 KB of the one's.
@@ -15,7 +16,7 @@ import subprocess
 import sys
 import tempfile
 
-ROSARY_MS = 1_800_000  # a narrated rosary ends after about 28 minutes of app time, back at its start
+ROSARY_MS = 1_720_000  # a narrated rosary reaches its Amen after about 27.5 minutes of app time
 GOAL_KB = 100
 
 
