@@ -23,7 +23,7 @@ TEST(IdiomaTerco, LooksTextsUpInTheCurrentLanguageAndRecordsIt) {
     settings.set(settingsKeys::IDIOMA, 1);
     idiomaTerco idioma(settings, [] { return std::string("es_AR"); });
     EXPECT_EQ(idioma.getIdioma(), 1);
-    EXPECT_EQ(idioma.get("M4"), "Mistério Luminosos");
+    EXPECT_EQ(idioma.get("M4"), "Mistérios Luminosos");
     EXPECT_EQ(idioma.get("m1"), "Gozosos");
     EXPECT_EQ(idioma.get("M1"), "Mistérios Gozosos");  // keys are case-sensitive
     EXPECT_EQ(idioma.get("no such key"), std::nullopt);

@@ -17,7 +17,7 @@ TEST_F(MisteriosAnimaTest, ShowBuildsTheCoverWithTheSetsNameAndWeekdays) {
         {1, "Mistérios Gozosos", "SEG,SÁB"},
         {2, "Mistérios Dolorosos", "TER,SEX"},
         {3, "Mistérios Gloriosos", "QUA,DOM"},
-        {4, "Mistério Luminosos", "QUI"},
+        {4, "Mistérios Luminosos", "QUI"},
     };
     idioma().set(1);
     for (const auto& c : cases) {
