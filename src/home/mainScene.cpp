@@ -146,9 +146,9 @@ void mainScene::onSetting() { state_.save(); }
 void mainScene::onLang(int language) {
     if (language < 1 || language > 4) return;
     Settings& settings = state_.TercoSettings;
-    // The daily liturgy exists in Portuguese only.
-    if (engine::Group* panel = liturgyPanel_.get()) panel->isVisible = language == 1;
-    layOutChapletAndLiturgy(language == 1);
+    // The daily liturgy exists in Portuguese only: elsewhere the panel says so.
+    if (liturgia_) liturgia_->setLanguage(language);
+    layOutChapletAndLiturgy(liturgia_ ? liturgia_->panelShown() : language == 1);
     if (language == settings.intOr(settingsKeys::IDIOMA, state_.idioma.getIdioma())) return;
 
     state_.idioma.set(language);

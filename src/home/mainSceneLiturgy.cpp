@@ -1,5 +1,6 @@
-// The home screen's daily liturgy: the panel near the bottom, shown only in
-// Portuguese, and the parchment a chosen reading opens over the scene.
+// The home screen's daily liturgy: the panel near the bottom (outside
+// Portuguese a word that it is Portuguese, with a touch that shows it
+// anyway), and the parchment a chosen reading opens over the scene.
 #include "engine/runtime/runtime.hpp"
 #include "home/mainScene.hpp"
 #include "shell/appState.hpp"
@@ -14,10 +15,16 @@ void mainScene::addLiturgyPanel() {
     liturgia_ = std::make_unique<controleLiturgia>(state_.runtime, state_.scr_crtl);
     controleLiturgiaOptions options;
     options.onSelectedLiturgia = [this](int id, const readingList& leituras) { onSelectedLiturgia(id, leituras); };
+    options.idioma = state_.idioma.getIdioma();
+    options.onShownAnyway = [this] { layOutChapletAndLiturgy(true); };
     engine::Group* panel = view->insert(liturgia_->create(std::move(options)));
     panel->x = liturgyPanelX;
     panel->y = state_.scr_crtl.bottom - panel->height() / 2 - liturgyPanelAboveBottom;
     liturgyPanel_ = panel;
+    // Where the panel stands when the chaplet has the whole height.
+    engine::Group* notice = view->insert(liturgia_->createNotice());
+    notice->x = panel->x;
+    notice->y = panel->y;
 }
 
 // One liturgy parchment at a time: a reading chosen while another is on its

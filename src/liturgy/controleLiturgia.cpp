@@ -1,5 +1,6 @@
 #include "liturgy/controleLiturgia.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -28,6 +29,10 @@ constexpr double titleSizes[] = {40, 36, 32};
 constexpr double twoLineSize = 27;
 constexpr double dateY = 158, dateSize = 28, dateRoom = 480;
 constexpr double noticeSize = 34, noticeMargin = 60;
+constexpr double labelSize = 50, captionSize = 25;
+// The notice outside Portuguese covers the lower part of the panel's place.
+constexpr double noticeY = 140, noticeWidth = 640, noticeHeight = 240;
+constexpr double cardInset = 8, minCardTextSize = 18;
 
 constexpr const char* baseImage = "assets/liturgia/liturgia_base.png";
 constexpr engine::TextAlign centred = engine::TextAlign::center;
@@ -51,6 +56,29 @@ constexpr candleImage candleImages[] = {
 
 void setShown(const engine::Ref<engine::ImageObject>& object, bool shown) {
     if (engine::ImageObject* image = object.get()) image->isVisible = shown;
+}
+
+// A card's label or caption at its place (`x` across the card's centre)
+// when it fits; else moved in, then made smaller, then cut, so that it
+// never spills past the card's edge.
+void fitInCard(engine::TextObject& text, double cardWidth, double x) {
+    const double room = std::max(0.0, cardWidth - 2 * cardInset);
+    const double edge = room / 2;
+    text.x = x;
+    if (std::abs(x) + text.width() / 2 <= edge) return;
+    text.x = 0;
+    while (text.width() > room && text.size() > minCardTextSize) text.setSize(text.size() - 2);
+    if (text.width() <= room) {
+        const double limit = edge - text.width() / 2;  // as near its place as the card allows
+        text.x = std::clamp(x, -limit, limit);
+        return;
+    }
+    const std::string whole = text.text();
+    std::size_t keep = whole.size();
+    while (keep > 0 && text.width() > room) {
+        keep = utf8Prefix(whole, keep - 1).size();
+        text.setText(utf8Prefix(whole, keep) + "…");
+    }
 }
 
 }  // namespace
@@ -137,6 +165,47 @@ std::unique_ptr<engine::Group> controleLiturgia::create(controleLiturgiaOptions 
 void controleLiturgia::setLanguage(int idioma) {
     idioma_ = idioma;
     if (engine::TextObject* date = dia_.get(); date && date->isVisible) showDate();
+    const liturgyWords& words = wordsFor(idioma_);
+    if (engine::TextObject* text = noticeWords_.get()) text->setText(words.onlyPortuguese);
+    if (engine::TextObject* touch = noticeTouch_.get()) touch->setText(words.showAnyway);
+    showPanelOrNotice();
+}
+
+void controleLiturgia::showPanelOrNotice() {
+    const bool shown = panelShown();
+    if (engine::Group* panel = group_.get()) panel->isVisible = shown;
+    if (engine::Group* notice = notice_.get()) notice->isVisible = !shown;
+}
+
+std::unique_ptr<engine::Group> controleLiturgia::createNotice() {
+    engine::Display& display = runtime_.display();
+    auto notice = std::make_unique<engine::Group>();
+    notice->id = "liturgiaAviso";
+    engine::RectShape* card = display.newRect(*notice, 0, noticeY, noticeWidth, noticeHeight);
+    card->fill = {0.05, 0.1, 0.25, 0.7};
+    card->cornerRadius = 24;
+    card->stroke = {0.85, 0.7, 0.35, 0.9};
+    card->strokeWidth = 3;
+    const liturgyWords& words = wordsFor(idioma_);
+    engine::TextObject* text = display.newText(*notice, {.text = words.onlyPortuguese, .font = "system",
+                                                         .fontSize = 32, .width = noticeWidth - 60, .align = centred,
+                                                         .color = white});
+    text->y = noticeY - 40;
+    noticeWords_ = text;
+    engine::TextObject* touch = display.newText(*notice, {.text = words.showAnyway, .font = "systemBold",
+                                                          .fontSize = 34, .align = centred,
+                                                          .color = {0.95, 0.8, 0.45, 1}});
+    touch->id = "mostrarLiturgia";
+    touch->y = noticeY + 55;
+    noticeTouch_ = touch;
+    listen(*touch, [this] {
+        shownAnyway_ = true;
+        showPanelOrNotice();
+        if (options_.onShownAnyway) options_.onShownAnyway();
+    });
+    notice_ = notice.get();
+    showPanelOrNotice();
+    return notice;
 }
 
 std::optional<engine::LocalTime> controleLiturgia::shownDay() const {
@@ -211,6 +280,8 @@ void controleLiturgia::remove() {
     loading_ = false;
     if (engine::Group* panel = group_.get()) panel->removeSelf();
     group_.reset();
+    if (engine::Group* notice = notice_.get()) notice->removeSelf();
+    notice_.reset();
     rowButtons_.clear();
     buttons_.clear();
     holder_.reset();
@@ -407,16 +478,16 @@ void controleLiturgia::addReadingButton(const readingButton& button, std::size_t
     holder->id = "leitura" + std::to_string(k + 1);
     holder->x = x;
     holder->y = y;
-    display.newImage(*holder, button.icon, 0, 0);
+    engine::ImageObject* card = display.newImage(*holder, button.icon, 0, 0);
     engine::TextObject* label = display.newText(
-        *holder, {.text = button.label, .font = "systemBold", .fontSize = 50, .align = centred, .color = black});
-    label->x = 50;
+        *holder, {.text = button.label, .font = "systemBold", .fontSize = labelSize, .align = centred, .color = black});
     label->y = 50 - y;
+    fitInCard(*label, card->width(), 50);
     if (!button.caption.empty()) {
         engine::TextObject* caption = display.newText(
-            *holder, {.text = button.caption, .font = "system", .fontSize = 25, .align = centred, .color = white});
-        caption->x = -15;
+            *holder, {.text = button.caption, .font = "system", .fontSize = captionSize, .align = centred, .color = white});
         caption->y = 140 - y;
+        fitInCard(*caption, card->width(), -15);
     }
     listen(*holder, [this, k] { openReading(k); });
     rowButtons_.push_back(holder);

@@ -35,6 +35,8 @@ struct controleLiturgiaOptions {
     // released and its forms are in the list (never empty).
     std::function<void(int id, const readingList& leituras)> onSelectedLiturgia;
     int idioma = 1;  // the language of the panel's own words
+    // Outside Portuguese, the notice's touch has shown the panel anyway.
+    std::function<void()> onShownAnyway;
 };
 
 class controleLiturgia {
@@ -47,6 +49,10 @@ public:
     // Builds the idle panel (its origin is the centre of its base) for the
     // caller to place and insert; addDias back to 0.
     std::unique_ptr<engine::Group> create(controleLiturgiaOptions options);
+    // Outside Portuguese the panel gives way to this word, where the panel
+    // stands: the daily liturgy is Portuguese, with a touch that shows it
+    // anyway. Placed as the panel is; setLanguage shows one of the two.
+    std::unique_ptr<engine::Group> createNotice();
     // Removes the panel, if there is one, and drops a reply on its way.
     void remove();
     // Asks for the day `addDias` days from today; the spinner turns until
@@ -58,8 +64,12 @@ public:
     // What the close button does, once the day is loaded.
     void close();
 
-    // The panel's own words follow the language chosen on the home screen.
+    // The panel's own words follow the language chosen on the home screen,
+    // and outside Portuguese the notice stands in its place until touched.
     void setLanguage(int idioma);
+    engine::Group* notice() const { return notice_.get(); }
+    // The panel stands on the home screen, not the notice.
+    bool panelShown() const { return idioma_ == 1 || shownAnyway_; }
 
     int addDias() const { return addDias_; }
     // The day shown or asked for; none before the first request.
@@ -103,6 +113,7 @@ private:
     void showDate();
     void showProblem(const liturgyReply& reply);
     void showTitle(const std::string& text);
+    void showPanelOrNotice();
     void onStart();
     void onClose();
     void onReply(const engine::HttpResponse& response);
@@ -127,7 +138,9 @@ private:
     std::vector<readingButton> buttons_;
     engine::HttpRequestId pending_;
 
-    engine::Ref<engine::Group> group_;
+    engine::Ref<engine::Group> group_, notice_;
+    engine::Ref<engine::TextObject> noticeWords_, noticeTouch_;
+    bool shownAnyway_ = false;
     engine::Ref<engine::TextObject> titulo_, dia_, aviso_;
     engine::Ref<engine::ImageObject> btnIniciar_, btnIniciado_, progress_, prior_, next_;
     std::map<std::string, engine::Ref<engine::ImageObject>> velas_;

@@ -47,6 +47,32 @@ private:
     }
 };
 
+// Where an object stands on the screen.
+engine::Rect onScreen(const engine::DisplayObject& object) {
+    const engine::Rect box = object.localBounds();
+    const engine::Point a = object.localToContent({box.x, box.y});
+    const engine::Point b = object.localToContent({box.x + box.w, box.y + box.h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST(mainSceneLiturgy, TheDonationStatusIsSeenWithTheLoadedRow) {
+    LiturgyAtHome at;
+    at.tap(at.panel().btnIniciar());
+    at.h.runtime().advance(1200);
+    ASSERT_GT(at.panel().readingButtonCount(), 0u);
+    auto* status = dynamic_cast<engine::TextObject*>(at.h.find("donationStatus"));
+    ASSERT_NE(status, nullptr);
+    status->setText("Doação processada. Obrigado!");
+    const engine::Rect line = onScreen(*status);
+    EXPECT_FALSE(overlap(line, onScreen(*at.panel().row()))) << "not behind the row";
+    EXPECT_FALSE(overlap(line, onScreen(*at.panel().group()->child(0)))) << "nor behind the panel's base";
+    EXPECT_LE(line.y + line.h, at.h.runtime().screen().height) << "on the screen";
+}
+
 TEST(mainSceneLiturgy, AReadingOpens500MsLaterOverTheSceneAndClosingBringsThePanelBack) {
     LiturgyAtHome home;
     HomeHarness& h = home.h;
@@ -139,6 +165,48 @@ TEST(mainSceneLiturgy, AReplyAfterTheHomeScreenHasGoneIsDropped) {
     h.backHome();
     home.tap(home.panel().btnIniciar());
     EXPECT_TRUE(h.runtime().log().contains("Requisição concluída!"));
+}
+
+}  // namespace
+}  // namespace terco
+
+namespace terco {
+namespace {
+
+TEST(mainSceneLiturgy, OutsidePortugueseTheHomeSaysWhereThePanelStandsThatItIsPortuguese) {
+    testing::HomeHarness h({}, R"({"VERSION": 135, "IDIOMA": 3})");
+    h.boot();
+    engine::DisplayObject* panel = h.find("liturgia");
+    engine::DisplayObject* notice = h.find("liturgiaAviso");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(testing::shown(panel));
+    EXPECT_TRUE(testing::shown(notice));
+    EXPECT_DOUBLE_EQ(notice->x, panel->x);
+    EXPECT_DOUBLE_EQ(notice->y, panel->y);
+    auto* words = dynamic_cast<engine::TextObject*>(static_cast<engine::Group*>(notice)->child(1));
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->text(), "The daily liturgy is available in Portuguese.");
+
+    // Its touch shows the Portuguese panel anyway.
+    const engine::DisplayObject* touch = static_cast<engine::Group*>(notice)->find("mostrarLiturgia");
+    ASSERT_NE(touch, nullptr);
+    const engine::Rect box = touch->localBounds();
+    const engine::Point at = touch->localToContent({box.x + box.w / 2, box.y + box.h / 2});
+    h.runtime().tap(at.x, at.y);
+    EXPECT_TRUE(testing::shown(panel));
+    EXPECT_FALSE(testing::shown(notice));
+
+    // In Portuguese there is nothing to say.
+    testing::HomeHarness pt({}, R"({"VERSION": 135, "IDIOMA": 1})");
+    pt.boot();
+    EXPECT_TRUE(testing::shown(pt.find("liturgia")));
+    EXPECT_FALSE(testing::shown(pt.find("liturgiaAviso")));
+    pt.home().onLang(4);
+    EXPECT_FALSE(testing::shown(pt.find("liturgia")));
+    EXPECT_TRUE(testing::shown(pt.find("liturgiaAviso")));
+    EXPECT_EQ(dynamic_cast<engine::TextObject*>(static_cast<engine::Group*>(pt.find("liturgiaAviso"))->child(1))->text(),
+              "La liturgia del giorno è disponibile in portoghese.");
 }
 
 }  // namespace

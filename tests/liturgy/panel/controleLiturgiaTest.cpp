@@ -34,6 +34,12 @@ void expectLook(LiturgyWorld& w, const Look& look) {
     EXPECT_EQ(w.panel->row()->content().numChildren(), look.buttons);
 }
 
+// A label or caption stays within its card, the button's first child.
+bool insideCard(const engine::Group& button, const engine::TextObject& text) {
+    const double half = button.child(0)->width() / 2;
+    return text.x - text.width() / 2 >= -half && text.x + text.width() / 2 <= half;
+}
+
 const Look idle{{"btnIniciar"}, "default", false, "LITURGIA DIÁRIA", 0};
 const Look failed{{"btnIniciado", "prior", "next"}, "default", false, "LITURGIA DIÁRIA", 0};
 
@@ -125,7 +131,8 @@ TEST(controleLiturgia, ReadingButtonsStand250ApartTheFirstFourCentred) {
         EXPECT_DOUBLE_EQ(button->y, 107.5);
         const auto* label = static_cast<const engine::TextObject*>(button->child(1));
         EXPECT_EQ(label->text(), expected[k].label);
-        EXPECT_DOUBLE_EQ(button->x + label->x, x + 50);
+        EXPECT_LE(label->x, 50) << "at the card's upper right, or moved in";
+        EXPECT_TRUE(insideCard(*button, *label));
         EXPECT_DOUBLE_EQ(button->y + label->y, 50);
         EXPECT_EQ(label->font(), "systemBold");
         EXPECT_DOUBLE_EQ(label->size(), 50);
@@ -133,7 +140,7 @@ TEST(controleLiturgia, ReadingButtonsStand250ApartTheFirstFourCentred) {
             ASSERT_EQ(button->numChildren(), 3u);
             const auto* caption = static_cast<const engine::TextObject*>(button->child(2));
             EXPECT_EQ(caption->text(), expected[k].caption);
-            EXPECT_DOUBLE_EQ(button->x + caption->x, x - 15);
+            EXPECT_TRUE(insideCard(*button, *caption));
             EXPECT_DOUBLE_EQ(button->y + caption->y, 140);
             EXPECT_DOUBLE_EQ(caption->size(), 25);
             EXPECT_DOUBLE_EQ(caption->fill.r, 1) << "white";
@@ -143,6 +150,32 @@ TEST(controleLiturgia, ReadingButtonsStand250ApartTheFirstFourCentred) {
     }
     // The fifth and later buttons are reached by scrolling, to the last one's margin.
     EXPECT_DOUBLE_EQ(w.panel->row()->minPosition(), 1000 - (125 + 250 * 9 + 125));
+}
+
+TEST(controleLiturgia, EveryLabelAndCaptionFitsItsCard) {
+    LiturgyWorld w;
+    nlohmann::json reply = nlohmann::json::parse(liturgyFixture("varias-formas.json"));
+    reply["leituras"]["extras"].push_back({{"titulo", "Proclamação do Evangelho segundo Lucas"}, {"texto", "x"}});
+    reply["leituras"]["extras"].push_back({{"titulo", "Aclamação"}, {"tipo", "Epístola aos Romanos"}, {"texto", "x"}});
+    reply["leituras"]["extras"].push_back({{"titulo", std::string(60, 'W')}, {"texto", "x"}});
+    reply["oracoes"]["extras"] = {{{"titulo", "Bênção do fogo novo"}, {"texto", "Ó Deus"}}};
+    w.load(decemberUrl(24), reply.dump());
+    ASSERT_GT(w.panel->readingButtonCount(), 10u);
+    std::vector<std::string> captions;
+    for (std::size_t k = 0; k < w.panel->readingButtonCount(); ++k) {
+        SCOPED_TRACE(k);
+        const engine::Group* button = w.panel->readingButtonAt(k);
+        for (std::size_t c = 1; c < button->numChildren(); ++c) {
+            const auto* text = static_cast<const engine::TextObject*>(button->child(c));
+            EXPECT_TRUE(insideCard(*button, *text)) << text->text();
+            if (c == 2) captions.push_back(text->text());
+        }
+    }
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "Proclamação"), captions.end());
+    EXPECT_NE(std::find_if(captions.begin(), captions.end(),
+                           [](const std::string& caption) { return caption.rfind("Bênção do fogo", 0) == 0; }),
+              captions.end())
+        << "a further prayer of the day gets its card, named as far as the card allows";
 }
 
 TEST(controleLiturgia, AReleaseWithinTenUnitsOpensAWanderingFingerScrollsTheRow) {
@@ -375,7 +408,11 @@ TEST(controleLiturgia, AFailedRequestSaysSoKeepsItsControlsAndTriesAgain) {
 
 TEST(controleLiturgia, AFailureSpeaksThePanelsLanguage) {
     LiturgyWorld w;
+    w.scene->insert(w.panel->createNotice());
     w.panel->setLanguage(3);
+    EXPECT_FALSE(shown(w.panel->group())) << "the notice stands in its place";
+    w.tap(w.panel->notice()->find("mostrarLiturgia"));
+    ASSERT_TRUE(shown(w.panel->group())) << "shown anyway";
     w.fake().replyBody(decemberUrl(24), "{\"erro\": \"Não encontramos.\"}");
     w.tap(w.panel->btnIniciar());
     w.runtime().frame();
