@@ -65,6 +65,7 @@ const char* commandLineHelp() {
            "  --docs DIR                 the documents folder (settings file)\n"
            "  --assets DIR               the folder that holds assets/ (default: next to the program)\n"
            "  --liturgy-url URL          the liturgy service's base address\n"
+           "  --liturgy-cache on|off     keep the liturgy of the days around today for use offline (default on)\n"
            "  --script FILE              scripted input: wait MS, tap X Y, drag X1 Y1 X2 Y2 MS, key NAME,\n"
            "                             shot FILE.png, quit\n"
            "  --fast                     with --headless: run frames back to back on the virtual clock\n"
@@ -95,6 +96,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         {"--docs", [&](const std::string& v) { o.docsDir = v; return !v.empty(); }},
         {"--assets", [&](const std::string& v) { o.assetsRoot = v; return !v.empty(); }},
         {"--liturgy-url", [&](const std::string& v) { o.liturgyUrl = v; return !v.empty(); }},
+        {"--liturgy-cache", [&](const std::string& v) {
+             o.liturgyCache = v == "on";
+             return v == "on" || v == "off";
+         }},
         {"--script", [&](const std::string& v) {
              o.scriptFile = v;
              return engine::readScriptLines(v, why).has_value();

@@ -27,9 +27,19 @@ constexpr double buttonSpacing = 250;
 constexpr double titleRoom = 620, titleY = 205;
 constexpr double titleSizes[] = {40, 36, 32};
 constexpr double twoLineSize = 27;
-constexpr double dateY = 158, dateSize = 28, dateRoom = 480;
+constexpr double dateY = 158, dateSize = 28, minDateSize = 20, dateRoom = 480;
+constexpr double sideX = 235, sideY = -20, sideSize = 26, sideRoom = 170;
+constexpr engine::Color gold{0.95, 0.8, 0.45, 1}, quiet{0.8, 0.84, 0.92, 1};
 constexpr double noticeSize = 34, noticeMargin = 60;
 constexpr double labelSize = 50, captionSize = 25;
+constexpr int daysAhead = 6;  // with the day loaded, a week
+
+// The cache's folder beside the settings, or none when it is turned off.
+std::string cacheFolderOf(engine::Runtime& runtime) {
+    if (!runtime.options().liturgyCache) return "";
+    return runtime.storage().pathOf(liturgyCacheFolder);
+}
+
 // The notice outside Portuguese covers the lower part of the panel's place.
 constexpr double noticeY = 140, noticeWidth = 640, noticeHeight = 240;
 constexpr double cardInset = 8, minCardTextSize = 18;
@@ -84,7 +94,10 @@ void fitInCard(engine::TextObject& text, double cardWidth, double x) {
 }  // namespace
 
 controleLiturgia::controleLiturgia(engine::Runtime& runtime, const ScreenFrame& frame)
-    : scope_(this, runtime), runtime_(runtime), rowWidth_(frame.width - rowMargin) {}
+    : scope_(this, runtime),
+      runtime_(runtime),
+      rowWidth_(frame.width - rowMargin),
+      cache_(cacheFolderOf(runtime), runtime.log()) {}
 
 controleLiturgia::~controleLiturgia() { remove(); }
 
@@ -150,6 +163,23 @@ std::unique_ptr<engine::Group> controleLiturgia::create(controleLiturgiaOptions 
     date->isVisible = false;
     dia_ = date;
     listen(*date, [this] { backToFirstDay(); });
+    // Beside the candle: on the right the way back to the first day, on
+    // the left, offline, when the day shown was kept.
+    engine::TextObject* back = display.newText(*panel, {.text = "", .font = "systemBold", .fontSize = sideSize,
+                                                        .width = sideRoom, .align = centred, .color = gold});
+    back->id = "hoje";
+    back->x = sideX;
+    back->y = sideY;
+    back->isVisible = false;
+    hoje_ = back;
+    listen(*back, [this] { backToFirstDay(); });
+    engine::TextObject* kept = display.newText(*panel, {.text = "", .font = "system", .fontSize = sideSize,
+                                                        .width = sideRoom, .align = centred, .color = quiet});
+    kept->id = "guardado";
+    kept->x = -sideX;
+    kept->y = sideY;
+    kept->isVisible = false;
+    guardado_ = kept;
     engine::TextObject* notice =
         display.newText(*panel, {.text = "", .font = "systemBold", .fontSize = noticeSize,
                                  .width = rowWidth_ - 2 * noticeMargin, .align = centred, .color = white});
@@ -194,7 +224,7 @@ std::unique_ptr<engine::Group> controleLiturgia::createNotice() {
     noticeWords_ = text;
     engine::TextObject* touch = display.newText(*notice, {.text = words.showAnyway, .font = "systemBold",
                                                           .fontSize = 34, .align = centred,
-                                                          .color = {0.95, 0.8, 0.45, 1}});
+                                                          .color = gold});
     touch->id = "mostrarLiturgia";
     touch->y = noticeY + 55;
     noticeTouch_ = touch;
@@ -219,11 +249,18 @@ void controleLiturgia::showDate() {
     engine::TextObject* date = dia_.get();
     const std::optional<engine::LocalTime> day = shownDay();
     if (!date || !day) return;
-    std::string text = longDate(*day, idioma_);
-    if (addDias_ != 0) text += "  ·  " + std::string(wordsFor(idioma_).backToToday);
+    const liturgyWords& words = wordsFor(idioma_);
     date->setSize(dateSize);
-    date->setText(text);
-    while (date->lines().lines.size() > 1 && date->size() > 18) date->setSize(date->size() - 2);
+    date->setText(longDate(*day, idioma_));
+    while (date->lines().lines.size() > 1 && date->size() > minDateSize) date->setSize(date->size() - 2);
+    if (engine::TextObject* back = hoje_.get()) {
+        back->setText(words.backToToday);
+        back->isVisible = addDias_ != 0;
+    }
+    if (engine::TextObject* kept = guardado_.get()) {
+        kept->setText(keptOn_ ? std::string(words.kept) + " " + shortDate(*keptOn_, idioma_) : "");
+        kept->isVisible = keptOn_.has_value();
+    }
     date->isVisible = true;
 }
 
@@ -374,8 +411,16 @@ void controleLiturgia::request() {
         spinner->isVisible = true;
         spin();
     }
-    if (!firstDay_) firstDay_ = firstLiturgyDay(runtime_.device().localTime());
+    stopFetchingAhead();
+    const engine::LocalTime now = runtime_.device().localTime();
+    if (!pruned_) {
+        cache_.prune(now);
+        pruned_ = true;
+    }
+    if (!firstDay_) firstDay_ = firstLiturgyDay(now);
     const engine::LocalTime day = daysFrom(*firstDay_, addDias_);
+    requested_ = day;
+    keptOn_.reset();
     showDate();
     const std::string url = liturgyRequestUrl(runtime_.options().liturgyUrl, day);
     runtime_.log().line("Requisição: " + engine::oneLine(url));
@@ -407,9 +452,21 @@ void controleLiturgia::onReply(const engine::HttpResponse& response) {
     liturgyReply reply = readReply(response);
     for (const std::string& line : reply.log) runtime_.log().line(line);
     loading_ = false;
-    // Whatever came, the panel keeps its arrows and its close button; a
-    // failure says so where the readings would be, in a touch that asks again.
+    // Whatever came, the panel keeps its arrows and its close button.
     for (auto* control : {&btnIniciado_, &next_, &prior_}) setShown(*control, true);
+    // No network, or a service that fails: the day as it was kept, if it was.
+    const bool failed = reply.transportError || response.status >= 500;
+    if (failed && showKept(requested_)) return;
+    const bool readable = reply.problem == replyProblem::none && reply.data;
+    showReply(std::move(reply));
+    if (!readable) return;
+    cache_.keep(requested_, response.body, runtime_.device().localTime());
+    fetchAhead(requested_);
+}
+
+// A reply on the panel; a failure says so where the readings would be,
+// in a touch that asks again.
+void controleLiturgia::showReply(liturgyReply reply) {
     showProblem(reply);
     if (reply.transportError) return;
     if (engine::Group* flame = vela_.get()) flame->isVisible = true;
@@ -420,10 +477,74 @@ void controleLiturgia::onReply(const engine::HttpResponse& response) {
     for (std::size_t k = 0; k < buttons_.size(); ++k) addReadingButton(buttons_[k], k);
 }
 
+bool controleLiturgia::showKept(const engine::LocalTime& day) {
+    const std::optional<keptReply> kept = cache_.find(day);
+    if (!kept) return false;
+    engine::HttpResponse stored;
+    stored.ok = true;
+    stored.status = 200;
+    stored.body = kept->body;
+    liturgyReply reply = readReply(stored);
+    if (reply.problem != replyProblem::none) return false;
+    runtime_.log().line("Sem conexão: liturgia de " + liturgyCache::fileNameOf(day) + " guardada em " +
+                        std::to_string(kept->keptOn.day) + "/" + std::to_string(kept->keptOn.month));
+    keptOn_ = kept->keptOn;
+    showDate();
+    showReply(std::move(reply));
+    return true;
+}
+
+// With a day loaded from the service, the six after it that are not kept
+// yet are asked for, one after the other, without a sign on the panel: a
+// week is then there for a chapel or a train without network.
+void controleLiturgia::fetchAhead(const engine::LocalTime& from) {
+    stopFetchingAhead();
+    if (!cache_.enabled()) return;
+    for (int k = 1; k <= daysAhead; ++k)
+        if (const engine::LocalTime day = daysFrom(from, k); !cache_.has(day)) ahead_.push_back(day);
+    fetchNextAhead();
+}
+
+void controleLiturgia::fetchNextAhead() {
+    if (ahead_.empty() || loading_) return;
+    const engine::LocalTime day = ahead_.front();
+    ahead_.erase(ahead_.begin());
+    const std::string url = liturgyRequestUrl(runtime_.options().liturgyUrl, day);
+    runtime_.log().line("Pedido antecipado: " + engine::oneLine(url));
+    aheadPending_ = runtime_.http().get(
+        url, [this, day](const engine::HttpResponse& response) { onAheadReply(day, response); }, this);
+}
+
+void controleLiturgia::onAheadReply(const engine::LocalTime& day, const engine::HttpResponse& response) {
+    aheadPending_ = {};
+    if (!response.ok) {
+        runtime_.log().line("Pedidos antecipados interrompidos: " + engine::oneLine(response.error));
+        ahead_.clear();
+        return;
+    }
+    const liturgyReply reply = readReply(response);
+    if (reply.problem != replyProblem::none || !reply.data) {
+        // The service has nothing for that day: nor, likely, for the next.
+        runtime_.log().line("Pedidos antecipados interrompidos: sem liturgia para " + liturgyCache::fileNameOf(day));
+        ahead_.clear();
+        return;
+    }
+    cache_.keep(day, response.body, runtime_.device().localTime());
+    fetchNextAhead();
+}
+
+// The user's own request goes first: what was being fetched ahead stops.
+void controleLiturgia::stopFetchingAhead() {
+    if (aheadPending_) runtime_.http().cancel(aheadPending_);
+    aheadPending_ = {};
+    ahead_.clear();
+}
+
 void controleLiturgia::reset() {
     showTitle(liturgiaDiaria);
     if (engine::TextObject* notice = aviso_.get()) notice->isVisible = false;
-    if (engine::TextObject* date = dia_.get()) date->isVisible = false;
+    for (auto* text : {&dia_, &hoje_, &guardado_})
+        if (engine::TextObject* shown = text->get()) shown->isVisible = false;
     setShown(btnIniciar_, true);
     setShown(btnIniciado_, false);
     setShown(progress_, false);

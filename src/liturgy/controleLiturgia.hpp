@@ -21,6 +21,7 @@
 #include "engine/net/http.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/widget/scrollView.hpp"
+#include "liturgy/liturgyCache.hpp"
 #include "liturgy/liturgyReply.hpp"
 #include "liturgy/readingRecord.hpp"
 #include "shell/screenFrame.hpp"
@@ -75,6 +76,10 @@ public:
     // The day shown or asked for; none before the first request.
     std::optional<engine::LocalTime> shownDay() const;
     bool loading() const { return loading_; }
+    // The replies kept for days without network.
+    liturgyCache& cache() { return cache_; }
+    // The day shown came from the kept replies: when it was kept.
+    std::optional<engine::LocalTime> keptOn() const { return keptOn_; }
     // The last reply that decoded as JSON; nullptr before the first.
     const nlohmann::json* data() const { return data_.get(); }
 
@@ -85,6 +90,10 @@ public:
     engine::TextObject* dia() const { return dia_.get(); }
     // What went wrong with the last request, in a touch that asks again.
     engine::TextObject* aviso() const { return aviso_.get(); }
+    // The way back to the first day, while another is shown.
+    engine::TextObject* hoje() const { return hoje_.get(); }
+    // Offline: when the day shown was kept.
+    engine::TextObject* guardado() const { return guardado_.get(); }
     engine::ImageObject* btnIniciar() const { return btnIniciar_.get(); }
     engine::ImageObject* btnIniciado() const { return btnIniciado_.get(); }
     engine::ImageObject* progress() const { return progress_.get(); }
@@ -114,6 +123,12 @@ private:
     void showProblem(const liturgyReply& reply);
     void showTitle(const std::string& text);
     void showPanelOrNotice();
+    void showReply(liturgyReply reply);
+    bool showKept(const engine::LocalTime& day);
+    void fetchAhead(const engine::LocalTime& from);
+    void fetchNextAhead();
+    void onAheadReply(const engine::LocalTime& day, const engine::HttpResponse& response);
+    void stopFetchingAhead();
     void onStart();
     void onClose();
     void onReply(const engine::HttpResponse& response);
@@ -137,11 +152,19 @@ private:
     std::shared_ptr<const nlohmann::json> data_;
     std::vector<readingButton> buttons_;
     engine::HttpRequestId pending_;
+    engine::LocalTime requested_;  // the day of the request under way or last answered
+    std::optional<engine::LocalTime> keptOn_;
+    liturgyCache cache_;
+    bool pruned_ = false;
+    // The days after the one loaded still to be fetched, quietly, one at a
+    // time, for the cache.
+    std::vector<engine::LocalTime> ahead_;
+    engine::HttpRequestId aheadPending_;
 
     engine::Ref<engine::Group> group_, notice_;
     engine::Ref<engine::TextObject> noticeWords_, noticeTouch_;
     bool shownAnyway_ = false;
-    engine::Ref<engine::TextObject> titulo_, dia_, aviso_;
+    engine::Ref<engine::TextObject> titulo_, dia_, aviso_, hoje_, guardado_;
     engine::Ref<engine::ImageObject> btnIniciar_, btnIniciado_, progress_, prior_, next_;
     std::map<std::string, engine::Ref<engine::ImageObject>> velas_;
     engine::Ref<engine::Group> vela_;

@@ -84,7 +84,11 @@ TEST(LiturgyEndToEnd, ADayReadFromTheHomeScreen) {
         "wait 800\n" + shot("idle.png") + "quit\n";
     // Real time, not --fast: the reply takes real milliseconds to come.
     const auto result =
-        testing::runHeadless(work, script, {"--now", "2026-12-24 10:00", "--liturgy-url", service.base()}, false);
+        testing::runHeadless(work, script,
+                             {"--now", "2026-12-24 10:00", "--liturgy-url", service.base(),
+                              // the days fetched ahead for the cache would come between the ones followed here
+                              "--liturgy-cache", "off"},
+                             false);
     ASSERT_EQ(result.exitCode, 0) << result.log;
 
     EXPECT_EQ(days, (std::vector<std::string>{"24/12/2026", "25/12/2026", "24/12/2026"}));

@@ -71,6 +71,12 @@ TEST(CommandLine, EveryFlagReachesItsOption) {
     EXPECT_EQ(o.renderer, "software");
 }
 
+TEST(CommandLine, TheLiturgyCacheIsOnUnlessTurnedOff) {
+    EXPECT_TRUE(parseCommandLine({}).runtime.liturgyCache);
+    EXPECT_TRUE(parseCommandLine({"--liturgy-cache", "on"}).runtime.liturgyCache);
+    EXPECT_FALSE(parseCommandLine({"--liturgy-cache", "off"}).runtime.liturgyCache);
+}
+
 TEST(CommandLine, TheStoreIsChosenByPlatformUnlessNamed) {
     EXPECT_EQ(parseCommandLine({}).runtime.store, engine::StoreChoice::automatic);
     EXPECT_EQ(parseCommandLine({"--store", "simulator"}).runtime.store, engine::StoreChoice::simulator);
@@ -82,7 +88,7 @@ TEST(CommandLine, HelpIsAskedForAndListsEveryFlag) {
     EXPECT_TRUE(parseCommandLine({"--headless", "-h"}).help);
     const std::string help = commandLineHelp();
     for (const char* flag : {"--headless", "--screen", "--insets", "--platform", "--locale", "--now", "--docs",
-                             "--liturgy-url", "--script", "--fast", "--quit-after", "--log", "--store", "--renderer",
+                             "--liturgy-url", "--liturgy-cache", "--script", "--fast", "--quit-after", "--log", "--store", "--renderer",
                              "--help"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     for (const char* command : {"wait MS", "tap X Y", "drag X1 Y1 X2 Y2 MS", "key NAME", "shot FILE.png", "quit"})
@@ -121,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--fast"}, "--fast needs --headless"}, BadLine{{"--docs", ""}, "--docs"},
                       BadLine{{"--log"}, "--log needs a value"},
                       BadLine{{"--store", "apple"}, "--store apple"}, BadLine{{"--store"}, "--store needs a value"},
-                      BadLine{{"--renderer", "nonsense"}, "--renderer nonsense"}));
+                      BadLine{{"--renderer", "nonsense"}, "--renderer nonsense"},
+                      BadLine{{"--liturgy-cache", "no"}, "--liturgy-cache no"}));
 
 TEST(CommandLine, AWindowSizedByAFlagOpensAsAskedNotAsTheLastRunLeftIt) {
     const struct {

@@ -35,6 +35,7 @@ struct RuntimeOptions {
     std::string docsDir;   // empty: the platform's preference folder
     std::string assetsRoot = ".";
     std::string liturgyUrl;
+    bool liturgyCache = true;  // keep the liturgy's replies for days without network
     std::string scriptFile;
     std::string logFile;
     double quitAfterMs = -1;

@@ -57,7 +57,8 @@ TEST(controleLiturgia, TheIdlePanelInDrawingOrder) {
         {"vela_branco", 0, -63, false}, {"vela_rosa", 0, -63, false},   {"vela_roxo", 0, -63, false},
         {"vela_preto", 0, -63, false},  {"prior", -280, 145, false},    {"next", 280, 145, false},
         {"btnIniciado", 5, 105, false}, {"vela", -5, -205, false},      {"row", 80, 350, true},
-        {"dia", 0, 158, false},         {"aviso", 80, 350, false},
+        {"dia", 0, 158, false},         {"hoje", 235, -20, false},      {"guardado", -235, -20, false},
+        {"aviso", 80, 350, false},
     };
     ASSERT_EQ(panel->numChildren(), std::size(rows) + 1);
     EXPECT_EQ(static_cast<engine::ImageObject*>(panel->child(0))->path, "assets/liturgia/liturgia_base.png");
@@ -303,22 +304,25 @@ TEST(controleLiturgia, FromSaturday1600TheSundayIsShownFirstAndTheArrowsStepFrom
     EXPECT_EQ(w.panel->dia()->text(), "Domingo, 27 de dezembro");
     w.runtime().advance(1000);
     w.tap(w.panel->next());
-    EXPECT_EQ(w.panel->dia()->text(), "Segunda-feira, 28 de dezembro  ·  voltar a hoje");
+    EXPECT_EQ(w.panel->dia()->text(), "Segunda-feira, 28 de dezembro");
+    EXPECT_TRUE(shown(w.panel->hoje()));
+    EXPECT_EQ(w.panel->hoje()->text(), "voltar a hoje");
     w.runtime().advance(1000);
     w.tap(w.panel->prior());
     w.runtime().advance(1000);
     w.tap(w.panel->prior());
-    EXPECT_EQ(w.panel->dia()->text(), "Sábado, 26 de dezembro  ·  voltar a hoje") << "the Saturday's own Vigil";
+    EXPECT_EQ(w.panel->dia()->text(), "Sábado, 26 de dezembro") << "the Saturday's own Vigil";
     w.runtime().advance(1000);
     w.tap(w.panel->prior());
     w.runtime().advance(1000);
-    w.tap(w.panel->dia());  // back to the day the panel opened on
+    w.tap(w.panel->hoje());  // back to the day the panel opened on
     const std::vector<std::string> days = {"dia=27", "dia=28", "dia=27", "dia=26", "dia=25", "dia=27"};
     ASSERT_EQ(w.fake().requestedUrls().size(), days.size());
     for (std::size_t k = 0; k < days.size(); ++k)
         EXPECT_NE(w.fake().requestedUrls()[k].find(days[k] + "&mes=12"), std::string::npos) << k;
     EXPECT_EQ(w.panel->addDias(), 0);
     EXPECT_EQ(w.panel->dia()->text(), "Domingo, 27 de dezembro");
+    EXPECT_FALSE(shown(w.panel->hoje())) << "on the first day there is no way back to it";
 
     LiturgyWorld before("2026-12-26 15:59");
     before.tap(before.panel->btnIniciar());

@@ -26,8 +26,11 @@ public:
     // With canned replies (fake() to reach them), or with a real client when
     // `timeoutMs` is given.
     // `backend` headless draws every frame offscreen, as the real app does.
+    // The cache is off unless asked for: its requests ahead would mix with
+    // the ones a test follows.
     explicit LiturgyWorld(const std::string& now = "2026-12-24 16:00", long timeoutMs = 0,
-                          const std::string& liturgyUrl = "", engine::Backend backend = engine::Backend::null) {
+                          const std::string& liturgyUrl = "", engine::Backend backend = engine::Backend::null,
+                          bool liturgyCache = false) {
         TestAppOptions options;
         options.now = now;
         options.http = [this, timeoutMs](engine::Log& log) -> std::unique_ptr<engine::Http> {
@@ -44,11 +47,16 @@ public:
         engine::RuntimeOptions runtimeOptions = runtimeOptionsFor(docs, options);
         runtimeOptions.liturgyUrl = liturgyUrl;
         runtimeOptions.backend = backend;
+        runtimeOptions.liturgyCache = liturgyCache;
         app = std::make_unique<App>(runtimeOptions);
         scene = runtime().display().newGroup(runtime().stage().root());
         panel = std::make_unique<controleLiturgia>(runtime(), app->state().scr_crtl);
         create();
     }
+
+    // Canned replies and the cache on.
+    struct WithCache {};
+    explicit LiturgyWorld(WithCache) : LiturgyWorld("2026-12-24 16:00", 0, "", engine::Backend::null, true) {}
 
     engine::Runtime& runtime() { return app->runtime(); }
     engine::FakeHttp& fake() { return *fake_; }
