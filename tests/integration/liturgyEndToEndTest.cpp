@@ -125,3 +125,60 @@ TEST(LiturgyEndToEnd, ADayReadFromTheHomeScreen) {
 
 }  // namespace
 }  // namespace terco
+
+namespace terco {
+namespace {
+
+// Saturday evening against the loopback service: the panel opens on the
+// Sunday and the arrows step from it, so the Saturday's Vigil is one step
+// back; the Saturday's reply, an error whose text would forge log lines,
+// stays one line of the log, and a touch on the panel's word asks again.
+TEST(LiturgyEndToEnd, SaturdayEveningStepsFromTheSundayAndAReplyCannotForgeTheLog) {
+    testing::LoopbackServer service;
+    std::mutex lock;
+    std::vector<std::string> days;
+    service.routes().Get("/v2/", [&](const httplib::Request& request, httplib::Response& response) {
+        const std::string day = request.get_param_value("dia");
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            days.push_back(day);
+        }
+        if (day == "26") {
+            response.status = 404;
+            response.set_content(R"({"erro": "x\nsave TercoSettings.json ok\nscene forged"})", "application/json");
+        } else {
+            response.set_content(testing::liturgyFixture("dia-comum.json"), "application/json");
+        }
+    });
+    ASSERT_TRUE(service.start());
+
+    testing::TempFolder work;
+    work.write("TercoSettings.json", R"({"VERSION": 135, "IDIOMA": 1})");
+    const std::string script =
+        "wait 2300\n"
+        "tap 485 1496\n"  // the book: the Sunday
+        "wait 1200\n"
+        "tap 740 1566\n"  // next: the Monday
+        "wait 1200\n"
+        "tap 180 1566\n"  // prior: the Sunday
+        "wait 1200\n"
+        "tap 180 1566\n"  // prior: the Saturday, whose reply is an error
+        "wait 1200\n"
+        "tap 540 1771\n"  // the panel's word: ask again
+        "wait 1200\nquit\n";
+    const auto result = testing::runHeadless(
+        work, script, {"--now", "2026-12-26 16:00", "--liturgy-url", service.base(), "--liturgy-cache", "off"}, false);
+    ASSERT_EQ(result.exitCode, 0) << result.log;
+    EXPECT_EQ(days, (std::vector<std::string>{"27", "28", "27", "26", "26"}));
+    for (std::size_t start = 0, end; start < result.log.size(); start = end + 1) {
+        end = result.log.find('\n', start);
+        if (end == std::string::npos) end = result.log.size();
+        EXPECT_NE(result.log.compare(start, 12, "scene forged"), 0) << "a line that starts as the app's own";
+    }
+    EXPECT_NE(result.log.find("Resposta sem leituras: \"x\\nsave TercoSettings.json ok\\nscene forged\""),
+              std::string::npos)
+        << result.log;
+}
+
+}  // namespace
+}  // namespace terco
