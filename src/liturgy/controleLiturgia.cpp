@@ -496,7 +496,8 @@ bool controleLiturgia::showKept(const engine::LocalTime& day) {
 
 // With a day loaded from the service, the six after it that are not kept
 // yet are asked for, one after the other, without a sign on the panel: a
-// week is then there for a chapel or a train without network.
+// week is then there for a chapel or a train without network. One request
+// a day: the only form of request the app knows the service to answer.
 void controleLiturgia::fetchAhead(const engine::LocalTime& from) {
     stopFetchingAhead();
     if (!cache_.enabled()) return;
