@@ -153,16 +153,16 @@ start_liturgy_server
 reply dia-comum.json
 CLOCK=real shot liturgy-panel "$(settings "$PT")" "${LITURGY[@]}" <<'EOF'
 wait 2500
-tap 485 1496
+tap 499 1377
 wait 1200
 EOF
 
 # The first reading.
 CLOCK=real shot liturgy-reading "$(settings "$PT")" "${LITURGY[@]}" <<'EOF'
 wait 2500
-tap 485 1496
+tap 499 1377
 wait 1200
-tap 165 1771
+tap 259 1583
 wait 2300
 EOF
 
@@ -170,18 +170,18 @@ EOF
 reply varias-formas.json
 CLOCK=real shot liturgy-psalm "$(settings "$PT")" "${LITURGY[@]}" <<'EOF'
 wait 2500
-tap 485 1496
+tap 499 1377
 wait 1200
-tap 416 1771
+tap 446 1583
 wait 2300
 EOF
 
 # The first reading's second form, picked by its tab.
 CLOCK=real shot liturgy-two-forms "$(settings "$PT")" "${LITURGY[@]}" <<'EOF'
 wait 2500
-tap 485 1496
+tap 499 1377
 wait 1200
-tap 165 1771
+tap 259 1583
 wait 2300
 tap 190 60
 wait 300

@@ -156,15 +156,15 @@ TEST(LiturgyEndToEnd, SaturdayEveningStepsFromTheSundayAndAReplyCannotForgeTheLo
     work.write("TercoSettings.json", R"({"VERSION": 135, "IDIOMA": 1})");
     const std::string script =
         "wait 2300\n"
-        "tap 485 1496\n"  // the book: the Sunday
+        "tap 499 1377\n"  // the book: the Sunday (the panel at 0.75, under the rosary)
         "wait 1200\n"
-        "tap 740 1566\n"  // next: the Monday
+        "tap 689 1429\n"  // next: the Monday
         "wait 1200\n"
-        "tap 180 1566\n"  // prior: the Sunday
+        "tap 271 1429\n"  // prior: the Sunday
         "wait 1200\n"
-        "tap 180 1566\n"  // prior: the Saturday, whose reply is an error
+        "tap 271 1429\n"  // prior: the Saturday, whose reply is an error
         "wait 1200\n"
-        "tap 540 1771\n"  // the panel's word: ask again
+        "tap 540 1583\n"  // the panel's word, where the readings would be: ask again
         "wait 1200\nquit\n";
     const auto result = testing::runHeadless(
         work, script, {"--now", "2026-12-26 16:00", "--liturgy-url", service.base(), "--liturgy-cache", "off"}, false);
