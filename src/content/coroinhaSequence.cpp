@@ -15,7 +15,7 @@ Sequence buildCoroinha(const SequenceOptions& options) {
     constexpr int firstBeadEntry = 4;  // entries 1 to 3 open the chaplet
     Sequence steps;
     steps.push_back(make(t.startPrompt));
-    int bead = 0;
+    int bead = 0, aveMarias = 0;
     for (int entry = 1; entry <= static_cast<int>(t.coroinha.size()); ++entry) {
         PrayerStep step = make(t.coroinha[entry - 1], narration::coroinha(entry));
         const std::string& marker = pt[entry - 1];
@@ -25,6 +25,9 @@ Sequence buildCoroinha(const SequenceOptions& options) {
             step.isNode = true;
             step.indexConta = ++bead;
             step.tpConta = aveMaria ? contaPequena : contaGrande;
+            // Numbered within their group, as the rosary's are.
+            aveMarias = aveMaria ? aveMarias + 1 : 0;
+            if (aveMaria) step.text = numbered(aveMarias, step.text);
         }
         steps.push_back(step);
     }

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "content/languageTable.hpp"
+#include "content/placeCaption.hpp"
+#include "engine/audio/soundDuration.hpp"
+#include "engine/audio/soundPath.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "shell/appState.hpp"
 
@@ -20,6 +24,7 @@ void prayerController::advance() {
     // Once ended, nothing is left to move to: a second pass would scatter
     // the beads again.
     if (!state_.enableScreen || ended_) return;
+    endIntentions();
     resumeIfPaused();
     spinStepButton();
     cruz_->play();
@@ -38,10 +43,12 @@ void prayerController::advance() {
     refreshMystery();
     arrive();
     markCurrentBead();
+    refreshCaption();
 }
 
 void prayerController::stepBack() {
     if (!state_.enableScreen || ended_) return;
+    endIntentions();
     resumeIfPaused();
     spinStepButton();
     cruz_->play();
@@ -80,6 +87,7 @@ void prayerController::resumeIfPaused() {
     engine::DisplayObject* play = playIcon_.get();
     if (!state_.TercoSettings.stNarrador() || !play || !play->isVisible) return;
     runtime_.audio().resume(narrationChannel);
+    voiceClock_.resume(runtime_.now());
     play->isVisible = false;
     if (engine::DisplayObject* pause = pauseIcon_.get()) pause->isVisible = true;
 }
@@ -132,11 +140,33 @@ void prayerController::refreshLitany() {
 // A step without a recording silences the one before it: left playing, its
 // end would carry the chaplet on from a step the user has left.
 void prayerController::narrate() {
+    voiceClock_.stop();
     if (!state_.TercoSettings.stNarrador() || ended_) return;
-    if (steps_->isAudio())
+    if (steps_->isAudio()) {
         steps_->audioPlay();
-    else
+        startVoiceClock();
+    } else {
         runtime_.audio().stop(narrationChannel);
+    }
+}
+
+// The recording's length is read from its file, as the audio backends do;
+// it starts after the narration's delay.
+void prayerController::startVoiceClock() {
+    const int index = steps_->getIndexAtual();
+    if (index < 1 || index > steps_->size()) return;
+    const auto& recording = steps_->terco()[static_cast<std::size_t>(index - 1)].audio;
+    if (!recording) return;
+    const std::optional<double> length =
+        engine::soundFileDurationMs(engine::resolveSoundPath(runtime_.assets().root(), *recording));
+    if (length) voiceClock_.start(runtime_.now() + dataTerco::narrationDelayMs, *length);
+}
+
+std::optional<double> prayerController::voiceDistance() const {
+    engine::TextObject* text = text_.get();
+    if (!text || !voiceClock_.isRunning()) return std::nullopt;
+    return VoiceFollow::offsetFor(text->lines(), voiceClock_.progress(runtime_.now()),
+                                  PrayerAutoScroll::travel(text->height()));
 }
 
 void prayerController::refreshText() {
@@ -155,7 +185,10 @@ void prayerController::onStepButton() {
     engine::Button* button = stepButton_.get();
     const bool spun = button && button->alpha >= 1;
     const int index = steps_->getIndexAtual();
-    if (spun && (!state_.TercoSettings.stNarrador() || index == 1)) {
+    if (awaitingIntentions_) {  // a touch ends the quiet and goes on
+        closeTools();
+        advance();
+    } else if (spun && (!state_.TercoSettings.stNarrador() || index == 1)) {
         closeTools();
         advance();
     } else {
@@ -175,12 +208,14 @@ void prayerController::togglePause() {
     engine::Audio& audio = runtime_.audio();
     if (pause->isVisible) {
         audio.pause(narrationChannel);
+        voiceClock_.pause(runtime_.now());
         pause->isVisible = false;
         play->isVisible = true;
         scrollBlocked_ = true;
         openTools();
     } else if (play->isVisible) {
         audio.resume(narrationChannel);
+        voiceClock_.resume(runtime_.now());
         play->isVisible = false;
         pause->isVisible = true;
         scrollBlocked_ = false;
@@ -192,8 +227,50 @@ void prayerController::togglePause() {
 // moves nothing; the stream itself is released by the step source.
 void prayerController::onNarradorFinished(bool completed) {
     if (!completed || leaving_ || ended_) return;
+    voiceClock_.stop();
+    if (isOffering()) {
+        awaitIntentions();
+        return;
+    }
     closeTools();
     advance();
+}
+
+bool prayerController::isOffering() const {
+    return steps_->getTercoText() == content::textsFor(state_.idioma.getIdioma()).oferecimento;
+}
+
+// The offering ends by asking for one's intentions: the chaplet waits in
+// quiet, saying so on the quiet line, until the time is up or the user goes
+// on. The end of the wait goes on as a finished narration would.
+void prayerController::awaitIntentions() {
+    awaitingIntentions_ = true;
+    if (quietCaption* line = caption_.get()) line->setText(content::intentionsCaption(state_.idioma.getIdioma()));
+    intentionsTimer_ = runtime_.timers().after(
+        intentionsPauseMs,
+        [this] {
+            endIntentions();
+            if (leaving_ || ended_) return;
+            closeTools();
+            advance();
+        },
+        this);
+}
+
+void prayerController::endIntentions() {
+    if (!awaitingIntentions_) return;
+    awaitingIntentions_ = false;
+    runtime_.timers().cancel(intentionsTimer_);
+    refreshCaption();
+}
+
+// The quiet line says where the prayer is.
+void prayerController::refreshCaption() {
+    quietCaption* line = caption_.get();
+    if (!line || awaitingIntentions_) return;
+    const int language = state_.idioma.getIdioma();
+    const content::Place place = content::placeOf(steps_->terco(), steps_->getIndexAtual(), kind_.tipoTerco);
+    line->setText(ended_ ? std::string() : content::placeCaption(place, kind_.tipoTerco, language));
 }
 
 int prayerController::beadPosition() const {
@@ -210,6 +287,7 @@ void prayerController::markCurrentBead() { chain_->markBead(ended_ ? 0 : beadPos
 void prayerController::refreshBeads() {
     chain_->unlightAfter(beadPosition());
     markCurrentBead();
+    refreshCaption();
     refreshMystery();
     updateSetIndicator();
 }

@@ -30,6 +30,8 @@
 #include "prayer/misteriosAnima.hpp"
 #include "prayer/prayerControllerAutoScroll.hpp"
 #include "prayer/prayerKeys.hpp"
+#include "prayer/quietCaption.hpp"
+#include "prayer/voiceFollow.hpp"
 
 namespace terco {
 
@@ -49,6 +51,8 @@ public:
     static constexpr double parchmentDelayMs = 500;
     static constexpr double backButtonAfterScatterMs = 500;
     static constexpr double leaveFadeMs = 400;
+    // After the offering the narrator leaves this long for one's intentions.
+    static constexpr double intentionsPauseMs = 10000;
     static constexpr int narrationChannel = dataTerco::narrationChannel;
 
     prayerController(AppState& state, const ChapletKind& kind, engine::Group& view, engine::PhysicsWorld& world);
@@ -94,6 +98,8 @@ public:
     bool isLeaving() const { return leaving_; }
     bool isEnded() const { return ended_; }
     bool isScrollBlocked() const { return scrollBlocked_; }
+    quietCaption* caption() const { return caption_.get(); }
+    bool awaitsIntentions() const { return awaitingIntentions_; }
 
 private:
     // Creation
@@ -120,6 +126,12 @@ private:
     void switchMysterySetIfDone();
     void refreshLitany();
     void narrate();
+    void startVoiceClock();
+    std::optional<double> voiceDistance() const;
+    bool isOffering() const;
+    void awaitIntentions();
+    void endIntentions();
+    void refreshCaption();
     void refreshText();
     void arrive();
     void togglePause();
@@ -168,8 +180,12 @@ private:
     engine::Ref<engine::DisplayObject> mysteryView_, sidePicture_, touchHint_, playIcon_, pauseIcon_, toolsView_;
     engine::Ref<engine::Button> stepButton_, backButton_;
     engine::Ref<engine::Group> closingWord_;
+    engine::Ref<quietCaption> caption_;
 
     PrayerAutoScroll autoScroll_;
+    NarrationClock voiceClock_;
+    engine::TimerId intentionsTimer_;
+    bool awaitingIntentions_ = false;
     engine::TransitionId spin_;
     engine::TimerId setIndicatorTimer_;
     engine::TimerId toolsPeek_;

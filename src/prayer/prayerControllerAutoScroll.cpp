@@ -1,5 +1,8 @@
 #include "prayer/prayerControllerAutoScroll.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/display/text.hpp"
 #include "engine/widget/scrollView.hpp"
 
@@ -42,9 +45,23 @@ bool PrayerAutoScroll::hasMoreToShow() const {
     return -view_->contentPosition() < travel(text_->height());
 }
 
+void PrayerAutoScroll::followTo(double distance) {
+    if (!view_) return;
+    const double now = -view_->contentPosition();
+    const double step = std::clamp(distance - now, -followStepMax, followStepMax);
+    if (std::abs(step) >= 0.5) view_->setContentPosition(-(now + step));
+}
+
 void PrayerAutoScroll::onFrame(double timeMs) {
     if (blocked_ && blocked_()) return;
     running_ = true;
+    if (follow_) {
+        if (const std::optional<double> distance = follow_()) {
+            lastFrameMs_ = timeMs;
+            followTo(*distance);
+            return;
+        }
+    }
     accumulatedMs_ += timeMs - lastFrameMs_;
     lastFrameMs_ = timeMs;
     if (accumulatedMs_ <= thresholdMs_) return;

@@ -11,6 +11,7 @@
 // with its last lines cut off by the view's edge; with it every text taller
 // than the view creeps, and stops with its last line 68 above that edge.
 #include <functional>
+#include <optional>
 
 #include "engine/motion/frameListeners.hpp"
 
@@ -41,6 +42,12 @@ public:
     PrayerAutoScroll& operator=(const PrayerAutoScroll&) = delete;
 
     void setTarget(engine::ScrollView* view, engine::TextObject* text);
+    // While `follow` gives a distance, the text is carried there instead of
+    // creeping, at most `followStepMax` units a frame: the narrator's voice
+    // leads (see voiceFollow.hpp). Without one, or while it gives nothing,
+    // the creep goes on from wherever the text stands.
+    static constexpr double followStepMax = 6;
+    void setFollow(std::function<std::optional<double>()> follow) { follow_ = std::move(follow); }
     void restart(double nowMs);
     void stop();
     // Set whenever the handler ran unblocked; cleared when it stops.
@@ -50,10 +57,12 @@ public:
 private:
     void onFrame(double timeMs);
     bool hasMoreToShow() const;
+    void followTo(double distance);
 
     engine::FrameListeners& frames_;
     const void* owner_;
     std::function<bool()> blocked_;
+    std::function<std::optional<double>()> follow_;
     engine::ScrollView* view_ = nullptr;
     engine::TextObject* text_ = nullptr;
     int listener_ = 0;

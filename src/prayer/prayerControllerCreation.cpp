@@ -5,6 +5,7 @@
 
 #include "engine/runtime/runtime.hpp"
 #include "prayer/prayerController.hpp"
+#include "prayer/quietCaption.hpp"
 #include "prayer/tileVertical.hpp"
 #include "shell/appState.hpp"
 
@@ -21,7 +22,7 @@ constexpr double textWidth = 900, textLeft = 97, textSize = 57;
 constexpr double textViewTop = 135, initialScrollHeight = 1200;
 constexpr double textViewHeight = PrayerAutoScroll::viewHeight, textViewY = textViewTop + textViewHeight / 2;
 // Under the step button's ring, clear of the text and the tools panel.
-constexpr double litanyBarY = 1045;
+constexpr double captionY = 995, litanyBarY = 1050;
 constexpr double controlsY = 870, iconsX = 605;
 constexpr double sideCentreY = 1565, setBeadsY = 1775, mysteryCentreY = 1600;
 
@@ -70,9 +71,12 @@ void prayerController::create() {
     buildVersePanels();
     chain_->raiseAll();
     // The chain's pendant passes behind the bar, not through it.
-    if (engine::DisplayObject* bar = litanyBar_.get()) bar->toFront();
+    for (engine::DisplayObject* quiet : {static_cast<engine::DisplayObject*>(litanyBar_.get()),
+                                         static_cast<engine::DisplayObject*>(caption_.get())})
+        if (quiet) quiet->toFront();
+    refreshCaption();
     built_ = true;
-    if (underWay && settings.stNarrador() && steps_->isAudio()) steps_->audioPlay();
+    if (underWay) narrate();
     if (engine::DisplayObject* tools = toolsView_.get()) tools->toFront();
 }
 
@@ -169,6 +173,7 @@ void prayerController::buildPrayerText() {
     scrollView_ = scroll;
     text_ = shown;
     autoScroll_.setTarget(scroll, shown);
+    autoScroll_.setFollow([this] { return voiceDistance(); });
 }
 
 void prayerController::buildLitanyBar() {
@@ -243,6 +248,12 @@ void prayerController::buildControls() {
     button->x = 540;
     button->y = controlsY;
     stepButton_ = button;
+
+    quietCaption* line = view_.insert(std::make_unique<quietCaption>(display));
+    line->id = "quietCaption";
+    line->x = 540;
+    line->y = captionY;
+    caption_ = line;
 }
 
 void prayerController::lightBeadsReached() {

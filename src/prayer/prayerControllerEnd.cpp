@@ -31,7 +31,10 @@ void hide(engine::DisplayObject* object) {
 void prayerController::endSequence() {
     if (ended_) return;
     ended_ = true;
+    voiceClock_.stop();
+    endIntentions();
     markCurrentBead();
+    refreshCaption();
     hide(toolsView_.get());
     hide(backButton_.get());
     chain_->endScatter();
@@ -94,6 +97,7 @@ void prayerController::leave() {
     engine::Button* back = backButton_.get();
     if (!state_.enableScreen || !back || !back->isVisible || leaving_) return;
     leaving_ = true;
+    voiceClock_.stop();
     engine::Audio& audio = runtime_.audio();
     audio.rewind(narrationChannel);
     audio.stop(narrationChannel);

@@ -69,6 +69,7 @@ protected:
         add("the play icon", c.playIcon());
         add("the pause icon", c.pauseIcon());
         add("the touch hint", scene().view->find("touchHint"));
+        add("the quiet line", c.caption());
         // The medal hangs still, and with it the links at its sides.
         const auto& chain = c.chain().chain();
         const engine::DisplayObject* medal = c.chain().medal().view.get();
@@ -100,6 +101,7 @@ TEST_P(PrayerTextClear, NoControlCoversALineInView) {
             advance(2000);  // past the panel's first peek
             controller().tools()->open();
             controller().litanyBar()->isVisible = true;
+            controller().caption()->setText("Apresente as suas intenções");  // the widest it gets
             advance(1000);
             ASSERT_TRUE(controller().tools()->isOpen());
             const std::vector<Covering> covers = coverings();
