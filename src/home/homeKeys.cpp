@@ -5,15 +5,16 @@ namespace terco {
 namespace {
 
 constexpr KeyBinding<HomeKey> desktopKeys[] = {
-    {"Return", HomeKey::start},
-    {"Keypad Enter", HomeKey::start},
+    {"Return", HomeKey::mainAction},
+    {"Keypad Enter", HomeKey::mainAction},
+    {"N", HomeKey::start},
     {"C", HomeKey::resume},
     {"back", HomeKey::closeTopmost},
 };
 
-// The phone's back key quits at once, whatever the screen is doing.
+// The phone's back key acts even while the scenes change, as it always has.
 constexpr KeyBinding<HomeKey> androidKeys[] = {
-    {"back", HomeKey::quit, false},
+    {"back", HomeKey::closeTopmostOrQuit, false},
 };
 
 }  // namespace

@@ -1,8 +1,10 @@
 #pragma once
-// The keys of the home screen, by platform. A desktop starts and continues
-// as the two buttons do and closes with Escape whatever is open on top; on
-// Android the back key quits, as the phone expects. The Escape key arrives
-// as "back".
+// The keys of the home screen, by platform. On a desktop Return does the
+// screen's main action (Continue when it is offered, else Start), N starts
+// anew as the Start button does, C continues, and Escape closes whatever is
+// open on top. On Android the back key closes what is open on top too, and
+// quits only from the bare home screen. Escape and the phone's back key
+// both arrive as "back".
 #include <span>
 #include <string_view>
 
@@ -10,7 +12,7 @@
 
 namespace terco {
 
-enum class HomeKey { start, resume, closeTopmost, quit };
+enum class HomeKey { mainAction, start, resume, closeTopmost, closeTopmostOrQuit };
 
 std::span<const KeyBinding<HomeKey>> homeKeyBindings(std::string_view platform);
 

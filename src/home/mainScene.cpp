@@ -152,10 +152,9 @@ void mainScene::onLang(int language) {
     if (language == settings.intOr(settingsKeys::IDIOMA, state_.idioma.getIdioma())) return;
 
     state_.idioma.set(language);
-    // The prayers already said belong to a chaplet in the old language.
-    settings.position().clear();
-    start_->setText(state_.idioma.text("NOVO"));
-    if (engine::Group* resume = continueButton_.get()) resume->isVisible = false;
+    // The step lists are the same in every language: the place is kept, and
+    // Continue goes on at the same prayer in the new one.
+    start_->setText(state_.idioma.text(settings.position().anyKindUnderWay() ? "NOVO" : "INICIAR"));
     if (engine::TextObject* caption = closeCaption_.get()) setCloseCaption(*caption, state_.idioma.text("FECHAR"), state_.scr_crtl.top);
     showTitle(language);
     mysteries_->refresh();
@@ -165,6 +164,7 @@ void mainScene::onLang(int language) {
     donation_.refreshTexts();
     if (help_ && settings.intOr(settingsKeys::VERSION, 0) < state_.currentVersion) help_->refresh();
     settings.set(settingsKeys::IDIOMA, language);
+    refreshContinue();
 
     // Narration exists in Portuguese only; the saved wish comes back with it.
     settings.followLanguage(language);

@@ -17,6 +17,7 @@
 #include "home/pergaminhoSetting.hpp"
 #include "home/toolsLanguage.hpp"
 #include "home/toolsMisterios.hpp"
+#include "prayer/quietCaption.hpp"
 #include "liturgy/controleLiturgia.hpp"
 #include "liturgy/pergaminhoHtml.hpp"
 #include "home/pergaminhoTercos.hpp"
@@ -105,7 +106,8 @@ private:
     void openPrayerScene();
     bool onKey(const engine::KeyEvent& event);
     void onBoundKey(HomeKey key);
-    void closeTopmost();
+    bool closeTopmost();
+    void refreshContinue();
     void stopKeyHandler();
 
     AppState& state_;
@@ -123,6 +125,7 @@ private:
     std::unique_ptr<ButtonTercos> tercos_;
     std::unique_ptr<pergaminhoTercos> chooser_;
 
+    engine::Ref<quietCaption> continueWhere_;
     engine::Ref<engine::Group> startButton_, continueButton_, helpOverlay_, titleHolder_, liturgyPanel_, postIt_;
     engine::Ref<engine::TextObject> closeCaption_;
     engine::Ref<engine::ImageObject> kindBackground_, chapletPicture_;

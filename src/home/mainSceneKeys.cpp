@@ -27,25 +27,32 @@ bool mainScene::onKey(const engine::KeyEvent& event) {
 }
 
 void mainScene::onBoundKey(HomeKey key) {
+    engine::Group* resume = continueButton_.get();
+    const bool continueOffered = resume && resume->isVisible;
     switch (key) {
+        case HomeKey::mainAction:
+            // One key must never throw away a prayer under way.
+            startPrayer(!continueOffered);
+            break;
         case HomeKey::start:
             startPrayer(true);
             break;
         case HomeKey::resume:
-            if (engine::Group* resume = continueButton_.get(); resume && resume->isVisible) startPrayer(false);
+            if (continueOffered) startPrayer(false);
             break;
         case HomeKey::closeTopmost:
             closeTopmost();
             break;
-        case HomeKey::quit:
-            state_.runtime.device().quit();
+        case HomeKey::closeTopmostOrQuit:
+            if (!closeTopmost()) state_.runtime.device().quit();
             break;
     }
 }
 
 // Only the panel drawn on top is closed. One still unrolling (or already
 // rolling up) keeps the key to itself, so nothing under it closes instead.
-void mainScene::closeTopmost() {
+// False when nothing was open.
+bool mainScene::closeTopmost() {
     std::vector<OpenPanel> open;
     auto add = [&open](const engine::DisplayObject* root, std::function<void()> close) {
         if (root) open.push_back({root, std::move(close)});
@@ -65,7 +72,9 @@ void mainScene::closeTopmost() {
 
     const auto drawnAt = [this](const OpenPanel& panel) { return view->indexOf(panel.root); };
     const auto top = std::ranges::max_element(open, {}, drawnAt);
-    if (top != open.end()) top->close();
+    if (top == open.end()) return false;
+    top->close();
+    return true;
 }
 
 }  // namespace terco

@@ -7,8 +7,10 @@
 #include "engine/widget/button.hpp"
 #include "home/closeCaption.hpp"
 #include "home/homeLayout.hpp"
+#include "home/continueCaption.hpp"
 #include "home/homeNames.hpp"
 #include "home/mainScene.hpp"
+#include "prayer/quietCaption.hpp"
 #include "shell/appState.hpp"
 #include "ui/centredText.hpp"
 
@@ -20,6 +22,7 @@ namespace {
 // the frame's top, the top of its float still leaves the "10" badge and the
 // close button above it clear.
 constexpr double harpAngelBelowTop = 990;
+constexpr double continueWhereBelow = 36;  // from the Continue button's lower edge
 // The violin angel's face sinks to y = 572 at the lowest of its float; the
 // post-it's paper, 320 high, stays below that.
 constexpr double postItBelowTop = 820, postItLowest = 760;
@@ -198,8 +201,23 @@ void mainScene::addButtons() {
     resume->x = 540;
     resume->y = frame.top + 600;
     resume->addTouchListener([this](engine::TouchEvent& event) { return onStartTouch(event, false); });
-    resume->isVisible = position.underWay();
     continueButton_ = resume;
+    // Under the button, where it goes on.
+    quietCaption* where = resume->insert(std::make_unique<quietCaption>(state_.runtime.display()));
+    where->id = "continueWhere";
+    where->y = resume->height() / 2 + continueWhereBelow;
+    continueWhere_ = where;
+    refreshContinue();
+}
+
+// Continue is offered for the kind of the saved place only, and says where
+// it goes on in the language shown.
+void mainScene::refreshContinue() {
+    engine::Group* resume = continueButton_.get();
+    if (!resume) return;
+    resume->isVisible = state_.TercoSettings.position().underWay();
+    continue_->setText(state_.idioma.text("CONTINUAR"));
+    if (quietCaption* where = continueWhere_.get()) where->setText(continueCaption(state_));
 }
 
 void mainScene::addTitle() {

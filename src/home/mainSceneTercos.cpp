@@ -57,7 +57,7 @@ void mainScene::onChapletKind(int kind, bool state) {
     state_.TercoSettings.set(settingsKeys::TIPO_TERCO, kind);
     showKindTools();
     // The saved place stays with its own kind: Continue offers it only there.
-    if (engine::Group* resume = continueButton_.get()) resume->isVisible = state_.TercoSettings.position().underWay();
+    refreshContinue();
     state_.save();
 }
 

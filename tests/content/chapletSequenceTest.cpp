@@ -5,6 +5,7 @@
 
 #include "content/chapletSequence.hpp"
 #include "content/languageTable.hpp"
+#include "content/stepMaker.hpp"
 
 namespace terco::content {
 namespace {
@@ -94,8 +95,15 @@ TEST_P(ChapletSequence, CrownLightsFifteenBeadsLikePortuguese) {
     const Sequence s = buildCoroinha(inLanguage(GetParam()));
     ASSERT_EQ(s.size(), 64u);
     EXPECT_EQ(s[0].text, textsFor(GetParam()).startPrompt);
-    for (int entry = 1; entry <= 63; ++entry)
-        EXPECT_EQ(s[entry].text, textsFor(GetParam()).coroinha[entry - 1]) << "entry " << entry;
+    // Each group's Hail Marys are numbered 1 to 4, as the rosary's are.
+    int aveMaria = 0;
+    for (int entry = 1; entry <= 63; ++entry) {
+        const std::string& table = textsFor(GetParam()).coroinha[entry - 1];
+        if (s[entry].tpConta == 1) aveMaria = 0;
+        const bool small = s[entry].tpConta == 2;
+        if (small) ++aveMaria;
+        EXPECT_EQ(s[entry].text, small ? numbered(aveMaria, table) : table) << "entry " << entry;
+    }
     const auto beads = beadSteps(s);
     ASSERT_EQ(beads.size(), 15u);
     for (int i = 0; i < 15; ++i) {

@@ -167,7 +167,7 @@ TEST_F(Choosers, EveryTouchOnTheirPartsIsConsumedInEveryPhase) {
     h.runtime().stage().removeListenersOwnedBy(this);
 }
 
-TEST_F(Choosers, PickingSpanishRelabelsTheScreenAndSavesTheLanguageWithTheProgressGivenUp) {
+TEST_F(Choosers, PickingSpanishRelabelsTheScreenAndSavesTheLanguageWithThePlaceKept) {
     h.state().TercoSettings.set(settingsKeys::INDEX, 30);
     openStrip(languages());
     h.tapOn(*choiceOf(languages(), "lang2"));
@@ -178,7 +178,7 @@ TEST_F(Choosers, PickingSpanishRelabelsTheScreenAndSavesTheLanguageWithTheProgre
     EXPECT_FALSE(shown(h.find("liturgia")));
     const auto saved = h.savedFile();
     EXPECT_EQ(saved["IDIOMA"], 2);
-    EXPECT_EQ(saved["INDEX"], 0);
+    EXPECT_EQ(saved["INDEX"], 30) << "the place is kept";
     EXPECT_TRUE(languages().isOpen()) << "only the tab closes it";
 }
 

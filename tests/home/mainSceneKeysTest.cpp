@@ -1,6 +1,8 @@
-// The keyboard of the home screen: Return starts and C continues as their
-// buttons do, under the same gate, and Escape closes whatever is open on
-// top; only on a desktop. On Android the back key quits.
+// The keyboard of the home screen: Return does the screen's main action
+// (Continue when offered, else Start), N starts anew and C continues as
+// their buttons do, under the same gate, and Escape closes whatever is open
+// on top; only on a desktop. On Android the back key closes what is open on
+// top and quits only from the bare home screen.
 #include <gtest/gtest.h>
 
 #include "engine/net/fakeHttp.hpp"
@@ -44,16 +46,20 @@ TEST_P(HomeKeyTable, EachKeyActsAsItsControl) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, HomeKeyTable,
     ::testing::Values(
-        // A desktop: Start and Continue; Escape with nothing open does nothing.
-        KeyCase{"linux", "Return", true, "start"}, KeyCase{"linux", "Keypad Enter", true, "start"},
-        KeyCase{"linux", "return", true, "start"}, KeyCase{"linux", "C", true, "resume"},
+        // A desktop: Return continues what is under way (never throws it
+        // away), N starts anew; Escape with nothing open does nothing.
+        KeyCase{"linux", "Return", true, "resume"}, KeyCase{"linux", "Keypad Enter", true, "resume"},
+        KeyCase{"linux", "return", true, "resume"}, KeyCase{"linux", "C", true, "resume"},
+        KeyCase{"linux", "N", true, "start"}, KeyCase{"linux", "n", true, "start"},
         KeyCase{"linux", "c", true, "resume"}, KeyCase{"linux", "back", true, "none"},
         KeyCase{"linux", "Escape", true, "none"}, KeyCase{"linux", "Space", true, "none"},
-        KeyCase{"linux", "Right", true, "none"}, KeyCase{"mac", "Return", true, "start"},
+        KeyCase{"linux", "Right", true, "none"}, KeyCase{"mac", "Return", true, "resume"},
         KeyCase{"win32", "C", true, "resume"},
         // A panel's closed gate holds them, as it holds the buttons.
         KeyCase{"linux", "Return", false, "none"}, KeyCase{"linux", "C", false, "none"},
-        // A phone: the back key quits, gate or not; the desktop's keys do nothing.
+        KeyCase{"linux", "N", false, "none"},
+        // A phone: the back key on the bare screen quits, gate or not; the
+        // desktop's keys do nothing.
         KeyCase{"android", "back", true, "quit"}, KeyCase{"android", "back", false, "quit"},
         KeyCase{"android", "Return", true, "none"}, KeyCase{"android", "Keypad Enter", true, "none"},
         KeyCase{"android", "C", true, "none"}, KeyCase{"ios", "back", true, "none"},
@@ -63,12 +69,31 @@ TEST(mainSceneKeys, ContinueOnlyWhenTheScreenOffersIt) {
     HomeHarness fresh({}, R"({"VERSION": 135})");
     fresh.boot();
     EXPECT_EQ(press(fresh, "C"), "none") << "nothing under way";
+    EXPECT_EQ(press(fresh, "Return"), "start") << "the main action is Start";
 
     HomeHarness h({}, kProgress);
     h.boot();
-    h.home().onLang(3);  // a new language gives the progress up and hides Continue
-    EXPECT_EQ(press(h, "C"), "none");
-    EXPECT_EQ(press(h, "Return"), "start");
+    h.home().onLang(3);  // a new language keeps the place and Continue
+    EXPECT_EQ(press(h, "Return"), "resume");
+    EXPECT_EQ(h.visits.back().index, 5);
+}
+
+// The phone's back key closes what is open on top, as Escape does on a
+// desktop, and quits only once nothing is.
+TEST(mainSceneKeys, AndroidBackClosesThePanelOnTopBeforeItQuits) {
+    testing::TestAppOptions options;
+    options.platform = "android";
+    HomeHarness h(options, kProgress);
+    h.boot();
+    h.tapOn(*h.find("setting"));
+    h.runtime().advance(openingMs);
+    ASSERT_TRUE(h.home().settingsScroll()->isOpen());
+    h.runtime().key("back");
+    EXPECT_FALSE(h.runtime().device().quitRequested()) << "a panel was open";
+    h.runtime().advance(closingMs);
+    EXPECT_FALSE(h.home().settingsScroll()->isOpen());
+    h.runtime().key("back");
+    EXPECT_TRUE(h.runtime().device().quitRequested());
 }
 
 TEST(mainSceneKeys, KeysWaitWhileTheScreenFadesIn) {

@@ -2,6 +2,7 @@
 
 #include "home/homeNames.hpp"
 #include "homeHarness.hpp"
+#include "prayer/quietCaption.hpp"
 
 namespace terco {
 namespace {
@@ -72,18 +73,28 @@ TEST(mainSceneLanguage, TheOverlaysPlacesInItsOwnSpace) {
     EXPECT_DOUBLE_EQ(static_cast<const engine::TextObject*>(overlay->child(5))->size(), 35);
 }
 
-TEST(mainSceneLanguage, AnotherLanguageGivesUpTheProgressAndRelabelsTheScreen) {
+std::string whereContinueGoesOn(HomeHarness& h) {
+    const auto* where = dynamic_cast<const quietCaption*>(h.find("continueWhere"));
+    return where ? where->text() : "(none)";
+}
+
+// The step lists are the same in every language: a change of language keeps
+// the place, and Continue goes on at the same prayer, saying so in the new
+// language.
+TEST(mainSceneLanguage, AnotherLanguageKeepsThePlaceAndRelabelsTheScreen) {
     const struct {
         int language;
         const char* start;
+        const char* resume;
+        const char* where;
         const char* close;
         const char* title;
         const char* mysteries;
         bool liturgy;
     } cases[] = {
-        {2, "Nuevo", "Cerrar", "assets/title2.png", "Dolorosos", false},
-        {3, "New", "Close", "assets/title3.png", "Sorrowful", false},
-        {4, "Nuovo", "Chiudi", "assets/title2.png", "Dolorosi", false},
+        {2, "Nuevo", "Continuar", "Santo Rosario · Inicio", "Cerrar", "assets/title2.png", "Dolorosos", false},
+        {3, "New", "Continue", "Holy Rosary · Opening", "Close", "assets/title3.png", "Sorrowful", false},
+        {4, "Nuovo", "Continuare", "Santo Rosario · Inizio", "Chiudi", "assets/title2.png", "Dolorosi", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -92,30 +103,35 @@ TEST(mainSceneLanguage, AnotherLanguageGivesUpTheProgressAndRelabelsTheScreen) {
         ASSERT_TRUE(shown(h.find("continue")));
         ASSERT_TRUE(shown(h.find("liturgia")));
         EXPECT_EQ(mysteryCaption(h), "Dolorosos");
+        EXPECT_EQ(whereContinueGoesOn(h), "Mariano · Início");
 
         h.home().onLang(c.language);
-        EXPECT_EQ(h.state().TercoSettings.intOr(settingsKeys::INDEX, -1), 0);
+        EXPECT_EQ(h.state().TercoSettings.intOr(settingsKeys::INDEX, -1), 7);
         EXPECT_EQ(h.state().TercoSettings.intOr(settingsKeys::IDIOMA, -1), c.language);
         EXPECT_EQ(h.state().idioma.getIdioma(), c.language);
         EXPECT_EQ(firstText(h.find("novo"))->text(), c.start);
-        EXPECT_FALSE(shown(h.find("continue")));
+        EXPECT_TRUE(shown(h.find("continue")));
+        EXPECT_EQ(firstText(h.find("continue"))->text(), c.resume);
+        EXPECT_EQ(whereContinueGoesOn(h), c.where);
         EXPECT_EQ(textOf(h.find("closeCaption"))->text(), c.close);
         EXPECT_EQ(imagePath(h.find("title")), c.title);
         EXPECT_EQ(mysteryCaption(h), c.mysteries);
         EXPECT_EQ(shown(h.find("liturgia")), c.liturgy);
         EXPECT_FALSE(h.state().TercoSettings.stNarrador());
 
-        // The chooser saves right after: the language and the given-up
-        // position reach the file together.
+        // The chooser saves right after: the language and the kept place
+        // reach the file together.
         h.home().onSetting();
         const auto saved = h.savedFile();
         EXPECT_EQ(saved["IDIOMA"], c.language);
-        EXPECT_EQ(saved["INDEX"], 0);
+        EXPECT_EQ(saved["INDEX"], 7);
         EXPECT_EQ(saved["NARRADOR"], true) << "the saved wish is kept for Portuguese";
 
-        h.press(540, 600);  // where Continue was: hidden, it opens nothing
+        const engine::Point resume = h.find("continue")->localToContent({0, 0});
+        h.press(resume.x, resume.y);
         h.throughLoading();
-        EXPECT_TRUE(h.visits.empty());
+        ASSERT_EQ(h.visits.size(), 1u);
+        EXPECT_EQ(h.visits[0].index, 7) << "the prayer goes on where it was";
     }
 }
 

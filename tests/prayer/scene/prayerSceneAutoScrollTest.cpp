@@ -88,7 +88,9 @@ TEST_F(PrayerSceneAutoScroll, TextThatFitsTheViewNeverMoves) {
     EXPECT_FALSE(controller().autoScroll().isRegistered());
 }
 
-TEST_F(PrayerSceneAutoScroll, PauseSuspendsTheCreepAndItsTimeCountsOnResume) {
+// With the narrator the text follows the voice rather than creeping; a pause
+// holds both, and the resumed voice carries the text on.
+TEST_F(PrayerSceneAutoScroll, PauseHoldsTheTextAndResumeCarriesItOn) {
     nlohmann::json settings = freshSettings();
     settings["INDEX"] = 3;  // narrator on, resumed on the offering; the Creed comes next
     open(settings);
@@ -100,12 +102,12 @@ TEST_F(PrayerSceneAutoScroll, PauseSuspendsTheCreepAndItsTimeCountsOnResume) {
     advance(600);
     tapStep();  // pause
     ASSERT_TRUE(controller().isScrollBlocked());
+    const double held = offset();
     advance(5000);
-    EXPECT_DOUBLE_EQ(offset(), 0) << "still while paused";
-    tapStep();  // resume: the rest is over, the paused time counted
-    runtime().frame();
-    runtime().frame();
-    EXPECT_LT(offset(), 0);
+    EXPECT_DOUBLE_EQ(offset(), held) << "still while paused";
+    tapStep();  // resume
+    for (int i = 0; i < 60 * 30 && offset() == held; ++i) runtime().frame();
+    EXPECT_LT(offset(), held);
 }
 
 }  // namespace

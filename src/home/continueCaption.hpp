@@ -1,0 +1,14 @@
+#pragma once
+// What the home screen's Continue says under it: the chaplet and where in it
+// the prayer goes on ("Mariano · 3º mistério · 7/10"), in the user's
+// language, worked out from the saved place as the prayer scene will open it.
+#include <string>
+
+namespace terco {
+
+struct AppState;
+
+// Empty when nothing of the chaplet kind chosen is under way.
+std::string continueCaption(AppState& state);
+
+}  // namespace terco
