@@ -28,6 +28,8 @@ struct Words {
     const char* litany;
     const char* closing;
     const char* intentions;
+    const char* prayAgain;
+    const char* goHome;
     // "3º mistério": the ordinal then the noun, per kind (rosary, mercy,
     // crown, liberation).
     std::array<const char*, 4> group;
@@ -36,10 +38,10 @@ struct Words {
 
 const Words& wordsFor(int language) {
     static const std::array<Words, 4> words{{
-        {"Início", "Ladainha", "Orações finais", "Apresente as suas intenções", {"mistério", "dezena", "grupo", "dezena"}, {false, true, false, true}},
-        {"Inicio", "Letanía", "Oraciones finales", "Presenta tus intenciones", {"misterio", "decena", "grupo", "decena"}, {false, true, false, true}},
-        {"Opening", "Litany", "Closing prayers", "Present your own intentions", {"mystery", "decade", "group", "decade"}, {false, false, false, false}},
-        {"Inizio", "Litanie", "Preghiere finali", "Presenta le tue intenzioni", {"mistero", "decina", "gruppo", "decina"}, {false, true, false, true}},
+        {"Início", "Ladainha", "Orações finais", "Apresente as suas intenções", "Rezar de novo", "Início", {"mistério", "dezena", "grupo", "dezena"}, {false, true, false, true}},
+        {"Inicio", "Letanía", "Oraciones finales", "Presenta tus intenciones", "Rezar otra vez", "Inicio", {"misterio", "decena", "grupo", "decena"}, {false, true, false, true}},
+        {"Opening", "Litany", "Closing prayers", "Present your own intentions", "Pray again", "Home", {"mystery", "decade", "group", "decade"}, {false, false, false, false}},
+        {"Inizio", "Litanie", "Preghiere finali", "Presenta le tue intenzioni", "Pregare di nuovo", "Home", {"mistero", "decina", "gruppo", "decina"}, {false, true, false, true}},
     }};
     return words[static_cast<std::size_t>(std::clamp(language, 1, 4) - 1)];
 }
@@ -131,5 +133,7 @@ std::string placeCaption(const Place& place, int tipoTerco, int language) {
 }
 
 std::string intentionsCaption(int language) { return wordsFor(language).intentions; }
+std::string prayAgainCaption(int language) { return wordsFor(language).prayAgain; }
+std::string goHomeCaption(int language) { return wordsFor(language).goHome; }
 
 }  // namespace terco::content

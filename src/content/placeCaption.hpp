@@ -33,5 +33,8 @@ Place placeOf(const Sequence& steps, int position, int tipoTerco);
 std::string placeCaption(const Place& place, int tipoTerco, int language);
 // What the quiet line says while the chaplet waits after the offering.
 std::string intentionsCaption(int language);
+// The end screen's two choices: to pray the chaplet again, to go home.
+std::string prayAgainCaption(int language);
+std::string goHomeCaption(int language);
 
 }  // namespace terco::content

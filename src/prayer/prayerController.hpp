@@ -70,6 +70,8 @@ public:
     void onStepButton();
     void onNarradorFinished(bool completed);
     void leave();
+    // Leaves for `scene` through the loading screen, as leaving for home does.
+    void leaveTo(const std::string& scene);
     bool onKey(const engine::KeyEvent& event);
     void showScreenSaver();
     bool screenSaverRunning() const;
@@ -154,6 +156,9 @@ private:
     void endSequence();
     void hidePrayingSigns();
     void showClosingWord();
+    std::string prayedName() const;
+    void addEndChoices();
+    void prayAgain();
     void saveIndex(int index);
 
     engine::OwnerScope scope_;  // first: cancels last

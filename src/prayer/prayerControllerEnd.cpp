@@ -1,8 +1,10 @@
 // The end of a chaplet and leaving the scene.
 #include "content/languageTable.hpp"
+#include "content/placeCaption.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "prayer/controleVersiculo.hpp"
 #include "prayer/prayerController.hpp"
+#include "prayer/quietCaption.hpp"
 #include "prayer/toolsNextPrior.hpp"
 #include "shell/appState.hpp"
 #include "ui/centredText.hpp"
@@ -14,7 +16,10 @@ namespace {
 constexpr double closingFadeMs = 1500;
 constexpr double closingAmenSize = 96, closingThanksSize = 57;
 constexpr double closingLineGap = 130;          // between the two lines' centres
-constexpr double closingAboveBoardCentre = 25;  // the paper's frame is deeper below
+constexpr double closingAboveBoardCentre = -40;  // the paper's frame is deeper below
+constexpr double closingNameSize = 50, closingNameAboveAmen = 70, closingNameWrap = 860;
+const engine::Color closingNameColour = engine::Color::rgb255(39, 64, 80);
+constexpr double endChoicesY = 880, endChoicesApart = 460, endChoiceScale = 1.3;
 const engine::Color closingAmenColour = engine::Color::rgb255(140, 24, 16);
 
 void hide(engine::DisplayObject* object) {
@@ -58,12 +63,60 @@ void prayerController::endSequence() {
 }
 
 // The ring invites a touch that no longer acts and the icons tell of a
-// narration that is over. The side picture and the set's card stay: they
-// say what was prayed.
+// narration that is over. The side picture goes with the set's card, which
+// would leave it an empty frame: the paper names what was prayed instead.
 void prayerController::hidePrayingSigns() {
     for (engine::DisplayObject* sign : {touchHint_.get(), playIcon_.get(), pauseIcon_.get()}) hide(sign);
     hide(litanyBar_.get());
+    hide(sidePicture_.get());
+    for (auto& bead : setBeadViews_) hide(bead.get());
 }
+
+// The chaplet's name and, for the rosary, the mysteries prayed: the day's
+// set, or all four in full-rosary mode.
+std::string prayerController::prayedName() const {
+    const auto word = [this](const char* key, int n) {
+        std::string name(key);
+        name.append(std::to_string(n));
+        return state_.idioma.text(name);
+    };
+    std::string name = word("TPTERCO_", kind_.tipoTerco);
+    if (!kind_.withMysteries) return name;
+    name.append("\n");
+    if (state_.TercoSettings.tpRosario() != 4) return name.append(word("M", steps_->getMisterio()));
+    bool first = true;
+    for (const int set : {1, 4, 2, 3}) {
+        if (!first) name.append(", ");
+        name.append(word("m", set));
+        first = false;
+    }
+    return name;
+}
+
+// The end's two ways on: the chaplet again from its start, or home.
+void prayerController::addEndChoices() {
+    engine::Display& display = runtime_.display();
+    const int language = state_.idioma.getIdioma();
+    const auto add = [&](const std::string& id, const std::string& words, double x, std::function<void()> act) {
+        auto choice = std::make_unique<quietCaption>(display);
+        choice->setText(words);
+        choice->id = id;
+        choice->x = x;
+        choice->y = endChoicesY;
+        choice->xScale = choice->yScale = endChoiceScale;
+        choice->addTouchListener([this, act](engine::TouchEvent& event) {
+            if (event.phase == engine::TouchPhase::ended && state_.enableScreen && !leaving_) act();
+            return true;
+        });
+        engine::DisplayObject* shown = view_.insert(std::move(choice));
+        shown->alpha = 0;
+        runtime_.transitions().to(shown, engine::motion({{engine::Property::alpha, 1.0}}, closingFadeMs));
+    };
+    add("prayAgain", content::prayAgainCaption(language), 540 - endChoicesApart / 2, [this] { prayAgain(); });
+    add("goHome", content::goHomeCaption(language), 540 + endChoicesApart / 2, [this] { leave(); });
+}
+
+void prayerController::prayAgain() { leaveTo(kind_.sceneName); }
 
 // The paper comes back without its body (the beads fall through it) and
 // bears an Amen and the Church's thanksgiving, centred on it.
@@ -78,6 +131,10 @@ void prayerController::showClosingWord() {
         -closingLineGap / 2;
     newCentredText(display, *word, texts.gracasADeus, "systemBold", closingThanksSize, {0, 0, 0, 1})->y =
         closingLineGap / 2;
+    engine::TextObject* name =
+        newCentredText(display, *word, prayedName(), "systemBold", closingNameSize, closingNameColour, closingNameWrap);
+    name->id = "prayedName";
+    name->y = -closingLineGap / 2 - closingNameAboveAmen - name->height() / 2;
     word->x = board->x;
     word->y = board->y - closingAboveBoardCentre;
 
@@ -85,6 +142,7 @@ void prayerController::showClosingWord() {
     engine::Group* shown = word.get();
     view_.insertAt(view_.indexOf(board) + 1, std::move(word));
     closingWord_ = shown;
+    addEndChoices();
     for (engine::DisplayObject* object : {board, static_cast<engine::DisplayObject*>(shown)}) {
         object->alpha = 0;
         object->isVisible = true;
@@ -93,7 +151,9 @@ void prayerController::showClosingWord() {
 }
 
 // The position is not saved here: it was saved at the last step change.
-void prayerController::leave() {
+void prayerController::leave() { leaveTo("mainScene"); }
+
+void prayerController::leaveTo(const std::string& scene) {
     engine::Button* back = backButton_.get();
     if (!state_.enableScreen || !back || !back->isVisible || leaving_) return;
     leaving_ = true;
@@ -108,7 +168,7 @@ void prayerController::leave() {
     engine::SceneChange change;
     change.effect = engine::SceneEffect::fade;
     change.time = leaveFadeMs;
-    change.params = {{"scene", "mainScene"}};
+    change.params = {{"scene", scene}};
     runtime_.scenes().gotoScene("loadingscreen", change);
 }
 

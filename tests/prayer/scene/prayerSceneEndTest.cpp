@@ -36,8 +36,9 @@ TEST_F(PrayerSceneEnd, BeadsFlyUpOneAfterTheOtherAndTheBackButtonReturns) {
     // Nothing that only means "praying" is left.
     for (const char* id : {"touchHint", "iconPlay", "iconPause", "litanyBar"})
         EXPECT_FALSE(scene().view->find(id)->isVisible) << id;
-    // What was prayed stays on show.
-    EXPECT_TRUE(scene().view->find("sidePicture")->isVisible);
+    // The set's card goes, and its frame with it: the paper names what was
+    // prayed instead.
+    EXPECT_FALSE(scene().view->find("sidePicture")->isVisible);
     EXPECT_EQ(controller().closingWord(), nullptr) << "not while the beads fly";
 
     // Each bead shows its end frame 10 ms after the one before it.
@@ -81,7 +82,7 @@ TEST_P(PrayerSceneClosingWord, ThePaperComesBackWithTheClosingWord) {
     while (!controller().backButton()->isVisible) runtime().frame();
     engine::Group* word = controller().closingWord();
     ASSERT_NE(word, nullptr);
-    ASSERT_EQ(word->numChildren(), 2u);
+    ASSERT_EQ(word->numChildren(), 3u) << "the Amen, the thanksgiving and the name of what was prayed";
     EXPECT_EQ(static_cast<engine::TextObject*>(word->child(0))->text(), GetParam().amen);
     EXPECT_EQ(static_cast<engine::TextObject*>(word->child(1))->text(), GetParam().thanks);
     EXPECT_TRUE(board->isVisible);
@@ -104,6 +105,44 @@ INSTANTIATE_TEST_SUITE_P(Languages, PrayerSceneClosingWord,
                                            ClosingCase{2, "Amén.", "Demos gracias a Dios."},
                                            ClosingCase{3, "Amen.", "Thanks be to God."},
                                            ClosingCase{4, "Amen.", "Rendiamo grazie a Dio."}));
+
+// The end is a finished screen: the paper names what was prayed over its
+// closing words, no empty card frame is left, and two choices lead on: the
+// chaplet again from its start, or home.
+TEST_F(PrayerSceneEnd, TheEndNamesWhatWasPrayedAndOffersToPrayAgainOrGoHome) {
+    openOnLastStep();
+    tapStep();
+    advance(5000);
+    ASSERT_TRUE(controller().isEnded());
+    ASSERT_NE(controller().closingWord(), nullptr);
+    const auto* name = dynamic_cast<const engine::TextObject*>(controller().closingWord()->find("prayedName"));
+    ASSERT_NE(name, nullptr);
+    const std::string set = state().idioma.text("m" + std::to_string(steps().getMisterio()));
+    EXPECT_EQ(name->text().rfind("Mariano\n", 0), 0u) << name->text();
+    EXPECT_NE(name->text().find(set), std::string::npos) << "the mysteries prayed: " << name->text();
+    EXPECT_FALSE(scene().view->find("sidePicture")->isVisible) << "no empty frame where the card was";
+    EXPECT_FALSE(scene().view->find("mysteryDisplay")->isVisible);
+    engine::DisplayObject* again = scene().view->find("prayAgain");
+    engine::DisplayObject* home = scene().view->find("goHome");
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(again->isVisible && home->isVisible);
+
+    runtime().tap(again->x, again->y);
+    advance(3000);
+    ASSERT_EQ(runtime().scenes().currentName(), "mainTerco") << "the rosary again";
+    EXPECT_EQ(steps().getIndexAtual(), 1) << "from its start prompt";
+    EXPECT_FALSE(controller().isEnded());
+
+    steps().setIndexTerco(steps().size());
+    controller().advance();
+    advance(5000);
+    home = scene().view->find("goHome");
+    ASSERT_NE(home, nullptr);
+    runtime().tap(home->x, home->y);
+    advance(3000);
+    EXPECT_EQ(runtime().scenes().currentName(), "mainScene");
+}
 
 TEST_F(PrayerSceneEnd, EndedChapletIgnoresEverythingButTheBackButton) {
     openOnLastStep();
