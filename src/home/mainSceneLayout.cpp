@@ -244,7 +244,14 @@ void mainScene::addChoosers() {
     const double x = state_.scr_crtl.right - 115;
 
     languages_ = std::make_unique<toolsLanguage>(
-        state_, toolsLanguageOptions{[this](int language) { onLang(language); }, [this] { onSetting(); }});
+        state_, toolsLanguageOptions{[this](int language) { onLang(language); }, [this] { onSetting(); },
+                                     // The closed mystery strip (its tab alone shows) stays in reach
+                                     // over the open flags: a touch meant for the mysteries must
+                                     // never change the language.
+                                     [this] {
+                                         engine::Group* tab = mysteries_ ? mysteries_->strip().view() : nullptr;
+                                         if (tab && !mysteries_->isOpen()) tab->toFront();
+                                     }});
     engine::Group* languageStrip = view->insert(languages_->show());
     languageStrip->id = "toolsLanguage";
     languageStrip->x = x;

@@ -12,6 +12,7 @@ toolsLanguage::toolsLanguage(AppState& state, toolsLanguageOptions options)
                                 [this](int k) { onFlag(k); },
                                 [this] {
                                     if (engine::Group* view = strip_.view()) view->toFront();
+                                    if (options_.onOpened) options_.onOpened();
                                 },
                             }) {}
 

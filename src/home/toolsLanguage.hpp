@@ -16,6 +16,8 @@ struct AppState;
 struct toolsLanguageOptions {
     std::function<void(int language)> onLang;
     std::function<void()> onSetting;
+    // The strip came to the front as it began to open.
+    std::function<void()> onOpened;
 };
 
 class toolsLanguage {

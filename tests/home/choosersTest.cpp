@@ -68,26 +68,38 @@ TEST_F(Choosers, TheTabSlidesTheStripOpenAndClosedWithTheDefaultTransition) {
     EXPECT_TRUE(mysteries().isOpen());
 }
 
-TEST_F(Choosers, OnlyTheLanguageChooserComesToTheFrontWhenItOpens) {
+TEST_F(Choosers, TheLanguageChooserComesToTheFrontWhenItOpensUnderTheClosedMysteryTab) {
     const std::size_t languageAt = h.view().indexOf(languages().view());
     const std::size_t mysteryAt = h.view().indexOf(mysteries().view());
     ASSERT_LT(languageAt, mysteryAt);
     openStrip(mysteries());
     EXPECT_EQ(h.view().indexOf(mysteries().view()), mysteryAt);
     openStrip(languages());
-    EXPECT_EQ(h.view().children().back().get(), languages().view());
+    EXPECT_EQ(h.view().children().back().get(), languages().view()) << "over the open mystery strip";
+    h.tapOn(*tabOf(languages()));
+    h.tapOn(*tabOf(mysteries()));
+    h.runtime().advance(600);
+    ASSERT_FALSE(mysteries().isOpen());
+    openStrip(languages());
+    const auto& children = h.view().children();
+    EXPECT_EQ(children[children.size() - 2].get(), languages().view());
+    EXPECT_EQ(children.back().get(), mysteries().view()) << "the closed mystery tab stays on top";
 }
 
 // Open, the language chooser's lower flags lie over the closed mystery
-// chooser's tab: in front, a touch there picks the flag.
-TEST_F(Choosers, AFlagOverTheMysteryTabIsWhatATouchThereReaches) {
+// chooser's tab; a touch on the tab opens the mysteries, never changes the
+// language, and the flag answers on the rest of it.
+TEST_F(Choosers, TheMysteryTabAnswersOverTheFlagUnderIt) {
     openStrip(languages());
-    const engine::Point flag = HomeHarness::centreOf(*choiceOf(languages(), "lang3"));
+    const engine::DisplayObject& english = *choiceOf(languages(), "lang3");
+    const engine::Point flag = HomeHarness::centreOf(english);
     const engine::Point tab = HomeHarness::centreOf(*tabOf(mysteries()));
     ASSERT_LT(std::abs(flag.y - tab.y), 60) << "they overlap";
-    h.runtime().tap((flag.x + tab.x) / 2 + 10, (flag.y + tab.y) / 2);
-    EXPECT_EQ(languages().marked(), 3);
-    EXPECT_FALSE(mysteries().isOpen());
+    h.runtime().tap(tab.x, tab.y);
+    h.runtime().advance(600);
+    EXPECT_TRUE(mysteries().isOpen());
+    EXPECT_EQ(languages().marked(), 1);
+    EXPECT_EQ(h.state().idioma.getIdioma(), 1);
 }
 
 // Open, the language strip covers the mystery strip's first icons: a touch
