@@ -37,13 +37,12 @@ def measure(program, rosaries, work, shim):
                   '"INDEX":0,"NARRADOR":true,"MUSICA":true}')
     script = os.path.join(docs, "script.txt")
     with open(script, "w") as out:
-        out.write("wait 3000\n")
         for _ in range(rosaries):
-            out.write("tap 540 870\nwait %d\n" % ROSARY_MS)
-        out.write("quit\n")
+            # The home's rosary card, then the step button: the narrator starts.
+            out.write("wait 3000\ntap 540 360\nwait 4000\ntap 540 870\nwait %d\nkey back\n" % ROSARY_MS)
+        out.write("wait 3000\nquit\n")
     heap = os.path.join(docs, "heap.txt")
-    process = subprocess.Popen([program, "--headless", "--fast", "--docs", docs, "--scene", "mainTerco",
-                                "--script", script], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+    process = subprocess.Popen([program, "--headless", "--fast", "--docs", docs, "--script", script], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                env=dict(os.environ, SDL_AUDIODRIVER="dummy", LD_PRELOAD=shim, HEAP_IN_USE=heap))
     _, status, usage = os.wait4(process.pid, 0)
     if status != 0:
