@@ -40,7 +40,9 @@ def measure(program, rosaries, work, shim):
         for _ in range(rosaries):
             # The home's rosary card, then the step button: the narrator starts.
             out.write("wait 3000\ntap 540 360\nwait 4000\ntap 540 870\nwait %d\nkey back\n" % ROSARY_MS)
-        out.write("wait 3000\nquit\n")
+        # A minute at home: the prayer screen's pictures are given back by
+        # then, so both runs end in the same state.
+        out.write("wait 60000\nquit\n")
     heap = os.path.join(docs, "heap.txt")
     process = subprocess.Popen([program, "--headless", "--fast", "--docs", docs, "--script", script], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                env=dict(os.environ, SDL_AUDIODRIVER="dummy", LD_PRELOAD=shim, HEAP_IN_USE=heap))
