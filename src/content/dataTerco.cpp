@@ -10,11 +10,7 @@ namespace terco {
 using content::PrayerStep;
 
 dataTerco::dataTerco(const TercoContext& context, dataTercoOptions options)
-    : scope_(this, context.timers, context.audio), context_(context), options_(std::move(options)) {}
-
-dataTerco::~dataTerco() {
-    if (narration_) context_.audio.dispose(narration_);
-}
+    : context_(context), options_(std::move(options)) {}
 
 void dataTerco::iniciar(int tipoTerco) {
     indexTerco_ = 0;
@@ -35,8 +31,6 @@ void dataTerco::iniciar(int tipoTerco) {
 
     indexTerco_ = context_.TercoSettings.position().fitTo(size());
 }
-
-void dataTerco::setNarradorFinished(NarradorFinished handler) { onNarradorFinished_ = std::move(handler); }
 
 std::string dataTerco::getTerco() {
     if (indexTerco_ < size()) {
@@ -134,28 +128,9 @@ bool dataTerco::isAudio() const {
     return context_.TercoSettings.stNarrador() && step && step->audio.has_value();
 }
 
-void dataTerco::audioPlay() {
-    if (!isAudio()) return;
-    context_.audio.stop(narrationChannel);
-    // Each call sets its own timer; each plays whatever step is current when
-    // it fires, so a quick step forwards speaks the step the user is on.
-    context_.timers.after(narrationDelayMs, [this] { playCurrentNarration(); }, this);
-}
-
-void dataTerco::playCurrentNarration() {
+std::optional<std::string> dataTerco::getAudio() const {
     const PrayerStep* step = current();
-    if (!step || !step->audio) return;
-    if (narration_) context_.audio.dispose(narration_);
-    narration_ = context_.audio.loadSound(*step->audio);
-    if (!narration_) return;
-    engine::PlayOptions play;
-    play.channel = narrationChannel;
-    const engine::SoundId sound = narration_;
-    play.owner = this;
-    play.onComplete = [this, sound](bool completed) {
-        if (onNarradorFinished_) onNarradorFinished_(completed, sound);
-    };
-    context_.audio.play(sound, play);
+    return step ? step->audio : std::nullopt;
 }
 
 std::optional<content::LeituraMisterio> dataTerco::getLeituraMisterio(int which) const {

@@ -9,19 +9,14 @@
 // the controller's to save. Queries about the
 // current step give their "absent" answer while indexTerco lies on no step.
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "content/chapletSequence.hpp"
 #include "content/scripture.hpp"
 #include "content/tercoContext.hpp"
-#include "engine/core/ownerScope.hpp"
 
 namespace terco {
-
-// Called with whether the narration ran to its end, and its sound.
-using NarradorFinished = std::function<void(bool completed, engine::SoundId sound)>;
 
 struct dataTercoOptions {
     std::function<void()> onFim;  // the scene asked to move past the last step
@@ -29,17 +24,12 @@ struct dataTercoOptions {
 
 class dataTerco {
 public:
-    static constexpr int narrationChannel = 2;
-    static constexpr double narrationDelayMs = 250;
-
     explicit dataTerco(const TercoContext& context, dataTercoOptions options = {});
-    ~dataTerco();
     dataTerco(const dataTerco&) = delete;
     dataTerco& operator=(const dataTerco&) = delete;
 
     // Kinds outside 1..4 build the rosary.
     void iniciar(int tipoTerco = content::rosarioNossaSenhora);
-    void setNarradorFinished(NarradorFinished handler);
 
     std::string getTerco();
     std::string getTercoText() const;
@@ -65,8 +55,11 @@ public:
     bool isLadainha() const;
     int getPosLadainha() const;
     int countLadainha() const;
+    // Whether the current step is to be narrated: the narrator is on and the
+    // step has a recording. The narration itself is the prayer scene's.
     bool isAudio() const;
-    void audioPlay();
+    // The current step's recording, if it has one.
+    std::optional<std::string> getAudio() const;
     std::optional<content::LeituraMisterio> getLeituraMisterio(int which) const;
 
     const content::Sequence& terco() const { return terco_; }
@@ -76,17 +69,13 @@ private:
     const content::PrayerStep* stepAt(int position) const;
     int language() const;
     bool ladainhaOn() const;
-    void playCurrentNarration();
 
-    engine::OwnerScope scope_;  // first: cancels the delay and the completion last
     TercoContext context_;
     dataTercoOptions options_;
-    NarradorFinished onNarradorFinished_;
     content::Sequence terco_;
     int indexTerco_ = 0;
     int indexReinicio_ = 0;
     int dia_ = 2;
-    engine::SoundId narration_ = 0;
 };
 
 }  // namespace terco

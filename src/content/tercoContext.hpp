@@ -1,11 +1,9 @@
 #pragma once
 // The part of the app's shared state that dataTerco reads and writes. The
 // prayer scene builds it from AppState (the members carry the same names);
-// tests build it from local values and a fake audio player.
+// tests build it from local values.
 #include <array>
 
-#include "engine/audio/audio.hpp"
-#include "engine/motion/timers.hpp"
 #include "shell/idiomaTerco.hpp"
 #include "shell/settings.hpp"
 
@@ -15,8 +13,6 @@ struct TercoContext {
     Settings& TercoSettings;  // the place, MISTERIO, LADAINHA, ejaculations and narrator read; the place fitted
     const idiomaTerco& idioma;
     const std::array<int, 4>& vMisterioDia;
-    engine::Audio& audio;    // narration on channel 2
-    engine::Timers& timers;  // the delay before a narration starts
 };
 
 }  // namespace terco

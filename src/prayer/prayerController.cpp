@@ -143,7 +143,7 @@ void prayerController::narrate() {
     voiceClock_.stop();
     if (!state_.TercoSettings.stNarrador() || ended_) return;
     if (steps_->isAudio()) {
-        steps_->audioPlay();
+        narration_->audioPlay();
         startVoiceClock();
     } else {
         runtime_.audio().stop(narrationChannel);
@@ -153,13 +153,11 @@ void prayerController::narrate() {
 // The recording's length is read from its file, as the audio backends do;
 // it starts after the narration's delay.
 void prayerController::startVoiceClock() {
-    const int index = steps_->getIndexAtual();
-    if (index < 1 || index > steps_->size()) return;
-    const auto& recording = steps_->terco()[static_cast<std::size_t>(index - 1)].audio;
+    const std::optional<std::string> recording = steps_->getAudio();
     if (!recording) return;
     const std::optional<double> length =
         engine::soundFileDurationMs(engine::resolveSoundPath(runtime_.assets().root(), *recording));
-    if (length) voiceClock_.start(runtime_.now() + dataTerco::narrationDelayMs, *length);
+    if (length) voiceClock_.start(runtime_.now() + PrayerNarration::narrationDelayMs, *length);
 }
 
 std::optional<double> prayerController::voiceDistance() const {

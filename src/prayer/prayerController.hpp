@@ -32,6 +32,7 @@
 #include "prayer/prayerKeys.hpp"
 #include "prayer/quietCaption.hpp"
 #include "prayer/voiceFollow.hpp"
+#include "prayer/prayerNarration.hpp"
 
 namespace terco {
 
@@ -53,7 +54,7 @@ public:
     static constexpr double leaveFadeMs = 400;
     // After the offering the narrator leaves this long for one's intentions.
     static constexpr double intentionsPauseMs = 10000;
-    static constexpr int narrationChannel = dataTerco::narrationChannel;
+    static constexpr int narrationChannel = PrayerNarration::narrationChannel;
 
     prayerController(AppState& state, const ChapletKind& kind, engine::Group& view, engine::PhysicsWorld& world);
     ~prayerController();
@@ -78,6 +79,7 @@ public:
 
     // What the scene shows and holds, for the scene and its tests.
     dataTerco& steps() { return *steps_; }
+    PrayerNarration& narration() { return *narration_; }
     gameUI& chain() { return *chain_; }
     cruzAnima& crucifixAnimation() { return *cruz_; }
     misteriosAnima* mysteryDisplay() { return misterios_.get(); }
@@ -169,6 +171,7 @@ private:
     engine::PhysicsWorld& world_;
 
     std::unique_ptr<dataTerco> steps_;
+    std::unique_ptr<PrayerNarration> narration_;  // speaks steps_: declared after it, so it goes first
     std::unique_ptr<cruzAnima> cruz_;
     std::unique_ptr<gameUI> chain_;
     std::unique_ptr<misteriosAnima> misterios_;

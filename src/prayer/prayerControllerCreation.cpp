@@ -48,7 +48,7 @@ void prayerController::create() {
 
     Settings& settings = state_.TercoSettings;
     steps_->iniciar(kind_.tipoTerco);
-    steps_->setNarradorFinished([this](bool completed, engine::SoundId) { onNarradorFinished(completed); });
+    narration_->setNarradorFinished([this](bool completed, engine::SoundId) { onNarradorFinished(completed); });
 
     const std::string board = "assets/message.png";
     chain_->buildMessageBoard(540, halfHeightOf(runtime_.assets(), board) + boardTop);

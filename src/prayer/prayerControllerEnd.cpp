@@ -162,7 +162,7 @@ void prayerController::leaveTo(const std::string& scene) {
     audio.rewind(narrationChannel);
     audio.stop(narrationChannel);
     // A narration still waiting for its delay would start under the fade.
-    runtime_.timers().cancelOwnedBy(steps_.get());
+    narration_->cancelWaiting();
     removeKeyHandler();
     autoScroll_.stop();
     engine::SceneChange change;

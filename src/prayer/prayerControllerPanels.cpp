@@ -27,11 +27,11 @@ prayerController::prayerController(AppState& state, const ChapletKind& kind, eng
       view_(view),
       world_(world),
       autoScroll_(state.runtime.frames(), this, [this] { return leaving_ || scrollBlocked_; }) {
-    TercoContext context{state.TercoSettings, state.idioma, state.vMisterioDia, state.runtime.audio(),
-                         state.runtime.timers()};
+    TercoContext context{state.TercoSettings, state.idioma, state.vMisterioDia};
     dataTercoOptions options;
     options.onFim = [this] { endSequence(); };
     steps_ = std::make_unique<dataTerco>(context, std::move(options));
+    narration_ = std::make_unique<PrayerNarration>(*steps_, state.runtime.audio(), state.runtime.timers());
 }
 
 prayerController::~prayerController() {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/dataTerco.hpp"
-#include "fakeAudio.hpp"
 
 namespace terco::test {
 
@@ -12,14 +11,12 @@ struct TercoWorld {
     explicit TercoWorld(int language = 1) { idioma.set(language); }
 
     TercoContext context() {
-        return TercoContext{settings, idioma, vMisterioDia, audio, timers};
+        return TercoContext{settings, idioma, vMisterioDia};
     }
 
     Settings settings;
     idiomaTerco idioma{settings, [] { return std::string("pt_BR"); }};
     std::array<int, 4> vMisterioDia{2, 3, 4, 5};
-    FakeAudio audio;
-    engine::Timers timers;
 };
 
 }  // namespace terco::test

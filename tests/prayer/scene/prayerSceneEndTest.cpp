@@ -207,7 +207,7 @@ TEST_F(PrayerSceneEnd, NothingActsOnTheSceneOnceItIsGone) {
     open(settings, options, {}, false);
     // The narration's delay, the tools' peek and the set indicator are
     // pending; touches wait for the fade, the back key does not.
-    ASSERT_LT(sinceCreated(), dataTerco::narrationDelayMs);
+    ASSERT_LT(sinceCreated(), PrayerNarration::narrationDelayMs);
     runtime().key("back");
     ASSERT_TRUE(controller().isLeaving());
     advance(3000);

@@ -13,7 +13,7 @@ protected:
         waitSpin();
         tapStep();
         ASSERT_EQ(steps().getIndexAtual(), 2);
-        advance(dataTerco::narrationDelayMs + 20);
+        advance(PrayerNarration::narrationDelayMs + 20);
         ASSERT_TRUE(audio().isPlaying(2));
     }
     std::string audioOf(int step) { return *steps().terco()[static_cast<std::size_t>(step - 1)].audio; }
@@ -33,12 +33,12 @@ TEST_F(PrayerSceneNarration, OneTouchStartsAndEachNarrationChainsToTheNext) {
     tapStep();
     ASSERT_EQ(steps().getIndexAtual(), 2);
     const double touchedAt = runtime().now();
-    advance(dataTerco::narrationDelayMs + 20);
+    advance(PrayerNarration::narrationDelayMs + 20);
     const auto plays = audio().eventsOf(engine::AudioEvent::Kind::play);
     ASSERT_FALSE(plays.empty());
     EXPECT_EQ(plays.back().channel, 2);
     EXPECT_EQ(plays.back().path, audioOf(2));
-    EXPECT_NEAR(plays.back().atMs - touchedAt, dataTerco::narrationDelayMs, 20);
+    EXPECT_NEAR(plays.back().atMs - touchedAt, PrayerNarration::narrationDelayMs, 20);
 
     // Without any touch, the end of each narration moves on.
     ASSERT_TRUE(runUntilIndexMoves(60000));
@@ -46,7 +46,7 @@ TEST_F(PrayerSceneNarration, OneTouchStartsAndEachNarrationChainsToTheNext) {
     ASSERT_TRUE(runUntilIndexMoves(60000));
     EXPECT_EQ(steps().getIndexAtual(), 4);
     EXPECT_EQ(savedIndex(), 3);
-    advance(dataTerco::narrationDelayMs + 20);
+    advance(PrayerNarration::narrationDelayMs + 20);
     EXPECT_EQ(narrationPlays().back(), audioOf(4));
 }
 
@@ -91,7 +91,7 @@ TEST_F(PrayerSceneNarration, NextWhilePausedResumesThenReplacesTheNarration) {
     ASSERT_GE(kinds.size(), 2u);
     EXPECT_EQ(kinds[0], engine::AudioEvent::Kind::resume);
     EXPECT_EQ(kinds[1], engine::AudioEvent::Kind::stop);
-    advance(dataTerco::narrationDelayMs + 20);
+    advance(PrayerNarration::narrationDelayMs + 20);
     EXPECT_EQ(narrationPlays().back(), audioOf(3));
     // The replaced narration's stop does not move anything on.
     EXPECT_EQ(steps().getIndexAtual(), 3);

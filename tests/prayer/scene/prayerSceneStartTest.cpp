@@ -63,7 +63,7 @@ TEST_P(PrayerSceneResume, ShowsTheNextStepWithItsBeadsMysteryAndNarration) {
     EXPECT_EQ(controller().mysteryDisplay()->id(), 2);
     EXPECT_EQ(controller().mysteryDisplay()->idMisterio(), c.mystery);
     // A resumed chaplet speaks at once, after the narration's short delay.
-    advance(dataTerco::narrationDelayMs + 50);
+    advance(PrayerNarration::narrationDelayMs + 50);
     const std::vector<std::string> plays = narrationPlays();
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_EQ(plays[0], *steps().terco()[static_cast<std::size_t>(c.current - 1)].audio);

@@ -50,7 +50,7 @@ TEST_F(PrayerVoiceFollow, TheSpokenLineStaysInViewThroughALongRecording) {
     ASSERT_GT(length, 60000) << "the Crown's long prayer";
     const auto& layout = controller().prayerText()->lines();
     ASSERT_GT(PrayerAutoScroll::travel(controller().prayerText()->height()), 2 * PrayerAutoScroll::viewHeight);
-    const double start = createdAt_ + dataTerco::narrationDelayMs;
+    const double start = createdAt_ + PrayerNarration::narrationDelayMs;
     const int lines = static_cast<int>(layout.lines.size());
     for (const double progress : {0.1, 0.3, 0.5, 0.65, 0.8, 0.95}) {
         SCOPED_TRACE(progress);
@@ -69,7 +69,7 @@ TEST_F(PrayerVoiceFollow, TheSpokenLineStaysInViewThroughALongRecording) {
 TEST_F(PrayerVoiceFollow, APauseHoldsTheTextAndTheVoicePicksUpWhereItWas) {
     openOn(1, "mainTerco", "Creio em Deus Pai");
     const double length = recordingMs();
-    const double start = createdAt_ + dataTerco::narrationDelayMs;
+    const double start = createdAt_ + PrayerNarration::narrationDelayMs;
     while (runtime().now() < start + 0.5 * length) runtime().frame();
     waitSpin();
     tapStep();  // pause

@@ -1,0 +1,48 @@
+#pragma once
+// The narrator: speaks the current step of a step list on the narration
+// channel. A prayer scene owns one, beside its step list; the step list says
+// which recording belongs to a step and whether the narrator is on.
+//
+// Each audioPlay stops the channel at once and plays, 250 ms later, whatever
+// step is current then, so a quick step forwards speaks the step the user is
+// on. The completion handler hears whether the recording ran to its end.
+#include <functional>
+
+#include "content/dataTerco.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/core/ownerScope.hpp"
+#include "engine/motion/timers.hpp"
+
+namespace terco {
+
+// Called with whether the narration ran to its end, and its sound.
+using NarradorFinished = std::function<void(bool completed, engine::SoundId sound)>;
+
+class PrayerNarration {
+public:
+    static constexpr int narrationChannel = 2;
+    static constexpr double narrationDelayMs = 250;
+
+    PrayerNarration(const dataTerco& steps, engine::Audio& audio, engine::Timers& timers);
+    ~PrayerNarration();
+    PrayerNarration(const PrayerNarration&) = delete;
+    PrayerNarration& operator=(const PrayerNarration&) = delete;
+
+    void setNarradorFinished(NarradorFinished handler);
+    // Nothing while the current step has nothing to say (dataTerco::isAudio).
+    void audioPlay();
+    // A narration still waiting for its delay does not start.
+    void cancelWaiting() { timers_.cancelOwnedBy(this); }
+
+private:
+    void playCurrentNarration();
+
+    engine::OwnerScope scope_;  // first: cancels the delay and the completion last
+    const dataTerco& steps_;
+    engine::Audio& audio_;
+    engine::Timers& timers_;
+    NarradorFinished onNarradorFinished_;
+    engine::SoundId narration_ = 0;
+};
+
+}  // namespace terco
