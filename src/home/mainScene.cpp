@@ -37,7 +37,7 @@ void mainScene::create(engine::SceneEvent&) {
         violino_->add();
         harpa_->add();
     }
-    startMusic();
+    state_.music.start();
     keyListener_ = state_.runtime.stage().addKeyListener(
         [this](const engine::KeyEvent& event) { return onKey(event); }, this);
     if (settings.intOr(settingsKeys::VERSION, 0) < state_.currentVersion) showHelp();
@@ -58,20 +58,6 @@ void mainScene::destroy(engine::SceneEvent&) {
     violino_->remove();
     harpa_->remove();
     if (state_.parentGroup == view) state_.parentGroup = nullptr;
-}
-
-// The music belongs to the whole run: a visit that finds it playing (back
-// from a prayer scene) leaves it alone.
-void mainScene::startMusic() {
-    engine::Audio& audio = state_.runtime.audio();
-    if (!state_.TercoSettings.stMusica()) return;
-    if (state_.backgroundMusicChannel != 0 && audio.isPlaying(state_.backgroundMusicChannel)) return;
-    audio.setVolume(1, 0.1);
-    engine::PlayOptions options;
-    options.channel = 1;
-    options.loops = -1;
-    options.fadeInMs = 2000;
-    state_.backgroundMusicChannel = audio.play(state_.backgroundMusic, options);
 }
 
 void mainScene::showHelp() {

@@ -91,11 +91,9 @@ private:
     void openReading(const readingList& leituras);
     void addChapletKindButton();
     void openChapletChooser();
-    void startMusic();
     void addSettingsButton();
     void openSettings();
     void switchMusic(bool on);
-    void changeMusic(int track);
     void chooseTrack(int track);
     void switchFullRosary(bool on);
     void confirmByVibration(bool on);

@@ -6,14 +6,11 @@
 #include "engine/widget/button.hpp"
 #include "home/mainScene.hpp"
 #include "shell/appState.hpp"
-#include "shell/startUp.hpp"
 
 namespace terco {
 
 namespace {
 
-constexpr int musicChannel = 1;
-constexpr double musicVolume = 0.1;
 constexpr int violinTrack = 0, chantTrack = 1;
 constexpr int fullRosary = 4, singleSet = 1;
 
@@ -118,12 +115,11 @@ void mainScene::confirmByVibration(bool on) {
 void mainScene::switchMusic(bool on) {
     if (on) {
         state_.TercoSettings.setMusica(true);
-        startMusic();
+        state_.music.start();
         violino_->add();
         harpa_->add();
     } else {
-        state_.runtime.audio().stop(musicChannel);
-        state_.backgroundMusicChannel = 0;
+        state_.music.stop();
         state_.TercoSettings.setMusica(false);
         violino_->remove();
         harpa_->remove();
@@ -137,20 +133,7 @@ void mainScene::chooseTrack(int track) {
         if (engine::Switch* item = other ? other->switchItem() : nullptr) item->setState(false);
     }
     state_.TercoSettings.setIdMusica(track);
-    changeMusic(track);
-}
-
-// With the music off the choice is only kept: the next switch-on plays it.
-void mainScene::changeMusic(int track) {
-    engine::Audio& audio = state_.runtime.audio();
-    if (state_.TercoSettings.stMusica()) {
-        audio.stop(musicChannel);
-        state_.backgroundMusicChannel = 0;
-    }
-    audio.dispose(state_.backgroundMusic);
-    state_.backgroundMusic = audio.loadStream(backgroundTrackPath(track));
-    audio.setVolume(musicChannel, musicVolume);
-    startMusic();
+    state_.music.changeTrack(track);
 }
 
 void mainScene::switchFullRosary(bool on) {

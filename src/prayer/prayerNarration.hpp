@@ -12,6 +12,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/ownerScope.hpp"
 #include "engine/motion/timers.hpp"
+#include "shell/audioChannels.hpp"
 
 namespace terco {
 
@@ -20,7 +21,7 @@ using NarradorFinished = std::function<void(bool completed, engine::SoundId soun
 
 class PrayerNarration {
 public:
-    static constexpr int narrationChannel = 2;
+    static constexpr int narrationChannel = audioChannels::narration;
     static constexpr double narrationDelayMs = 250;
 
     PrayerNarration(const dataTerco& steps, engine::Audio& audio, engine::Timers& timers);

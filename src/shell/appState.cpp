@@ -7,6 +7,7 @@ namespace terco {
 AppState::AppState(engine::Runtime& runtime)
     : runtime(runtime),
       idioma(TercoSettings, [&runtime] { return runtime.device().localeIdentifier(); }),
-      dbObj(runtime.storage(), runtime.log()) {}
+      dbObj(runtime.storage(), runtime.log()),
+      music(runtime.audio(), TercoSettings) {}
 
 }  // namespace terco

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "engine/audio/audio.hpp"
+#include "shell/backgroundMusic.hpp"
 #include "shell/dbTerco.hpp"
 #include "shell/idiomaTerco.hpp"
 #include "shell/screenFrame.hpp"
@@ -33,8 +33,7 @@ struct AppState {
 
     int currentVersion = 135;
 
-    engine::SoundId backgroundMusic = 0;
-    int backgroundMusicChannel = 0;  // 0: no music playing
+    BackgroundMusic music;
 
     engine::Group* parentGroup = nullptr;
     ScreenFrame scr_crtl;

@@ -7,10 +7,6 @@
 
 namespace terco {
 
-std::string backgroundTrackPath(int idMusica) {
-    return "assets/audio/fundo_musical_" + std::to_string(idMusica == 0 ? 0 : 1) + ".mp3";
-}
-
 void startUp(AppState& state, const std::string& firstScene) {
     engine::Runtime& runtime = state.runtime;
     engine::Device& device = runtime.device();
@@ -23,9 +19,7 @@ void startUp(AppState& state, const std::string& firstScene) {
     prepareTercoSettings(state, state.dbObj.loadTable(), today.weekday);
     applyMysteryPick(state.TercoSettings, dateNumber(today));
 
-    state.backgroundMusicChannel = 0;
-    state.backgroundMusic = runtime.audio().loadStream(backgroundTrackPath(state.TercoSettings.idMusica()));
-    runtime.audio().setVolume(1, 0.1);
+    state.music.load();
 
     runtime.setBackground(engine::Color::rgb255(77, 127, 159));
 

@@ -9,7 +9,4 @@ struct AppState;
 
 void startUp(AppState& state, const std::string& firstScene = "mainScene");
 
-// The track file of a music number (0 violin, 1 chant).
-std::string backgroundTrackPath(int idMusica);
-
 }  // namespace terco

@@ -206,7 +206,7 @@ TEST(mainScene, TheMusicStartsOnceAndPlaysOnThroughThePrayerScene) {
     EXPECT_EQ(plays[0].fadeInMs, 2000);
     EXPECT_EQ(plays[0].path, "assets/audio/fundo_musical_1.mp3");
     EXPECT_DOUBLE_EQ(h.audio().volume(1), 0.1);
-    EXPECT_EQ(h.state().backgroundMusicChannel, 1);
+    EXPECT_EQ(h.state().music.backgroundMusicChannel(), 1);
 
     h.press(540, 600);
     h.throughLoading();
@@ -224,7 +224,7 @@ TEST(mainScene, WithTheMusicOffNothingPlaysAndTheAngelsStandStill) {
     HomeHarness h({}, R"({"VERSION": 135, "MUSICA": false})");
     h.boot();
     EXPECT_TRUE(h.audio().eventsOf(engine::AudioEvent::Kind::play).empty());
-    EXPECT_EQ(h.state().backgroundMusicChannel, 0);
+    EXPECT_EQ(h.state().music.backgroundMusicChannel(), 0);
     EXPECT_FALSE(h.home().violinAngel().isMoving());
     EXPECT_FALSE(h.home().harpAngel().isMoving());
     h.runtime().advance(3000);

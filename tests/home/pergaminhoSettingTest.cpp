@@ -185,7 +185,7 @@ TEST_F(SettingsScroll, MusicOffStopsItAndTheAngelsAndOnPlaysTheTrackAgain) {
     EXPECT_FALSE(h->audio().isPlaying(1));
     ASSERT_EQ(audioOf(engine::AudioEvent::Kind::stop).size(), 1u);
     EXPECT_EQ(audioOf(engine::AudioEvent::Kind::stop)[0].channel, 1);
-    EXPECT_EQ(h->state().backgroundMusicChannel, 0);
+    EXPECT_EQ(h->state().music.backgroundMusicChannel(), 0);
     EXPECT_FALSE(h->state().TercoSettings.stMusica());
     EXPECT_FALSE(h->home().violinAngel().isMoving());
     EXPECT_FALSE(h->home().harpAngel().isMoving());
@@ -198,7 +198,7 @@ TEST_F(SettingsScroll, MusicOffStopsItAndTheAngelsAndOnPlaysTheTrackAgain) {
     EXPECT_EQ(plays[0].loops, -1);
     EXPECT_EQ(plays[0].fadeInMs, 2000);
     EXPECT_EQ(plays[0].path, "assets/audio/fundo_musical_1.mp3");
-    EXPECT_EQ(h->state().backgroundMusicChannel, 1);
+    EXPECT_EQ(h->state().music.backgroundMusicChannel(), 1);
     EXPECT_TRUE(h->home().violinAngel().isMoving());
     EXPECT_TRUE(h->home().harpAngel().isMoving());
     EXPECT_EQ(h->savedFile()["MUSICA"], true);
