@@ -14,7 +14,7 @@
 
 #include "engine/render/sdlRenderer.hpp"
 #include "engine/render/turnedCopies.hpp"
-#include "prayer/chapletKind.hpp"
+#include "prayer/chapletScene.hpp"
 #include "prayer/mainTerco.hpp"
 #include "support/testApp.hpp"
 
@@ -29,9 +29,9 @@ void writeSettings(const terco::testing::TempFolder& docs, int kind, int index, 
                    .dump());
 }
 
-const terco::ChapletKind& kindOf(std::int64_t tipoTerco) {
-    const terco::ChapletKind* kind = terco::findChapletKind(static_cast<int>(tipoTerco));
-    return kind ? *kind : terco::chapletKinds::rosary;
+const terco::ChapletScene& kindOf(std::int64_t tipoTerco) {
+    const terco::ChapletScene* kind = terco::findChapletScene(static_cast<int>(tipoTerco));
+    return kind ? *kind : terco::chapletScenes::rosary;
 }
 
 const std::vector<std::int64_t> allKinds{1, 2, 3, 4};
@@ -43,7 +43,7 @@ struct SceneApp {
     std::string name;
 
     // pixelsPerUnit: 0.5 draws 540 x 960, 1 the full 1080 x 1920.
-    SceneApp(const terco::ChapletKind& kind, int index, bool narrator, engine::Backend backend,
+    SceneApp(const terco::ChapletScene& kind, int index, bool narrator, engine::Backend backend,
              double pixelsPerUnit = 0.5)
         : name(kind.sceneName) {
         writeSettings(docs, kind.tipoTerco, index, narrator);
@@ -225,7 +225,7 @@ BENCHMARK(PrayerSceneFrameAsleep)
 
 // Creation alone: décor, chain, step list, text, panels and toys.
 void PrayerSceneBuild(benchmark::State& state) {
-    const terco::ChapletKind& kind = kindOf(state.range(0));
+    const terco::ChapletScene& kind = kindOf(state.range(0));
     SceneApp app(kind, 20, true, engine::Backend::null);
     engine::Runtime& runtime = app.runtime();
     terco::AppState& shared = app.app->state();

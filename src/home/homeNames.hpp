@@ -5,7 +5,7 @@
 // gets a picture that exists, never a made-up file name.
 #include <string>
 
-#include "prayer/chapletKind.hpp"
+#include "ui/chapletKind.hpp"
 
 namespace terco {
 

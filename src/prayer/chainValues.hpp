@@ -1,6 +1,6 @@
 #pragma once
 // What the four chaplet kinds' chains differ in. One chain builder reads one
-// of these records; each kind's record (chapletKind.hpp) points at its own.
+// of these records; each kind's scene record (chapletScene.hpp) points at its own.
 #include <string>
 
 namespace terco {

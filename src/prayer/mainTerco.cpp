@@ -5,7 +5,7 @@
 
 namespace terco {
 
-mainTerco::mainTerco(AppState& state, const ChapletKind& kind)
+mainTerco::mainTerco(AppState& state, const ChapletScene& kind)
     : state_(state), kind_(kind), world_(std::make_unique<engine::PhysicsWorld>()) {}
 
 // The controller holds bodies of the world: it goes first.

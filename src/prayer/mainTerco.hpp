@@ -6,7 +6,7 @@
 
 #include "engine/physics/physicsWorld.hpp"
 #include "engine/scene/scene.hpp"
-#include "prayer/chapletKind.hpp"
+#include "prayer/chapletScene.hpp"
 #include "prayer/prayerController.hpp"
 
 namespace terco {
@@ -15,7 +15,7 @@ struct AppState;
 
 class mainTerco : public engine::Scene {
 public:
-    mainTerco(AppState& state, const ChapletKind& kind);
+    mainTerco(AppState& state, const ChapletScene& kind);
     ~mainTerco() override;
 
     void create(engine::SceneEvent& event) override;
@@ -25,11 +25,11 @@ public:
 
     prayerController& controller() { return *controller_; }
     engine::PhysicsWorld& world() { return *world_; }
-    const ChapletKind& kind() const { return kind_; }
+    const ChapletScene& kind() const { return kind_; }
 
 private:
     AppState& state_;
-    const ChapletKind& kind_;
+    const ChapletScene& kind_;
     std::unique_ptr<engine::PhysicsWorld> world_;
     std::unique_ptr<prayerController> controller_;
     int physicsListener_ = 0;

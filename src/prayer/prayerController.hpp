@@ -3,7 +3,7 @@
 // its bead, narrates it and chains to the next step when the narration ends,
 // vibrates, saves the position after every step and plays the end sequence
 // after the last one. One controller serves the four chaplet kinds; what sets
-// them apart is the kind's ChapletKind record.
+// them apart is the kind's ChapletScene record.
 //
 // Everything pending (timers, transitions, frame and key listeners) belongs
 // to the controller and is cancelled when it goes. The input gate
@@ -23,7 +23,7 @@
 #include "engine/widget/button.hpp"
 #include "engine/widget/scrollView.hpp"
 #include "prayer/ProgressBar.hpp"
-#include "prayer/chapletKind.hpp"
+#include "prayer/chapletScene.hpp"
 #include "prayer/contaAnima.hpp"
 #include "prayer/cruzAnima.hpp"
 #include "prayer/gameUI.hpp"
@@ -56,7 +56,7 @@ public:
     static constexpr double intentionsPauseMs = 10000;
     static constexpr int narrationChannel = PrayerNarration::narrationChannel;
 
-    prayerController(AppState& state, const ChapletKind& kind, engine::Group& view, engine::PhysicsWorld& world);
+    prayerController(AppState& state, const ChapletScene& kind, engine::Group& view, engine::PhysicsWorld& world);
     ~prayerController();
     prayerController(const prayerController&) = delete;
     prayerController& operator=(const prayerController&) = delete;
@@ -166,7 +166,7 @@ private:
     engine::OwnerScope scope_;  // first: cancels last
     AppState& state_;
     engine::Runtime& runtime_;
-    const ChapletKind& kind_;
+    const ChapletScene& kind_;
     engine::Group& view_;
     engine::PhysicsWorld& world_;
 

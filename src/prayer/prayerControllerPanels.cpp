@@ -18,7 +18,7 @@ constexpr double versePanelY = 770;
 constexpr double versePanelX[] = {240, 850};
 }  // namespace
 
-prayerController::prayerController(AppState& state, const ChapletKind& kind, engine::Group& view,
+prayerController::prayerController(AppState& state, const ChapletScene& kind, engine::Group& view,
                                    engine::PhysicsWorld& world)
     : scope_(this, state.runtime),
       state_(state),

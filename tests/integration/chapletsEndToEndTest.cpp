@@ -9,7 +9,7 @@
 
 #include "content/chapletSequence.hpp"
 #include "engine/audio/soundDuration.hpp"
-#include "prayer/chapletKind.hpp"
+#include "ui/chapletKind.hpp"
 #include "support/runApp.hpp"
 
 namespace terco {

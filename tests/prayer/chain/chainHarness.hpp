@@ -7,7 +7,7 @@
 
 #include "engine/physics/physicsWorld.hpp"
 #include "engine/runtime/runtime.hpp"
-#include "prayer/chapletKind.hpp"
+#include "prayer/chapletScene.hpp"
 #include "prayer/cruzAnima.hpp"
 #include "prayer/gameUI.hpp"
 #include "support/testApp.hpp"
@@ -23,7 +23,7 @@ struct ChainHarness {
         runtime = std::make_unique<engine::Runtime>(options);
         world = std::make_unique<engine::PhysicsWorld>(settings);
         layer = runtime->stage().root().add<engine::Group>();
-        const ChapletKind& kind = *findChapletKind(tipoTerco);
+        const ChapletScene& kind = *findChapletScene(tipoTerco);
         ui = std::make_unique<gameUI>(*runtime, *world, *layer, values ? *values : *kind.chain);
         crucifixAnimation = std::make_unique<cruzAnima>(*runtime, *kind.crucifix);
         runtime->frames().add([this](const engine::FrameEvent&) { world->step(); }, this);

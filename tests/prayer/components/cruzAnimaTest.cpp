@@ -1,5 +1,5 @@
 #include "support/componentHarness.hpp"
-#include "prayer/chapletKind.hpp"
+#include "prayer/chapletScene.hpp"
 #include "prayer/cruzAnima.hpp"
 
 namespace terco {
@@ -21,7 +21,7 @@ TEST_F(CruzAnimaTest, EachChapletKindPointsAtItsLook) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
-        cruzAnima cruz(runtime, *findChapletKind(c.kind)->crucifix);
+        cruzAnima cruz(runtime, *findChapletScene(c.kind)->crucifix);
         engine::Group* group = stageRoot().insert(cruz.show());
         ASSERT_EQ(group->numChildren(), 3u);
         EXPECT_EQ(group->child(0), cruz.crucifix());
@@ -45,7 +45,7 @@ TEST_F(CruzAnimaTest, EachChapletKindPointsAtItsLook) {
 TEST_F(CruzAnimaTest, TheFlashRunsItsFiveStepsAndEndsAfterFiveStepTimes) {
     for (int kind : {1, 2}) {
         SCOPED_TRACE(kind);
-        cruzAnima cruz(runtime, *findChapletKind(kind)->crucifix);
+        cruzAnima cruz(runtime, *findChapletScene(kind)->crucifix);
         engine::Group* group = stageRoot().insert(cruz.show());
         const double T = cruz.look().stepMs;
         const double start = runtime.now();

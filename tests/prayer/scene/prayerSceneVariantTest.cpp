@@ -1,7 +1,7 @@
 // The scenes of the Divine Mercy, the Little Crown and the rosary of
 // Liberation: the rosary's controller given another kind's record.
 #include "engine/display/image.hpp"
-#include "prayer/chapletKind.hpp"
+#include "prayer/chapletScene.hpp"
 #include "prayer/controleVersiculo.hpp"
 #include "prayerSceneFixture.hpp"
 
