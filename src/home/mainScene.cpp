@@ -17,8 +17,8 @@ bool validSet(int value) { return value >= 1 && value <= 4; }
 mainScene::mainScene(AppState& state, PurchaseUI& donation)
     : state_(state),
       donation_(donation),
-      violino_(std::make_unique<anjoViolino>(state.runtime)),
-      harpa_(std::make_unique<anjoHarpa>(state.runtime)),
+      violino_(std::make_unique<anjoMusico>(state.runtime, anjoLooks::anjoViolino)),
+      harpa_(std::make_unique<anjoMusico>(state.runtime, anjoLooks::anjoHarpa)),
       start_(std::make_unique<buttonMain>(state.runtime.display())),
       continue_(std::make_unique<buttonMain>(state.runtime.display())) {}
 

@@ -8,8 +8,7 @@
 #include "engine/display/display.hpp"
 #include "engine/input/touchEvent.hpp"
 #include "engine/scene/scene.hpp"
-#include "home/anjoHarpa.hpp"
-#include "home/anjoViolino.hpp"
+#include "home/anjoMusico.hpp"
 #include "home/ButtonTercos.hpp"
 #include "home/buttonMain.hpp"
 #include "home/helpMain.hpp"
@@ -58,8 +57,8 @@ public:
     // The settings scroll has rolled up: the screen takes touches again.
     void onSettingsFinish();
 
-    anjoViolino& violinAngel() { return *violino_; }
-    anjoHarpa& harpAngel() { return *harpa_; }
+    anjoMusico& violinAngel() { return *violino_; }
+    anjoMusico& harpAngel() { return *harpa_; }
     toolsLanguage& languageChooser() { return *languages_; }
     toolsMisterios& mysteryChooser() { return *mysteries_; }
     // nullptr until the settings button is first used.
@@ -110,8 +109,7 @@ private:
 
     AppState& state_;
     PurchaseUI& donation_;
-    std::unique_ptr<anjoViolino> violino_;
-    std::unique_ptr<anjoHarpa> harpa_;
+    std::unique_ptr<anjoMusico> violino_, harpa_;
     std::unique_ptr<buttonMain> start_, continue_;
     std::unique_ptr<toolsLanguage> languages_;
     std::unique_ptr<toolsMisterios> mysteries_;

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "home/anjoHarpa.hpp"
-#include "home/anjoViolino.hpp"
+#include "home/anjoMusico.hpp"
 #include "support/testApp.hpp"
 
 namespace terco {
@@ -20,15 +19,18 @@ struct Range {
     }
 };
 
+using anjoLooks::harpBackHand;
+using anjoLooks::harpFrontHand;
+using anjoLooks::violinArm;
+
 // An angel alone on the stage of an app that was never started.
-template <class Angel>
 struct AngelOnStage {
     testing::TempFolder docs;
     std::unique_ptr<App> app = testing::makeApp(docs);
-    Angel angel{app->runtime()};
+    anjoMusico angel;
     engine::Group* figure = nullptr;
 
-    AngelOnStage(double x, double y) {
+    AngelOnStage(const anjoLook& look, double x, double y) : angel(app->runtime(), look) {
         figure = app->runtime().stage().root().insert(angel.show());
         figure->x = x;
         figure->y = y;
@@ -38,15 +40,15 @@ struct AngelOnStage {
     int framesPerCycle() const { return static_cast<int>(std::lround(2 * kPi / (0.0005 * 1000.0 / 60.0))); }
 };
 
-TEST(anjoViolino, OneCycleSinksItUpTo480UnitsAndSwingsTheArmUpTo72Degrees) {
-    AngelOnStage<anjoViolino> stage(160, 260);
+TEST(anjoMusicoViolino, OneCycleSinksItUpTo480UnitsAndSwingsTheArmUpTo72Degrees) {
+    AngelOnStage stage(anjoLooks::anjoViolino, 160, 260);
     stage.angel.add();
     Range drop, arm;
     const int frames = stage.framesPerCycle();
     for (int k = 0; k < frames; ++k) {
         stage.runtime().frame();
         drop.take(stage.figure->y - 260);
-        arm.take(stage.angel.armAngle());
+        arm.take(stage.angel.partAngle(violinArm));
     }
     EXPECT_NEAR(stage.angel.phase(), 2 * kPi, 0.01);
     EXPECT_NEAR(drop.low, 0, 2.5);
@@ -54,21 +56,21 @@ TEST(anjoViolino, OneCycleSinksItUpTo480UnitsAndSwingsTheArmUpTo72Degrees) {
     EXPECT_NEAR(stage.figure->y, 260, 2.5) << "back where it started";
     EXPECT_NEAR(arm.low, 0, 0.5);
     EXPECT_NEAR(arm.high, 72, 0.5);
-    EXPECT_NEAR(stage.angel.armAngle(), 0, 0.5);
+    EXPECT_NEAR(stage.angel.partAngle(violinArm), 0, 0.5);
     const auto* armImage = stage.figure->child(1);
-    EXPECT_DOUBLE_EQ(armImage->rotation, stage.angel.armAngle());
+    EXPECT_DOUBLE_EQ(armImage->rotation, stage.angel.partAngle(violinArm));
 }
 
-TEST(anjoHarpa, OneCycleSwingsIt240UnitsEachWayAndTurnsBothHands) {
-    AngelOnStage<anjoHarpa> stage(900, 600);
+TEST(anjoMusicoHarpa, OneCycleSwingsIt240UnitsEachWayAndTurnsBothHands) {
+    AngelOnStage stage(anjoLooks::anjoHarpa, 900, 600);
     stage.angel.add();
     Range drop, front, back;
     const int frames = stage.framesPerCycle();
     for (int k = 0; k < frames; ++k) {
         stage.runtime().frame();
         drop.take(stage.figure->y - 600);
-        front.take(stage.angel.frontHandAngle());
-        back.take(stage.angel.backHandAngle());
+        front.take(stage.angel.partAngle(harpFrontHand));
+        back.take(stage.angel.partAngle(harpBackHand));
     }
     EXPECT_NEAR(drop.low, -240, 2.5);
     EXPECT_NEAR(drop.high, 240, 2.5);
@@ -78,15 +80,15 @@ TEST(anjoHarpa, OneCycleSwingsIt240UnitsEachWayAndTurnsBothHands) {
     EXPECT_NEAR(back.low, -36, 0.5);
     EXPECT_NEAR(back.high, 36, 0.5);
     // Drawing order: back hand, body, front hand.
-    EXPECT_DOUBLE_EQ(stage.figure->child(0)->rotation, stage.angel.backHandAngle());
-    EXPECT_DOUBLE_EQ(stage.figure->child(2)->rotation, stage.angel.frontHandAngle());
+    EXPECT_DOUBLE_EQ(stage.figure->child(0)->rotation, stage.angel.partAngle(harpBackHand));
+    EXPECT_DOUBLE_EQ(stage.figure->child(2)->rotation, stage.angel.partAngle(harpFrontHand));
 }
 
 // A frame that comes late moves the phase on by its time but the figure by
 // the same at most 2 units.
-TEST(anjoAngels, ALateFrameAdvancesThePhaseButNotTheStep) {
-    AngelOnStage<anjoViolino> violin(160, 260);
-    AngelOnStage<anjoHarpa> harp(900, 600);
+TEST(anjoMusico, ALateFrameAdvancesThePhaseButNotTheStep) {
+    AngelOnStage violin(anjoLooks::anjoViolino, 160, 260);
+    AngelOnStage harp(anjoLooks::anjoHarpa, 900, 600);
     for (int k = 0; k < 100; ++k) {
         violin.runtime().frame();
         harp.runtime().frame();
@@ -108,9 +110,9 @@ TEST(anjoAngels, ALateFrameAdvancesThePhaseButNotTheStep) {
     }
 }
 
-TEST(anjoAngels, RemoveThenAddResumesWhereTheMotionStopped) {
-    AngelOnStage<anjoViolino> violin(160, 260);
-    AngelOnStage<anjoHarpa> harp(900, 600);
+TEST(anjoMusico, RemoveThenAddResumesWhereTheMotionStopped) {
+    AngelOnStage violin(anjoLooks::anjoViolino, 160, 260);
+    AngelOnStage harp(anjoLooks::anjoHarpa, 900, 600);
     violin.angel.add();
     harp.angel.add();
     violin.angel.add();  // a second add changes nothing
@@ -119,17 +121,17 @@ TEST(anjoAngels, RemoveThenAddResumesWhereTheMotionStopped) {
     violin.angel.remove();
     harp.angel.remove();
     EXPECT_FALSE(violin.angel.isMoving());
-    const double violinY = violin.figure->y, violinPhase = violin.angel.phase(), arm = violin.angel.armAngle();
-    const double harpY = harp.figure->y, harpPhase = harp.angel.phase(), hand = harp.angel.frontHandAngle();
+    const double violinY = violin.figure->y, violinPhase = violin.angel.phase(), arm = violin.angel.partAngle(violinArm);
+    const double harpY = harp.figure->y, harpPhase = harp.angel.phase(), hand = harp.angel.partAngle(harpFrontHand);
     ASSERT_GT(violinPhase, 1.0);
 
     violin.runtime().advance(5000);
     harp.runtime().advance(5000);
     EXPECT_DOUBLE_EQ(violin.figure->y, violinY);
     EXPECT_DOUBLE_EQ(violin.angel.phase(), violinPhase);
-    EXPECT_DOUBLE_EQ(violin.angel.armAngle(), arm);
+    EXPECT_DOUBLE_EQ(violin.angel.partAngle(violinArm), arm);
     EXPECT_DOUBLE_EQ(harp.figure->y, harpY);
-    EXPECT_DOUBLE_EQ(harp.angel.frontHandAngle(), hand);
+    EXPECT_DOUBLE_EQ(harp.angel.partAngle(harpFrontHand), hand);
 
     // The pause does not count: the first frame after add is an ordinary one.
     violin.angel.add();
@@ -142,15 +144,15 @@ TEST(anjoAngels, RemoveThenAddResumesWhereTheMotionStopped) {
     EXPECT_NEAR(harp.figure->y, harpY + 2 * std::cos(harpPhase), 1e-9);
 }
 
-TEST(anjoAngels, ShowStartsTheMotionAfresh) {
-    AngelOnStage<anjoViolino> violin(160, 260);
+TEST(anjoMusico, ShowStartsTheMotionAfresh) {
+    AngelOnStage violin(anjoLooks::anjoViolino, 160, 260);
     violin.angel.add();
     violin.runtime().advance(2000);
     violin.angel.remove();
     ASSERT_GT(violin.angel.phase(), 0.5);
     engine::Group* again = violin.runtime().stage().root().insert(violin.angel.show());
     EXPECT_DOUBLE_EQ(violin.angel.phase(), 0);
-    EXPECT_DOUBLE_EQ(violin.angel.armAngle(), 0);
+    EXPECT_DOUBLE_EQ(violin.angel.partAngle(violinArm), 0);
     again->y = 100;
     violin.angel.add();
     violin.runtime().frame();
@@ -158,9 +160,9 @@ TEST(anjoAngels, ShowStartsTheMotionAfresh) {
     EXPECT_GT(violin.angel.phase(), 0);
 }
 
-TEST(anjoAngels, PartsStandWhereTheirPivotsSay) {
-    AngelOnStage<anjoViolino> violin(0, 0);
-    AngelOnStage<anjoHarpa> harp(0, 0);
+TEST(anjoMusico, PartsStandWhereTheirPivotsSay) {
+    AngelOnStage violin(anjoLooks::anjoViolino, 0, 0);
+    AngelOnStage harp(anjoLooks::anjoHarpa, 0, 0);
     const struct {
         const engine::DisplayObject* part;
         const char* path;
