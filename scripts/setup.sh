@@ -14,7 +14,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   espeak-ng lame sox fluidsynth fluid-soundfont-gm librsvg2-bin
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
-  desktop-file-utils appstream
+  desktop-file-utils appstream dpkg-dev lintian
 )
 
 # Only for ./test --bench: the window measurements run on a virtual X server.

@@ -16,7 +16,8 @@ cmake --install "$build" --prefix "$prefix" > "$work/install.log"
 entry=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 desktop-file-validate "$entry" || fail "desktop-file-validate refuses $id.desktop"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refuses $id.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" > "$work/appstream.txt" 2>&1 || { cat "$work/appstream.txt"; fail "appstreamcli refuses $id.metainfo.xml"; }
+if grep -E '^[EWI]:' "$work/appstream.txt"; then fail "appstreamcli has notes on $id.metainfo.xml"; fi
 
 # The menu entry starts what was installed, with an icon in every size.
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
@@ -37,4 +38,9 @@ printf 'wait 1500\nshot %s\nquit\n' "$work/home.png" > "$work/script.txt"
 grep -q "^scene mainScene" "$work/run.log" || fail "the installed program did not reach the home screen"
 if grep "assets:" "$work/run.log"; then fail "the installed program misses assets"; fi
 [ -s "$work/home.png" ] || fail "no screenshot"
+
+# Uninstalled again, nothing is left: no file, and no folder it made.
+cmake --build "$build" --target uninstall > "$work/uninstall.log" 2>&1 || { cat "$work/uninstall.log"; fail "uninstall failed"; }
+left=$(find "$prefix" -mindepth 1)
+[ -z "$left" ] || fail "uninstall left: $(echo "$left" | head -5) ($(echo "$left" | wc -l) in all)"
 echo "install test: ok"
