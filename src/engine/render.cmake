@@ -5,6 +5,7 @@ list(APPEND ENGINE_SDL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/display/ttfTextLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/letterbox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/clipWindows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render/pngFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/dirtyRegion.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/drawList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/frameChanges.cpp

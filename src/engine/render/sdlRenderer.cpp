@@ -11,6 +11,7 @@
 #include "engine/display/shapes.hpp"
 #include "engine/display/sprite.hpp"
 #include "engine/display/text.hpp"
+#include "engine/render/pngFile.hpp"
 
 namespace engine {
 
@@ -153,10 +154,11 @@ bool SdlRenderer::screenshot(const std::string& path) {
     if (!partial_.keepsPixels() && !partial_.repaintLast()) return false;
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     if (!shot) return false;
+    std::string why = "cannot read the frame back";
     const bool saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
-                       IMG_SavePNG(shot, path.c_str()) == 0;
+                       savePngFile(shot, path, why);
     SDL_FreeSurface(shot);
-    if (!saved && log_) log_->line("screenshot: cannot write " + path + ": " + SDL_GetError());
+    if (!saved && log_) log_->line("screenshot: cannot write " + path + ": " + why);
     return saved;
 }
 

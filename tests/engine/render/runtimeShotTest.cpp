@@ -85,5 +85,22 @@ TEST_F(RuntimeShot, AShotOfAnUndrawnRunShowsTheTreeAsItIsNow) {
     EXPECT_EQ(skipped, drawn);
 }
 
+TEST_F(RuntimeShot, AShotThatCannotBeWrittenWholeSaysSo) {
+    RuntimeOptions options;
+    options.backend = Backend::headless;
+    options.fast = true;
+    options.logToStdout = false;
+    options.docsDir = (folder_ / "docs").string();
+    options.pixelsPerUnit = 0.1;
+    Runtime runtime(options);
+    runtime.advance(100);
+    // /dev/full takes the file's opening but not its last buffer, which only
+    // the close finds out about.
+    EXPECT_FALSE(runtime.screenshot("/dev/full"));
+    EXPECT_TRUE(runtime.log().contains("screenshot: cannot write /dev/full"));
+    EXPECT_FALSE(runtime.screenshot((folder_ / "no such folder" / "x.png").string()));
+    EXPECT_TRUE(runtime.screenshot((folder_ / "fine.png").string()));
+}
+
 }  // namespace
 }  // namespace engine
