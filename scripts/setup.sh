@@ -15,6 +15,7 @@ PACKAGES=(
   espeak-ng lame sox fluidsynth fluid-soundfont-gm librsvg2-bin
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
   desktop-file-utils appstream dpkg-dev lintian
+  xvfb xauth openbox x11-utils xdotool
 )
 
 # Only for ./test --bench: the window measurements run on a virtual X server.

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <clocale>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +12,11 @@
 #include "engine/storage/prefPath.hpp"
 
 int main(int argc, char** argv) {
+    // Xlib writes the window's legacy WM_NAME in the C library's character
+    // set, which stays 7-bit ASCII until a program asks for the user's: in
+    // the C locale "Terço" reaches window lists as "TerÃ§o". Only the
+    // character type is taken, so numbers still read and print with a dot.
+    if (!std::setlocale(LC_CTYPE, "") || MB_CUR_MAX == 1) std::setlocale(LC_CTYPE, "C.UTF-8");
     std::vector<std::string> args(argv + 1, argv + argc);
     terco::CommandLine line = terco::parseCommandLine(args);
     if (line.help) {

@@ -6,6 +6,7 @@
 #include "home/homeNames.hpp"
 #include "shell/appState.hpp"
 #include "shell/mysteryPick.hpp"
+#include "shell/windowTitle.hpp"
 
 namespace terco {
 
@@ -138,6 +139,7 @@ void mainScene::onLang(int language) {
     if (language == settings.intOr(settingsKeys::IDIOMA, state_.idioma.getIdioma())) return;
 
     state_.idioma.set(language);
+    state_.runtime.setWindowTitle(windowTitleFor(language));
     // The step lists are the same in every language: the place is kept, and
     // Continue goes on at the same prayer in the new one.
     start_->setText(state_.idioma.text(settings.position().anyKindUnderWay() ? "NOVO" : "INICIAR"));

@@ -4,6 +4,7 @@
 #include "shell/appState.hpp"
 #include "shell/mysteryPick.hpp"
 #include "shell/settingsPreparation.hpp"
+#include "shell/windowTitle.hpp"
 
 namespace terco {
 
@@ -18,6 +19,7 @@ void startUp(AppState& state, const std::string& firstScene) {
     const engine::LocalTime today = device.localTime();
     prepareTercoSettings(state, state.dbObj.loadTable(), today.weekday);
     applyMysteryPick(state.TercoSettings, dateNumber(today));
+    runtime.setWindowTitle(windowTitleFor(state.idioma.getIdioma()));
 
     state.music.load();
 

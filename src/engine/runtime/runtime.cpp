@@ -350,6 +350,10 @@ void Runtime::key(const std::string& name) {
     stage_.dispatchKey(KeyEvent{delivered, KeyPhase::up});
 }
 
+void Runtime::setWindowTitle(const std::string& title) {
+    if (window_) window_->setTitle(title);
+}
+
 bool Runtime::screenshot(const std::string& path) {
     if (undrawn_) {
         if (renderer_->draw(stage_.root(), background_)) ++framesDrawn_;

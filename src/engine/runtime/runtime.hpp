@@ -84,6 +84,9 @@ public:
     // (SDL's key names, with Escape and the phone's back key as "back").
     void key(const std::string& name);
     bool screenshot(const std::string& path);
+    // The window's title, as the window manager and the task bar show it;
+    // nothing without a window.
+    void setWindowTitle(const std::string& title);
 
     // Cancels everything that belongs to `owner`: timers, transitions, frame,
     // key and stage-touch listeners, audio completions, store listeners,

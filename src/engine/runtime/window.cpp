@@ -53,6 +53,10 @@ void Window::setIcon(const std::string& pngPath) {
     }
 }
 
+void Window::setTitle(const std::string& title) {
+    if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
 void Window::present() {
     // The canvas is the frame: there is nothing to show it on.
     if (renderer_ && !canvas_) SDL_RenderPresent(renderer_);
@@ -87,6 +91,14 @@ void Window::noteNormalGeometry() {
     if (fullscreen_ || (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED))) return;
     SDL_GetWindowSize(window_, &normal_.width, &normal_.height);
     SDL_GetWindowPosition(window_, &normal_.x, &normal_.y);
+    // SDL tells where the drawing area is, but a window is placed by its
+    // frame: remembered without the frame's title bar and border, a window
+    // would open that much lower and further right at every start.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0) {
+        normal_.x -= left;
+        normal_.y -= top;
+    }
     normal_.placed = true;
 }
 
@@ -94,13 +106,19 @@ void Window::toggleFullscreen() {
     if (!window_) return;
     // Asked for, not yet granted: the window manager's resizing on the way
     // there and back is not the size to remember.
-    fullscreen_ = !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN);
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    fullscreen_ = !(flags & SDL_WINDOW_FULLSCREEN);
+    // Full screen drops the maximised state; coming back, the window is
+    // maximised again if it was, not left at its last normal size.
+    if (fullscreen_) maximizedBeforeFullscreen_ = flags & SDL_WINDOW_MAXIMIZED;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullscreen_ && maximizedBeforeFullscreen_) SDL_MaximizeWindow(window_);
 }
 
 WindowGeometry Window::geometry() const {
     WindowGeometry geometry = normal_;
-    if (window_) geometry.maximized = SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED;
+    if (window_) geometry.maximized = fullscreen_ ? maximizedBeforeFullscreen_
+                                                  : (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
     return geometry;
 }
 

@@ -43,6 +43,7 @@ public:
     bool ok() const { return renderer_ != nullptr; }
     SDL_Renderer* renderer() const { return renderer_; }
     void setIcon(const std::string& pngPath);
+    void setTitle(const std::string& title);
     void present();
 
     // The drawing area in pixels.
@@ -67,6 +68,7 @@ private:
     SDL_Surface* canvas_ = nullptr;  // headless only: what the renderer draws into
     WindowGeometry normal_;
     bool fullscreen_ = false;  // by F11
+    bool maximizedBeforeFullscreen_ = false;
 };
 
 }  // namespace engine
