@@ -1,6 +1,9 @@
 #include "home/helpMain.hpp"
 
+#include "engine/device/deviceSettings.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/widget/button.hpp"
+#include "ui/keysOverlay.hpp"
 
 namespace terco {
 
@@ -32,6 +35,18 @@ std::unique_ptr<engine::Group> helpMain::show() {
     text0_ = caption(*group, kFirstCaption, -210);
     text1_ = caption(*group, kSecondCaption, -130);
     text2_ = caption(*group, kThirdCaption, -50);
+    // The keyboard prays on the desktop only; a phone has no F1 to press.
+    if (engine::isDesktopPlatform(runtime_.device().platformName())) {
+        engine::TextOptions hint;
+        hint.text = keysHint(idioma_.getIdioma());
+        hint.fontSize = 30;
+        hint.align = engine::TextAlign::center;
+        hint.color = {0.25, 0.2, 0.15, 1};
+        engine::TextObject* text = display.newText(*group, hint);
+        text->id = "keysHint";
+        text->x = 5;
+        text->y = 150;
+    }
 
     engine::TextOptions title;
     title.text = idioma_.text(kButtonCaption);

@@ -8,12 +8,17 @@
 #include <span>
 #include <string_view>
 
+#include <vector>
+
 #include "ui/keyBindings.hpp"
+#include "ui/keysOverlay.hpp"
 
 namespace terco {
 
-enum class HomeKey { mainAction, start, resume, closeTopmost, closeTopmostOrQuit };
+enum class HomeKey { mainAction, start, resume, closeTopmost, closeTopmostOrQuit, keysHelp };
 
 std::span<const KeyBinding<HomeKey>> homeKeyBindings(std::string_view platform);
+// The desktop's keys of the home screen as the keys list shows them.
+std::vector<KeyHelpLine> homeKeyHelp(int language);
 
 }  // namespace terco

@@ -125,6 +125,7 @@ private:
     engine::Ref<engine::Group> startButton_, continueButton_, helpOverlay_, titleHolder_, liturgyPanel_, postIt_;
     engine::Ref<engine::TextObject> closeCaption_;
     engine::Ref<engine::ImageObject> kindBackground_, chapletPicture_;
+    keysOverlay keys_;
     int keyListener_ = 0;
 };
 

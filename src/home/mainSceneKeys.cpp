@@ -22,6 +22,7 @@ struct OpenPanel {
 
 bool mainScene::onKey(const engine::KeyEvent& event) {
     engine::Runtime& runtime = state_.runtime;
+    if (keys_.takeKey(event)) return true;
     return dispatchKeyBinding(homeKeyBindings(runtime.device().platformName()), event, runtime.scenes().isChanging(),
                               [this](HomeKey key) { onBoundKey(key); });
 }
@@ -45,6 +46,10 @@ void mainScene::onBoundKey(HomeKey key) {
             break;
         case HomeKey::closeTopmostOrQuit:
             if (!closeTopmost()) state_.runtime.device().quit();
+            break;
+        case HomeKey::keysHelp:
+            keys_.open(state_.runtime.display(), *view, state_.scr_crtl, state_.idioma.getIdioma(),
+                       homeKeyHelp(state_.idioma.getIdioma()));
             break;
     }
 }

@@ -189,6 +189,7 @@ private:
     engine::Ref<engine::Button> stepButton_, backButton_;
     engine::Ref<engine::Group> closingWord_;
     engine::Ref<quietCaption> caption_;
+    keysOverlay keys_;
 
     PrayerAutoScroll autoScroll_;
     NarrationClock voiceClock_;

@@ -10,6 +10,7 @@ namespace terco {
 // screen saver and a change of scene take every touch, so they hold back
 // those keys too.
 bool prayerController::onKey(const engine::KeyEvent& event) {
+    if (keys_.takeKey(event)) return true;
     const bool touchesHeld = runtime_.scenes().isChanging() || screenSaverRunning();
     return dispatchKeyBinding(prayerKeyBindings(runtime_.device().platformName()), event, touchesHeld,
                               [this](PrayerKey key) { onBoundKey(key); });
@@ -21,6 +22,10 @@ void prayerController::onBoundKey(PrayerKey key) {
         case PrayerKey::prior: stepBack(); break;
         case PrayerKey::pause: pauseByKey(); break;
         case PrayerKey::leave: leave(); break;
+        case PrayerKey::keysHelp:
+            keys_.open(runtime_.display(), view_, state_.scr_crtl, state_.idioma.getIdioma(),
+                       prayerKeyHelp(state_.idioma.getIdioma()));
+            break;
     }
 }
 

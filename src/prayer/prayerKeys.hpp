@@ -6,12 +6,17 @@
 #include <span>
 #include <string_view>
 
+#include <vector>
+
 #include "ui/keyBindings.hpp"
+#include "ui/keysOverlay.hpp"
 
 namespace terco {
 
-enum class PrayerKey { next, prior, pause, leave };
+enum class PrayerKey { next, prior, pause, leave, keysHelp };
 
 std::span<const KeyBinding<PrayerKey>> prayerKeyBindings(std::string_view platform);
+// The desktop's keys of a prayer as the keys list shows them.
+std::vector<KeyHelpLine> prayerKeyHelp(int language);
 
 }  // namespace terco

@@ -221,3 +221,54 @@ TEST(mainSceneKeys, EscapeClosesTheReadingThenTheLoadedLiturgyPanel) {
 
 }  // namespace
 }  // namespace terco
+
+namespace terco {
+namespace {
+
+// Every text of the keys list, in drawing order.
+std::string keysListText(engine::DisplayObject* list) {
+    std::string text;
+    auto* group = dynamic_cast<engine::Group*>(list);
+    if (!group) return text;
+    for (const auto& child : group->children())
+        if (auto* line = dynamic_cast<engine::TextObject*>(child.get())) text += line->text() + "|";
+    return text;
+}
+
+TEST(mainSceneKeys, F1ListsTheKeysInTheUsersLanguageAndTheNextKeyOnlyClosesTheList) {
+    struct Case {
+        const char* platform;
+        const char* key;
+        const char* locale;
+        const char* listed;  // nothing when no list may open
+    };
+    const Case cases[] = {
+        {"linux", "F1", "pt_BR", "Enter|Iniciar|C|Continuar|Esc|"},
+        {"mac", "?", "en_US", "Enter|Start|C|Continue|Esc|"},
+        {"win32", "F1", "it_IT", "F11|Schermo intero|"},
+        {"android", "F1", "pt_BR", nullptr},
+        {"ios", "F1", "pt_BR", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.platform) + " " + c.key);
+        testing::TestAppOptions options;
+        options.platform = c.platform;
+        options.locale = c.locale;
+        HomeHarness h(options, R"({"INDEX": 5, "VERSION": 135})");
+        h.boot();
+        h.runtime().key(c.key);
+        engine::DisplayObject* list = h.find("keysOverlay");
+        if (!c.listed) {
+            EXPECT_EQ(list, nullptr);
+            continue;
+        }
+        ASSERT_NE(list, nullptr);
+        EXPECT_NE(keysListText(list).find(c.listed), std::string::npos) << keysListText(list);
+        EXPECT_EQ(press(h, "Return"), "none") << "the key that closes the list does nothing else";
+        EXPECT_EQ(h.find("keysOverlay"), nullptr);
+        EXPECT_EQ(press(h, "C"), "resume");
+    }
+}
+
+}  // namespace
+}  // namespace terco

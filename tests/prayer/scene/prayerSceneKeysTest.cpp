@@ -66,6 +66,33 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"android", "Left", true, "none"}, KeyCase{"android", "P", true, "none"},
         KeyCase{"ios", "back", true, "none"}, KeyCase{"ios", "Space", true, "none"}));
 
+TEST_F(PrayerSceneKeys, F1ListsTheKeysOverThePrayerAndTheNextKeyOnlyClosesIt) {
+    openUnderWay("linux");
+    runtime().key("F1");
+    auto* list = dynamic_cast<engine::Group*>(scene().view->find("keysOverlay"));
+    ASSERT_NE(list, nullptr);
+    std::string listed;
+    for (const auto& child : list->children())
+        if (auto* line = dynamic_cast<engine::TextObject*>(child.get())) listed += line->text() + "|";
+    EXPECT_NE(listed.find("Espaço  →  Page Down|Próxima oração|"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("P|Pausar ou retomar o narrador|"), std::string::npos) << listed;
+    EXPECT_EQ(press("Space"), "none") << "the key that closes the list does not move the prayer";
+    EXPECT_EQ(scene().view->find("keysOverlay"), nullptr);
+    EXPECT_EQ(press("Space"), "next");
+
+    runtime().key("F1");
+    ASSERT_NE(scene().view->find("keysOverlay"), nullptr);
+    runtime().tap(540, 960);  // a touch anywhere closes it, and presses nothing under it
+    advance(100);
+    EXPECT_EQ(scene().view->find("keysOverlay"), nullptr);
+}
+
+TEST_F(PrayerSceneKeys, APhoneHasNoKeysList) {
+    openUnderWay("android");
+    runtime().key("F1");
+    EXPECT_EQ(scene().view->find("keysOverlay"), nullptr);
+}
+
 TEST_F(PrayerSceneKeys, PauseTogglesTheNarratorAsTheStepButtonDoes) {
     openUnderWay("linux");
     ASSERT_TRUE(audio().isPlaying(2));
