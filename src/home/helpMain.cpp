@@ -35,18 +35,6 @@ std::unique_ptr<engine::Group> helpMain::show() {
     text0_ = caption(*group, kFirstCaption, -210);
     text1_ = caption(*group, kSecondCaption, -130);
     text2_ = caption(*group, kThirdCaption, -50);
-    // The keyboard prays on the desktop only; a phone has no F1 to press.
-    if (engine::isDesktopPlatform(runtime_.device().platformName())) {
-        engine::TextOptions hint;
-        hint.text = keysHint(idioma_.getIdioma());
-        hint.fontSize = 30;
-        hint.align = engine::TextAlign::center;
-        hint.color = {0.25, 0.2, 0.15, 1};
-        engine::TextObject* text = display.newText(*group, hint);
-        text->id = "keysHint";
-        text->x = 5;
-        text->y = 150;
-    }
 
     engine::TextOptions title;
     title.text = idioma_.text(kButtonCaption);
@@ -58,6 +46,19 @@ std::unique_ptr<engine::Group> helpMain::show() {
     titleText->x = 0;
     titleText->y = 240;
     titleText_ = titleText;
+    // The keyboard prays on the desktop only; a phone has no F1 to press.
+    if (engine::isDesktopPlatform(runtime_.device().platformName())) {
+        engine::TextOptions hint;
+        hint.text = keysHint(idioma_.getIdioma());
+        hint.fontSize = 30;
+        hint.align = engine::TextAlign::center;
+        hint.color = {0.25, 0.2, 0.15, 1};
+        engine::TextObject* text = display.newText(*group, hint);
+        text->id = "keysHint";
+        keysHint_ = text;
+        text->x = 5;
+        text->y = 150;
+    }
     return group;
 }
 
@@ -79,6 +80,7 @@ void helpMain::refresh() {
     if (auto* text = text1_.get()) text->setText(idioma_.text(kSecondCaption));
     if (auto* text = text2_.get()) text->setText(idioma_.text(kThirdCaption));
     if (auto* text = titleText_.get()) text->setText(idioma_.text(kButtonCaption));
+    if (auto* text = keysHint_.get()) text->setText(keysHint(idioma_.getIdioma()));
 }
 
 }  // namespace terco

@@ -35,7 +35,7 @@ private:
     engine::Runtime& runtime_;
     const idiomaTerco& idioma_;
     helpMainOptions options_;
-    engine::Ref<engine::TextObject> text0_, text1_, text2_, titleText_;
+    engine::Ref<engine::TextObject> text0_, text1_, text2_, titleText_, keysHint_;
 };
 
 }  // namespace terco

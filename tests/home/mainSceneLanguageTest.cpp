@@ -42,10 +42,11 @@ TEST(mainSceneLanguage, TheOpenHelpOverlayFollowsAChangeToItalian) {
     HomeHarness h(options);
     h.boot();
     EXPECT_EQ(overlayTexts(h),
-              (std::vector<std::string>{"Settings and options", "Change language", "Change mysteries", "Got it!"}));
+              (std::vector<std::string>{"Settings and options", "Change language", "Change mysteries", "Got it!",
+                                        "Keyboard: F1 lists the keys"}));
     h.home().onLang(4);
     EXPECT_EQ(overlayTexts(h), (std::vector<std::string>{"Impostazioni e opzioni", "Cambia lingua", "Cambia misteri",
-                                                         "Capito!"}));
+                                                         "Capito!", "Tastiera: F1 mostra i tasti"}));
 }
 
 TEST(mainSceneLanguage, TheOverlaysPlacesInItsOwnSpace) {
