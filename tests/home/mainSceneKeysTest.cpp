@@ -243,8 +243,8 @@ TEST(mainSceneKeys, F1ListsTheKeysInTheUsersLanguageAndTheNextKeyOnlyClosesTheLi
         const char* listed;  // nothing when no list may open
     };
     const Case cases[] = {
-        {"linux", "F1", "pt_BR", "Enter|Iniciar|C|Continuar|Esc|"},
-        {"mac", "?", "en_US", "Enter|Start|C|Continue|Esc|"},
+        {"linux", "F1", "pt_BR", "Enter|Continuar, ou iniciar|N|Iniciar um novo|C|Continuar|Esc|"},
+        {"mac", "?", "en_US", "Enter|Continue, or start|N|Start a new one|C|Continue|Esc|"},
         {"win32", "F1", "it_IT", "F11|Schermo intero|"},
         {"android", "F1", "pt_BR", nullptr},
         {"ios", "F1", "pt_BR", nullptr},
