@@ -59,7 +59,7 @@ const char* commandLineHelp() {
            "  --headless                 no window: offscreen video, software renderer, no sound device\n"
            "  --screen WxH               the device's screen in content units (default 1080x1920)\n"
            "  --insets T,L,B,R           safe-area insets in content units\n"
-           "  --platform NAME            android, ios, mac, win32 or linux\n"
+           "  --platform NAME            android, ios, web, mac, win32 or linux\n"
            "  --locale ID                the device's locale, e.g. pt_BR\n"
            "  --now \"YYYY-MM-DD HH:MM\"   the local time the clock starts at\n"
            "  --docs DIR                 the documents folder (settings file)\n"

@@ -30,5 +30,6 @@ list(APPEND ENGINE_SDL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/audio/sdlAudio.cpp
     ${CMAKE_CURRENT_LIST_DIR}/audio/audioFactory.cpp
     ${CMAKE_CURRENT_LIST_DIR}/net/addressRule.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/net/curlUrlParts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/net/curlHttp.cpp
 )

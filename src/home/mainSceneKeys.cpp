@@ -76,7 +76,9 @@ bool mainScene::closeTopmost() {
     if (liturgy && liturgy->isVisible && liturgia_->isLoaded()) add(liturgy, [this] { liturgia_->close(); });
 
     const auto drawnAt = [this](const OpenPanel& panel) { return view->indexOf(panel.root); };
-    const auto top = std::ranges::max_element(open, {}, drawnAt);
+    const auto top = std::max_element(open.begin(), open.end(), [&drawnAt](const OpenPanel& a, const OpenPanel& b) {
+        return drawnAt(a) < drawnAt(b);
+    });
     if (top == open.end()) return false;
     top->close();
     return true;

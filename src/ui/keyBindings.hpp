@@ -34,14 +34,15 @@ const KeyBinding<Action>* findKeyBinding(std::span<const KeyBinding<Action>> tab
     return nullptr;
 }
 
-// The bindings of `platform`: a desktop's or Android's; other phones (iOS)
-// have no keys to bind.
+// The bindings of `platform`: a desktop's or Android's; the browser's back
+// button stands for Android's back key; other phones (iOS) have no keys to
+// bind.
 template <class Action>
 std::span<const KeyBinding<Action>> keyBindingsFor(std::string_view platform,
                                                    std::span<const KeyBinding<Action>> desktop,
                                                    std::span<const KeyBinding<Action>> android) {
     if (engine::isDesktopPlatform(platform)) return desktop;
-    if (platform == "android") return android;
+    if (platform == "android" || platform == "web") return android;
     return {};
 }
 

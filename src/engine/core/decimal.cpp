@@ -1,12 +1,14 @@
 #include "engine/core/decimal.hpp"
 
-#include <charconv>
+#include <locale>
+#include <sstream>
+#include <string>
 
 namespace engine {
 
 namespace {
-// Longer than any number a flag takes; keeps from_chars from ever seeing a
-// value it cannot hold.
+// Longer than any number a flag takes; keeps the conversion from ever seeing
+// a value it cannot hold.
 constexpr std::size_t maxLength = 32;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -27,9 +29,13 @@ std::optional<double> parseDecimal(std::string_view text) {
         const std::size_t fraction = digitsFrom(text, whole + 1);
         if (fraction == 0 || whole + 1 + fraction != text.size()) return std::nullopt;
     }
+    // A stream in the classic locale rather than std::from_chars: the
+    // browser build's C++ library has no from_chars for double, and the
+    // point must be a point whatever the user's locale.
+    std::istringstream in{std::string(text)};
+    in.imbue(std::locale::classic());
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (!(in >> value)) return std::nullopt;
     return value;
 }
 

@@ -30,7 +30,7 @@ public:
     virtual Insets insets() const = 0;
     // "language_COUNTRY", e.g. "pt_BR"; just "pt" when no country is known.
     virtual std::string localeIdentifier() const = 0;
-    // "android", "ios", "mac", "win32" or "linux".
+    // "android", "ios", "web" (a browser), "mac", "win32" or "linux".
     virtual std::string platformName() const = 0;
 
     // Asks the main loop to end; it reads quitRequested once per frame.

@@ -20,7 +20,7 @@ std::optional<Insets> parseInsets(std::string_view text) {
 }
 
 bool isPlatformName(std::string_view name) {
-    return name == "android" || name == "ios" || isDesktopPlatform(name);
+    return name == "android" || name == "ios" || name == "web" || isDesktopPlatform(name);
 }
 
 bool isDesktopPlatform(std::string_view name) { return name == "mac" || name == "win32" || name == "linux"; }

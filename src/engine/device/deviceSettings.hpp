@@ -27,8 +27,8 @@ struct DeviceSettings {
 // "T,L,B,R" in content units, plain decimals; nothing when malformed.
 std::optional<Insets> parseInsets(std::string_view text);
 
-// The platform names the app decides by: "android", "ios", "mac", "win32"
-// and "linux".
+// The platform names the app decides by: "android", "ios", "web" (a
+// browser), "mac", "win32" and "linux".
 bool isPlatformName(std::string_view name);
 // The desktops among them ("mac", "win32", "linux"): only there does the
 // app act as a desktop program (a resizable window, keys, install).

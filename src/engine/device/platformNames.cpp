@@ -7,6 +7,7 @@ std::string platformNameFromSdl(const std::string& sdlPlatform) {
     if (sdlPlatform == "iOS") return "ios";
     if (sdlPlatform == "Mac OS X" || sdlPlatform == "macOS") return "mac";
     if (sdlPlatform == "Windows" || sdlPlatform == "WinRT") return "win32";
+    if (sdlPlatform == "Emscripten") return "web";
     return "linux";
 }
 

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// SDL_GetPlatform's name to "android", "ios", "mac", "win32" or "linux"
+// SDL_GetPlatform's name to "android", "ios", "web", "mac", "win32" or "linux"
 // (every other system counts as "linux").
 std::string platformNameFromSdl(const std::string& sdlPlatform);
 

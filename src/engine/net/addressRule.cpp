@@ -1,43 +1,22 @@
 #include "engine/net/addressRule.hpp"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <memory>
 
+#include "engine/net/urlParts.hpp"
+
 namespace engine {
 
 namespace {
-
-struct UrlParts {
-    std::string scheme, host;
-};
 
 std::string lowered(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
     return out;
-}
-
-std::optional<std::string> part(CURLU* url, CURLUPart which) {
-    char* text = nullptr;
-    if (curl_url_get(url, which, &text, 0) != CURLUE_OK || !text) return std::nullopt;
-    std::string out(text);
-    curl_free(text);
-    return out;
-}
-
-std::optional<UrlParts> partsOf(const std::string& address) {
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
-    // Only absolute URLs: a bare host would be guessed to mean http.
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return std::nullopt;
-    auto scheme = part(url.get(), CURLUPART_SCHEME);
-    auto host = part(url.get(), CURLUPART_HOST);
-    if (!scheme || !host) return std::nullopt;
-    return UrlParts{lowered(*scheme), lowered(*host)};
 }
 
 }  // namespace
@@ -56,7 +35,7 @@ bool isLoopbackHost(std::string_view host) {
 }
 
 std::optional<std::string> refusalOf(const std::string& url) {
-    const std::optional<UrlParts> parts = partsOf(url);
+    const std::optional<UrlParts> parts = urlPartsOf(url);
     if (!parts) return "Unsupported URL: " + url;
     if (parts->scheme == "https") return std::nullopt;
     if (parts->scheme != "http") return "Unsupported URL scheme: " + url;
@@ -66,8 +45,8 @@ std::optional<std::string> refusalOf(const std::string& url) {
 
 std::optional<std::string> refusalOfRedirect(const std::string& from, const std::string& to) {
     if (auto refused = refusalOf(to)) return "Redirect refused: " + *refused;
-    const std::optional<UrlParts> source = partsOf(from);
-    const std::optional<UrlParts> target = partsOf(to);
+    const std::optional<UrlParts> source = urlPartsOf(from);
+    const std::optional<UrlParts> target = urlPartsOf(to);
     if (source && target && source->scheme == "https" && target->scheme != "https")
         return "Redirect refused: from https to " + to;
     return std::nullopt;

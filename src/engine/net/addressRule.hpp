@@ -1,9 +1,9 @@
 #pragma once
 // Which addresses the HTTP client may fetch. Replies from the outside world
 // must come over verified TLS; plain http stays possible only on this
-// machine's own loopback interface (local test servers). URLs are read with
-// libcurl's own parser, so the host checked is the host curl would connect to
-// ("http://127.0.0.1@example.com/" is example.com).
+// machine's own loopback interface (local test servers). URLs are read by the
+// HTTP backend's own parser (urlParts.hpp), so the host checked is the host it
+// would connect to ("http://127.0.0.1@example.com/" is example.com).
 #include <optional>
 #include <string>
 #include <string_view>

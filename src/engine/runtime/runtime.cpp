@@ -10,16 +10,13 @@
 #include "engine/audio/audioFactory.hpp"
 #include "engine/audio/headlessAudio.hpp"
 #include "engine/device/headlessDevice.hpp"
-#include "engine/device/sdlDevice.hpp"
 #include "engine/device/deviceSettings.hpp"
 #include "engine/device/platformNames.hpp"
 #include "engine/display/ttfTextLayout.hpp"
-#include "engine/net/curlHttp.hpp"
 #include "engine/render/sdlRenderer.hpp"
+#include "engine/runtime/platformBackends.hpp"
 #include "engine/runtime/script.hpp"
 #include "engine/runtime/window.hpp"
-#include "engine/storage/folderStorage.hpp"
-#include "engine/storage/prefPath.hpp"
 
 namespace engine {
 
@@ -55,12 +52,6 @@ double fitPixelsPerUnit(const RuntimeOptions& options) {
     Window::desktopSize(desktopW, desktopH);
     if (desktopW <= 0 || desktopH <= 0) return 0.45;
     return std::min(0.9 * desktopW / options.screenWidth, 0.9 * desktopH / options.screenHeight);
-}
-
-std::unique_ptr<Http> makeHttp(Log& log) {
-    CurlHttpOptions options;
-    options.log = [&log](std::string_view line) { log.line(line); };
-    return std::make_unique<CurlHttp>(std::move(options));
 }
 
 // A real window on a desktop: resizable, full screen, remembered.
@@ -133,7 +124,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     IMG_Init(IMG_INIT_PNG);
     startTicks_ = SDL_GetTicks64();
 
-    storage_ = std::make_unique<FolderStorage>(options_.docsDir.empty() ? defaultDocumentsFolder() : options_.docsDir);
+    storage_ = createDocumentsStorage(options_.docsDir, log_);
     screen_ = ScreenSize{options_.screenWidth, options_.screenHeight};
     Viewport viewport{screen_.width, screen_.height, fitPixelsPerUnit(options_)};
     WindowSpec spec{viewport.pixelWidth(), viewport.pixelHeight()};
@@ -184,14 +175,14 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 
     if (options_.backend == Backend::window && startError_.empty()) {
         audio_ = createAudio(log_, options_.assetsRoot, [this] { return nowMs_; });
-        device_ = std::make_unique<SdlDevice>(deviceSettingsFor(options_, *this, log_));
+        device_ = createPlatformDevice(deviceSettingsFor(options_, *this, log_));
     } else {
         auto headless = std::make_unique<HeadlessAudio>(log_, options_.assetsRoot, [this] { return nowMs_; });
         headless->setRecording(!options_.endsProcess);  // no test reads the app's own run
         audio_ = std::move(headless);
         device_ = std::make_unique<HeadlessDevice>(deviceSettingsFor(options_, *this, log_));
     }
-    http_ = options_.httpBackend ? options_.httpBackend(log_) : makeHttp(log_);
+    http_ = options_.httpBackend ? options_.httpBackend(log_) : createPlatformHttp(log_);
     store_ = createStore(options_.store, device_->platformName(), timers_, options_.storeProducts);
 
     // Pending work dies with its target.
@@ -305,6 +296,16 @@ void Runtime::frame() {
     if (window_) pumpWindowEvents();
     const double next = options_.backend == Backend::window && !options_.fast ? appClockMs() : (frame_ + 1) * frameMs;
     step(std::max(next, nowMs_));
+}
+
+bool Runtime::frameIfDue() {
+    const bool due = wantsFrames() || nextWakeMs() <= appClockMs() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    if (!due) {
+        afterIdleWait_ = true;
+        return false;
+    }
+    frame();
+    return true;
 }
 
 void Runtime::advance(double ms) {

@@ -74,6 +74,10 @@ public:
 
     // One frame at the next clock reading (virtual: +1/60 s).
     void frame();
+    // One turn of a loop that the host drives (the browser's animation
+    // frames): a frame when anything moves, is due or has come in, none
+    // otherwise, so that an idle page draws nothing. True when one ran.
+    bool frameIfDue();
     // Runs frames until the app clock has moved on by `ms` (virtual clock).
     void advance(double ms);
 

@@ -17,6 +17,12 @@ Window::Window(const WindowSpec& spec, const std::string& title, Log& log) {
     Uint32 flags = spec.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (spec.desktop) flags |= SDL_WINDOW_RESIZABLE;
     if (spec.desktop && spec.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+#ifdef __EMSCRIPTEN__
+    // In a page the window is the canvas, sized by the page (the whole
+    // viewport) at the screen's pixel density; SDL follows the page's
+    // resizes and turns only for a resizable window.
+    flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     const int x = spec.placed ? spec.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     const int y = spec.placed ? spec.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     window_ = SDL_CreateWindow(title.c_str(), x, y, spec.width, spec.height, flags);

@@ -1,0 +1,52 @@
+// The app in a browser page. The page (web/terco.js) has mounted the
+// documents folder and filled it from IndexedDB before main runs, and passes
+// its query (?liturgy-url=...) as command-line flags. The browser drives the
+// frames: one turn per animation frame, and a turn draws only when
+// something is due.
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/app.hpp"
+#include "app/commandLine.hpp"
+
+namespace {
+
+void turn(void* app) { static_cast<terco::App*>(app)->runtime().frameIfDue(); }
+
+EM_JS(void, pageReady, (), {
+    // The canvas takes the viewport's size now that the window exists.
+    window.dispatchEvent(new Event("resize"));
+    if (Module["tercoStarted"]) Module["tercoStarted"]();
+});
+
+}  // namespace
+
+// The browser's back button (web/terco-page.js), as Android's back key.
+extern "C" EMSCRIPTEN_KEEPALIVE void terco_back() {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = SDLK_AC_BACK;
+        event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+        SDL_PushEvent(&event);
+    }
+}
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    terco::CommandLine line = terco::parseCommandLine(args);
+    if (!line.error.empty()) std::fprintf(stderr, "terco: %s\n", line.error.c_str());
+    if (line.runtime.platform.empty()) line.runtime.platform = "web";
+    // Lives as long as the page: the browser calls turn() on it until the
+    // tab closes, long after main has returned.
+    auto* app = new terco::App(line.runtime);
+    app->start(line.firstScene);
+    pageReady();
+    emscripten_set_main_loop_arg(turn, app, 0, false);
+    return 0;
+}

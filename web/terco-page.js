@@ -1,0 +1,182 @@
+// The page around the app: the documents folder on IndexedDB, the first
+// touch that unlocks sound, recordings fetched after the first screen, the
+// screen kept on while praying, the back button, and the service worker
+// that keeps everything fetched for offline use.
+"use strict";
+
+(function () {
+  const DOCUMENTS = "/documents";
+  const startScreen = document.getElementById("start");
+  const startLabel = document.getElementById("start-label");
+
+  // The words of the loading screen, in the device's language.
+  const startWords = { pt: "Toque para começar", es: "Toca para empezar", en: "Tap to begin", it: "Tocca per iniziare" };
+  const language = (navigator.language || "pt").slice(0, 2).toLowerCase();
+  startLabel.textContent = startWords[language] || startWords.pt;
+  document.documentElement.lang = startWords[language] ? language : "pt";
+
+  // The query stands for the command line: ?liturgy-url=https://... and a
+  // few flags a tester may set.
+  const flags = ["liturgy-url", "locale", "now"];
+  const args = [];
+  const query = new URLSearchParams(location.search);
+  for (const flag of flags) {
+    const value = query.get(flag);
+    if (value) args.push("--" + flag, value);
+  }
+
+  // IndexedDB behind the documents folder. A sync carries the whole folder,
+  // so a write while one runs asks for one more after it; a failure is
+  // logged and the next write tries again, IndexedDB keeping what the last
+  // good sync stored.
+  const storage = {
+    persistent: false,
+    busy: false,
+    again: false,
+    sync() {
+      if (!this.persistent) return;
+      if (this.busy) {
+        this.again = true;
+        return;
+      }
+      this.busy = true;
+      FS.syncfs(false, (error) => {
+        this.busy = false;
+        if (error) console.warn("storage: saving to IndexedDB failed (" + error + "); the next save tries again");
+        if (this.again) {
+          this.again = false;
+          this.sync();
+        }
+      });
+    },
+  };
+
+  function mountDocuments() {
+    FS.mkdir(DOCUMENTS);
+    if (typeof indexedDB === "undefined") return;
+    FS.mount(IDBFS, {}, DOCUMENTS);
+    addRunDependency("documents");
+    FS.syncfs(true, (error) => {
+      storage.persistent = !error;
+      if (error) console.warn("storage: IndexedDB cannot be opened (" + error + ")");
+      removeRunDependency("documents");
+    });
+  }
+
+  // Recordings come after the first screen: the music before the app starts
+  // (it opens its stream at start-up), narration in the background, each
+  // written into the file system where the app looks for it.
+  let audioList = null;
+  const audioListReady = fetch("audio.json").then((r) => r.json()).then((list) => (audioList = list));
+
+  function writeAsset(path, bytes) {
+    const dir = path.slice(0, path.lastIndexOf("/"));
+    FS.mkdirTree("/" + dir);
+    FS.writeFile("/" + path, bytes);
+  }
+
+  async function fetchAsset(path) {
+    try {
+      const reply = await fetch(path);
+      if (!reply.ok) throw new Error("HTTP " + reply.status);
+      writeAsset(path, new Uint8Array(await reply.arrayBuffer()));
+    } catch (error) {
+      console.warn("assets: cannot fetch " + path + " (" + error.message + ")");
+    }
+  }
+
+  async function fetchMusic() {
+    await audioListReady;
+    await Promise.all(audioList.music.map(fetchAsset));
+  }
+
+  async function fetchNarration() {
+    await audioListReady;
+    for (const path of audioList.narration) await fetchAsset(path);
+  }
+
+  // The first touch unlocks WebAudio (browsers keep it silent until then);
+  // the app starts behind it, with its music ready.
+  let musicReady = false;
+  let tapped = false;
+  function startWhenReady() {
+    if (!musicReady || !tapped) return;
+    startScreen.hidden = true;
+    removeRunDependency("first-touch");
+  }
+
+  function waitForFirstTouch() {
+    addRunDependency("first-touch");
+    startScreen.classList.remove("waiting");
+    startScreen.addEventListener("pointerup", () => {
+      tapped = true;
+      startWhenReady();
+    }, { once: true });
+    fetchMusic().then(() => {
+      musicReady = true;
+      startWhenReady();
+    });
+  }
+
+  // The screen stays on while someone prays: the browser drops the lock
+  // whenever the tab is hidden, so it is taken again on return.
+  let wakeWanted = false;
+  let wakeLock = null;
+  async function takeWakeLock() {
+    if (!wakeWanted || wakeLock || !("wakeLock" in navigator) || document.visibilityState !== "visible") return;
+    try {
+      wakeLock = await navigator.wakeLock.request("screen");
+      wakeLock.addEventListener("release", () => (wakeLock = null));
+    } catch (error) {
+      console.info("wake lock: " + error.message);
+    }
+  }
+  function keepScreenOn(on) {
+    wakeWanted = on;
+    if (on) takeWakeLock();
+    else if (wakeLock) wakeLock.release();
+  }
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "visible") takeWakeLock();
+    else storage.sync();
+  });
+  addEventListener("pagehide", () => storage.sync());
+
+  // The back button closes the topmost panel or leaves a prayer, as
+  // Android's back key does: one history entry of our own stands in front
+  // of the page, and each back press comes to the app as its back key.
+  let leaving = false;
+  function guardHistory() {
+    history.pushState({ terco: true }, "");
+    addEventListener("popstate", () => {
+      if (leaving) return;
+      history.pushState({ terco: true }, "");
+      Module._terco_back();
+    });
+  }
+  function leavePage() {
+    leaving = true;
+    history.go(-2);
+  }
+
+  window.Module = {
+    canvas: document.getElementById("canvas"),
+    arguments: args,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    preRun: [mountDocuments, waitForFirstTouch],
+    tercoStorage: storage,
+    tercoWakeLock: keepScreenOn,
+    tercoLeave: leavePage,
+    tercoStarted() {
+      guardHistory();
+      fetchNarration();
+    },
+  };
+
+  if ("serviceWorker" in navigator) {
+    addEventListener("load", () => {
+      navigator.serviceWorker.register("sw.js").catch((error) => console.info("offline: " + error.message));
+    });
+  }
+})();
