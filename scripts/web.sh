@@ -35,7 +35,7 @@ assemble_web() {
   cp "$WEB_APP_BUILD/page/terco.js" "$WEB_APP_BUILD/page/terco.wasm" "$out/"
   python3 /usr/share/emscripten/tools/file_packager.py "$out/assets.data" \
     --preload "$assets@/assets" --exclude '*.mp3' --exclude '*.part' --exclude '*.tmp.png' \
-    --js-output="$out/assets.js" >/dev/null
+    --js-output="$out/assets.js" >"$ROOT/build/web-package.log" 2>&1 || { cat "$ROOT/build/web-package.log" >&2; return 1; }
   # The loading screen and the icon are shown by the page itself as well.
   cp "$assets/Loading.png" "$assets/icon.png" "$out/assets/"
   (cd "$BUILD_DIR" && find assets -name '*.mp3' ! -name '*.checking.mp3' -exec cp --parents -t "$out" {} +)

@@ -5,6 +5,9 @@
 # prefix that exists is used as it is, a new version builds a new one.
 #   webLibraries.sh SOURCES BUILD JOBS    prints the prefix on its last line
 # SOURCES holds the .dsc files and tarballs that webSources.sh fetched.
+# A finished prefix is also kept in the user's cache (TERCO_WEB_LIBS_CACHE,
+# by default ~/.cache/terco/web-libs), from where another checkout of the
+# same versions copies it instead of building it again.
 set -euo pipefail
 export NODE_PATH=/usr/share/nodejs  # Debian's acorn for emcc's JavaScript tools
 
@@ -17,7 +20,14 @@ web_libraries() {
   sources=$(cd "$1" && pwd)
   build=$(mkdir -p "$2" && cd "$2" && pwd)
   jobs=${3:-2}
-  local prefix="$build/libs-$(web_library_key "$sources")"
+  local key
+  key=libs-$(web_library_key "$sources")
+  local prefix="$build/$key"
+  local cache="${TERCO_WEB_LIBS_CACHE:-$HOME/.cache/terco/web-libs}"
+  if [ ! -f "$prefix/complete" ] && [ -f "$cache/$key/complete" ]; then
+    rm -rf "$prefix"
+    cp -a "$cache/$key" "$prefix"
+  fi
   if [ -f "$prefix/complete" ]; then
     echo "$prefix"
     return 0
@@ -62,6 +72,9 @@ web_libraries() {
     -DBOX2D_BUILD_DOCS=OFF
   (cd "$sources" && ls ./*.dsc) >"$prefix/complete"
   rm -rf "$work"
+  if mkdir -p "$cache" 2>/dev/null; then
+    rm -rf "$cache/$key.part" && cp -a "$prefix" "$cache/$key.part" && rm -rf "$cache/$key" && mv "$cache/$key.part" "$cache/$key" || true
+  fi
   echo "$prefix"
 }
 

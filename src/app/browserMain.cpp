@@ -15,7 +15,22 @@
 
 namespace {
 
-void turn(void* app) { static_cast<terco::App*>(app)->runtime().frameIfDue(); }
+// What the page's measuring script reads (tests/web): how many turns ran a
+// frame, how many drew, and the time spent in those that ran.
+struct TurnStats {
+    terco::App* app = nullptr;
+    double framesRun = 0;
+    double msInFrames = 0;
+};
+TurnStats stats;
+
+void turn(void* app) {
+    const double start = emscripten_get_now();
+    if (static_cast<terco::App*>(app)->runtime().frameIfDue()) {
+        stats.framesRun += 1;
+        stats.msInFrames += emscripten_get_now() - start;
+    }
+}
 
 EM_JS(void, pageReady, (), {
     // The canvas takes the viewport's size now that the window exists.
@@ -37,6 +52,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void terco_back() {
     }
 }
 
+// 0: frames run, 1: frames drawn, 2: milliseconds spent in frames run.
+extern "C" EMSCRIPTEN_KEEPALIVE double terco_frame_stat(int which) {
+    if (which == 0) return stats.framesRun;
+    if (which == 1) return stats.app ? static_cast<double>(stats.app->runtime().framesDrawn()) : 0;
+    return stats.msInFrames;
+}
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     terco::CommandLine line = terco::parseCommandLine(args);
@@ -45,6 +67,7 @@ int main(int argc, char** argv) {
     // Lives as long as the page: the browser calls turn() on it until the
     // tab closes, long after main has returned.
     auto* app = new terco::App(line.runtime);
+    stats.app = app;
     app->start(line.firstScene);
     pageReady();
     emscripten_set_main_loop_arg(turn, app, 0, false);

@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"android", "back", true, "quit"}, KeyCase{"android", "back", false, "quit"},
         KeyCase{"android", "Return", true, "none"}, KeyCase{"android", "Keypad Enter", true, "none"},
         KeyCase{"android", "C", true, "none"}, KeyCase{"ios", "back", true, "none"},
-        KeyCase{"ios", "Return", true, "none"}));
+        KeyCase{"ios", "Return", true, "none"},
+        // A browser: its back button is Android's back key (quitting leaves the page).
+        KeyCase{"web", "back", true, "quit"}, KeyCase{"web", "Return", true, "none"}));
 
 TEST(mainSceneKeys, ContinueOnlyWhenTheScreenOffersIt) {
     HomeHarness fresh({}, R"({"VERSION": 135})");

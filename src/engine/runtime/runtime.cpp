@@ -374,16 +374,24 @@ void Runtime::pumpWindowEvents() {
             case SDL_QUIT:
                 device_->quit();
                 break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                followFinger(event.tfinger);
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 // A press on a bar touches nothing: what lies there is off the screen.
+                if (event.button.which == SDL_TOUCH_MOUSEID) break;  // a finger's echo: taken as the finger
                 if (event.button.button == SDL_BUTTON_LEFT && view.onScreen(event.button.x, event.button.y))
                     touch(TouchPhase::began, view.toContentX(event.button.x), view.toContentY(event.button.y));
                 break;
             case SDL_MOUSEMOTION:
+                if (event.motion.which == SDL_TOUCH_MOUSEID) break;
                 if (touching_ && (event.motion.state & SDL_BUTTON_LMASK))
                     touch(TouchPhase::moved, view.toContentX(event.motion.x), view.toContentY(event.motion.y));
                 break;
             case SDL_MOUSEBUTTONUP:
+                if (event.button.which == SDL_TOUCH_MOUSEID) break;
                 if (event.button.button == SDL_BUTTON_LEFT)
                     touch(TouchPhase::ended, view.toContentX(event.button.x), view.toContentY(event.button.y));
                 break;
@@ -413,6 +421,22 @@ void Runtime::pumpWindowEvents() {
                 break;
         }
     }
+}
+
+// A touch screen's fingers (a phone's browser): the first finger down is the
+// touch, the others are ignored until it lifts. SDL gives their places as
+// fractions of the window.
+void Runtime::followFinger(const SDL_TouchFingerEvent& finger) {
+    const Viewport& view = renderer_->viewport();
+    const double x = finger.x * view.pixelWidth(), y = finger.y * view.pixelHeight();
+    if (finger.type == SDL_FINGERDOWN) {
+        if (touching_ || !view.onScreen(x, y)) return;
+        fingerId_ = finger.fingerId;
+        touch(TouchPhase::began, view.toContentX(x), view.toContentY(y));
+        return;
+    }
+    if (!touching_ || finger.fingerId != fingerId_) return;
+    touch(finger.type == SDL_FINGERUP ? TouchPhase::ended : TouchPhase::moved, view.toContentX(x), view.toContentY(y));
 }
 
 int Runtime::run() {

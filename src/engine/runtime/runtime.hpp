@@ -22,6 +22,8 @@
 #include "engine/storage/storage.hpp"
 #include "engine/store/store.hpp"
 
+struct SDL_TouchFingerEvent;
+
 namespace engine {
 
 class Script;
@@ -113,6 +115,7 @@ public:
 
 private:
     void pumpWindowEvents();
+    void followFinger(const SDL_TouchFingerEvent& finger);
     void measureScreen();
     void step(double nowMs);
     void draw();
@@ -144,6 +147,7 @@ private:
     std::uint64_t startTicks_ = 0;
     TouchEvent activeTouch_;
     bool touching_ = false;
+    std::int64_t fingerId_ = 0;  // of the finger that holds the touch
     bool undrawn_ = false;  // the tree changed since the last draw
     ScreenSize screen_;
     bool desktopWindow_ = false;   // resizable, F11 goes full screen

@@ -12,7 +12,7 @@ TEST(PlatformNames, SdlPlatformsMapToTheAppsNames) {
     const std::pair<const char*, const char*> cases[] = {
         {"Android", "android"}, {"iOS", "ios"},     {"Mac OS X", "mac"},    {"macOS", "mac"},
         {"Windows", "win32"},   {"WinRT", "win32"}, {"Linux", "linux"},     {"FreeBSD", "linux"},
-        {"Unknown", "linux"},   {"", "linux"},
+        {"Emscripten", "web"},  {"Unknown", "linux"},  {"", "linux"},
     };
     for (const auto& [sdl, expected] : cases) EXPECT_EQ(platformNameFromSdl(sdl), expected) << sdl;
 }
@@ -142,9 +142,11 @@ TEST(HeadlessDevice, CommandLineValuesOverrideThePlatform) {
     EXPECT_EQ(device.insets(), (Insets{100, 0, 60, 0}));
 }
 
-TEST(DeviceSettings, OnlyTheFivePlatformNamesAreNames) {
-    for (const char* name : {"android", "ios", "mac", "win32", "linux"}) EXPECT_TRUE(isPlatformName(name)) << name;
-    for (const char* name : {"", "Android", "windows", "macos", "win64", "linux ", "iphone"})
+TEST(DeviceSettings, OnlyTheSixPlatformNamesAreNames) {
+    for (const char* name : {"android", "ios", "web", "mac", "win32", "linux"})
+        EXPECT_TRUE(isPlatformName(name)) << name;
+    EXPECT_FALSE(isDesktopPlatform("web"));
+    for (const char* name : {"", "Android", "windows", "macos", "win64", "linux ", "iphone", "Web", "emscripten"})
         EXPECT_FALSE(isPlatformName(name)) << '"' << name << '"';
 }
 

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The browser build's tests: builds build/web/ as ./run --web does, then runs
+# tests/web/browserTest.js in Debian's chromium, headless, driven by
+# puppeteer-core from npm (never a browser of its own: it is pointed at
+# /usr/bin/chromium).
+#   scripts/webTest.sh [OUT]     screenshots land in OUT (default build/web-test)
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$ROOT/scripts/web.sh"
+
+WEB_TEST_DIR="$ROOT/build/web-test"
+PUPPETEER_VERSION=22.15.0
+
+# Whether this machine can have Debian's chromium (installed or installable).
+web_browser_available() {
+  dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok installed" && return 0
+  apt-cache policy chromium 2>/dev/null | grep -q "Candidate: [0-9]"
+}
+
+web_test() {
+  local out=${1:-$WEB_TEST_DIR}
+  install_missing chromium
+  # Node.js from elsewhere brings its own npm, which Debian's would conflict with.
+  command -v npm >/dev/null || install_missing npm
+  mkdir -p "$WEB_TEST_DIR" "$out"
+  if [ ! -f "$WEB_TEST_DIR/node_modules/puppeteer-core/package.json" ]; then
+    (cd "$WEB_TEST_DIR" && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-audit --no-fund --silent \
+      "puppeteer-core@$PUPPETEER_VERSION" >/dev/null)
+  fi
+  web_build
+  NODE_PATH="$WEB_TEST_DIR/node_modules" node "$ROOT/tests/web/browserTest.js" \
+    --page "$WEB_OUT" --serve "$ROOT/scripts/webServe.py" \
+    --liturgy "$ROOT/tests/liturgy/fixtures/dia-comum.json" --out "$out" --chromium /usr/bin/chromium
+}
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  web_test "$@"
+fi
