@@ -225,6 +225,14 @@ async function main() {
     report("the prayer's text is drawn", ink > 2000, ink + " ink pixels");
     report("the lit bead glows", glow > 200, glow + " glowing pixels");
 
+    // The browser's back button leaves the prayer, as Android's back key does,
+    // and the page stays.
+    const left = seen.mark();
+    await page.goBack();
+    report("the back button leaves the prayer for the home screen", await left(/^scene mainScene/, 10000),
+      "no \"scene mainScene\" line after going back");
+    report("the back button keeps the page", page.url().startsWith(site.url), "now at " + page.url());
+
     // A reload continues at the saved step: the record survived in IndexedDB.
     const again = await openApp(page, seen, site.url + query);
     const kept = await savedSettings(page);
@@ -249,6 +257,18 @@ async function main() {
     await tap(page, AT.liturgyBook);
     report("a service without CORS ends as a connection error", await refused(/Erro de conexão/, 10000),
       "no \"Erro de conexão\" line");
+
+    // Without IndexedDB (some private windows) the app opens with its
+    // settings in memory and says so once.
+    const noDb = await browser.newPage();
+    await noDb.emulate({ viewport: PHONE, userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel) Mobile" });
+    await noDb.evaluateOnNewDocument(() => Object.defineProperty(window, "indexedDB", { value: undefined }));
+    const noDbSeen = watch(noDb);
+    const memoryOnly = await openApp(noDb, noDbSeen, site.url + query);
+    const said = noDbSeen.lines.filter((l) => /keeps no IndexedDB/.test(l)).length;
+    report("without IndexedDB the app opens and says once that nothing is kept", memoryOnly.home && said === 1,
+      "home " + memoryOnly.home + ", said " + said + " times");
+    await noDb.close();
 
     // Offline: the server gone, the service worker opens and prays.
     site.stop();
