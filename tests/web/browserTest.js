@@ -29,7 +29,7 @@ const AT = {
   helpGotIt: [206, 530],
   start: [206, 132],
   stepButton: [205, 418],
-  liturgyBook: [185, 661],
+  liturgyBook: [187, 597],
 };
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
