@@ -90,9 +90,20 @@
     await Promise.all(audioList.music.map(fetchAsset));
   }
 
+  // The narration of the page's language first (Portuguese lies at the top
+  // of assets/audio/, the others in a folder each), then the rest.
+  const narrationLanguage = (query.get("locale") || navigator.language || "pt").slice(0, 2).toLowerCase();
+  const inLanguage = (p) => {
+    const folder = p.split("/")[2];
+    return ["es", "en", "it"].includes(narrationLanguage) ? folder === narrationLanguage : !["es", "en", "it"].includes(folder);
+  };
+  const narration = { languageReady: false };
   async function fetchNarration() {
     await audioListReady;
-    for (const path of audioList.narration) await fetchAsset(path);
+    const first = audioList.narration.filter(inLanguage);
+    for (const path of first) await fetchAsset(path);
+    narration.languageReady = true;
+    for (const path of audioList.narration.filter((p) => !inLanguage(p))) await fetchAsset(path);
   }
 
   // The first touch unlocks WebAudio (browsers keep it silent until then);
@@ -166,6 +177,7 @@
     printErr: (text) => console.warn(text),
     preRun: [mountDocuments, waitForFirstTouch],
     tercoStorage: storage,
+    tercoNarration: narration,
     tercoWakeLock: keepScreenOn,
     tercoLeave: leavePage,
     tercoStarted() {

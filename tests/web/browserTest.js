@@ -208,7 +208,9 @@ async function main() {
     const prayer = seen.mark();
     await tap(page, AT.start);
     report("a tap on Iniciar opens the rosary", await prayer(/^scene mainTerco/, 10000), "no \"scene mainTerco\" line");
-    await sleep(2500);
+    // A first visit prays with narration once its language's recordings are in.
+    await page.waitForFunction(() => Module.tercoNarration.languageReady, { timeout: 120000 });
+    await sleep(500);
     await tap(page, AT.stepButton);
     const awake = await measureFrames(page, 3000);
     console.log("measure prayer, chain swinging and narration on: " + awake.run + " frames run, " + awake.drawn +
