@@ -6,18 +6,31 @@
 
 namespace terco {
 
+engine::AppIdentity tercoIdentity() {
+    engine::AppIdentity identity;
+    identity.title = "Terço";
+    identity.icon = "assets/icon.png";
+    identity.preferenceFolder = "terco";
+    identity.windowFile = "TercoWindow.json";
+    return identity;
+}
+
 namespace {
+
 // The stores of this build sell the donation product.
-engine::RuntimeOptions withStoreProducts(engine::RuntimeOptions options) {
+engine::RuntimeOptions forThisApp(engine::RuntimeOptions options) {
+    if (options.identity.preferenceFolder.empty()) options.identity = tercoIdentity();
     if (options.storeProducts.empty()) options.storeProducts = donationCatalogue();
     return options;
 }
 }  // namespace
 
-App::App(engine::RuntimeOptions options)
-    : runtime_(std::make_unique<engine::Runtime>(withStoreProducts(std::move(options)))),
+App::App(engine::RuntimeOptions options, AppOptions app)
+    : runtime_(std::make_unique<engine::Runtime>(forThisApp(std::move(options)))),
       state_(std::make_unique<AppState>(*runtime_)),
       donation_(std::make_unique<PurchaseUI>(*state_)) {
+    state_->liturgyUrl = std::move(app.liturgyUrl);
+    state_->liturgyCache = app.liturgyCache;
     registerAppScenes(*state_, *donation_);
 }
 

@@ -10,9 +10,18 @@
 
 namespace terco {
 
+// Who the app is: the window's title and icon, and where its files go.
+engine::AppIdentity tercoIdentity();
+
+// What the app is asked beyond what the engine runs on.
+struct AppOptions {
+    std::string liturgyUrl;  // --liturgy-url; empty: the standard service
+    bool liturgyCache = true;  // --liturgy-cache: keep the replies for days without network
+};
+
 class App {
 public:
-    explicit App(engine::RuntimeOptions options);
+    explicit App(engine::RuntimeOptions options, AppOptions app = {});
     ~App();
 
     // Start-up, ending on the way to `firstScene`.

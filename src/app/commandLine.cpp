@@ -95,9 +95,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         {"--now", [&](const std::string& v) { o.now = v; return engine::parseLocalTime(v).has_value(); }},
         {"--docs", [&](const std::string& v) { o.docsDir = v; return !v.empty(); }},
         {"--assets", [&](const std::string& v) { o.assetsRoot = v; return !v.empty(); }},
-        {"--liturgy-url", [&](const std::string& v) { o.liturgyUrl = v; return !v.empty(); }},
+        {"--liturgy-url", [&](const std::string& v) { line.app.liturgyUrl = v; return !v.empty(); }},
         {"--liturgy-cache", [&](const std::string& v) {
-             o.liturgyCache = v == "on";
+             line.app.liturgyCache = v == "on";
              return v == "on" || v == "off";
          }},
         {"--script", [&](const std::string& v) {

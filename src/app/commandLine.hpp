@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "app/app.hpp"
 #include "engine/runtime/runtimeOptions.hpp"
 
 namespace terco {
 
 struct CommandLine {
     engine::RuntimeOptions runtime;
+    AppOptions app;
     std::string firstScene = "mainScene";
     bool help = false;
     std::string error;  // set when the line cannot be used

@@ -35,7 +35,9 @@ int main(int argc, char** argv) {
     }
     // One instance per documents folder, for the whole run: a second one
     // would overwrite the first one's saves with its own.
-    const std::string docs = line.runtime.docsDir.empty() ? engine::defaultDocumentsFolder() : line.runtime.docsDir;
+    const std::string docs = line.runtime.docsDir.empty()
+                                 ? engine::defaultDocumentsFolder(terco::tercoIdentity().preferenceFolder)
+                                 : line.runtime.docsDir;
     engine::FolderLock folderLock;
     std::string lockWhy;
     switch (folderLock.acquire(docs, lockWhy)) {
@@ -49,7 +51,7 @@ int main(int argc, char** argv) {
             break;
     }
     line.runtime.endsProcess = true;
-    terco::App app(line.runtime);
+    terco::App app(line.runtime, line.app);
     if (const std::string& error = app.runtime().startError(); !error.empty()) {
         std::fprintf(stderr, "terco: %s\n", error.c_str());
         return 2;

@@ -12,7 +12,8 @@ constexpr double readingDelayMs = 500;  // the button's wiggle is seen before th
 }  // namespace
 
 void mainScene::addLiturgyPanel() {
-    liturgia_ = std::make_unique<controleLiturgia>(state_.runtime, state_.scr_crtl);
+    liturgia_ = std::make_unique<controleLiturgia>(state_.runtime, state_.scr_crtl, state_.liturgyUrl,
+                                                   state_.liturgyCache);
     controleLiturgiaOptions options;
     options.onSelectedLiturgia = [this](int id, const readingList& leituras) { onSelectedLiturgia(id, leituras); };
     options.idioma = state_.idioma.getIdioma();

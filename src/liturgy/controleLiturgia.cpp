@@ -34,12 +34,6 @@ constexpr double noticeSize = 34, noticeMargin = 60;
 constexpr double labelSize = 50, captionSize = 25;
 constexpr int daysAhead = 6;  // with the day loaded, a week
 
-// The cache's folder beside the settings, or none when it is turned off.
-std::string cacheFolderOf(engine::Runtime& runtime) {
-    if (!runtime.options().liturgyCache) return "";
-    return runtime.storage().pathOf(liturgyCacheFolder);
-}
-
 // The notice outside Portuguese covers the lower part of the panel's place.
 constexpr double noticeY = 140, noticeWidth = 640, noticeHeight = 240;
 constexpr double cardInset = 8, minCardTextSize = 18;
@@ -93,11 +87,13 @@ void fitInCard(engine::TextObject& text, double cardWidth, double x) {
 
 }  // namespace
 
-controleLiturgia::controleLiturgia(engine::Runtime& runtime, const ScreenFrame& frame)
+controleLiturgia::controleLiturgia(engine::Runtime& runtime, const ScreenFrame& frame, std::string liturgyUrl,
+                                   bool keepReplies)
     : scope_(this, runtime),
       runtime_(runtime),
+      liturgyUrl_(std::move(liturgyUrl)),
       rowWidth_(frame.width - rowMargin),
-      cache_(cacheFolderOf(runtime), runtime.log()) {}
+      cache_(keepReplies ? runtime.storage().pathOf(liturgyCacheFolder) : "", runtime.log()) {}
 
 controleLiturgia::~controleLiturgia() { remove(); }
 
@@ -422,7 +418,7 @@ void controleLiturgia::request() {
     requested_ = day;
     keptOn_.reset();
     showDate();
-    const std::string url = liturgyRequestUrl(runtime_.options().liturgyUrl, day);
+    const std::string url = liturgyRequestUrl(liturgyUrl_, day);
     runtime_.log().line("Requisição: " + engine::oneLine(url));
     pending_ = runtime_.http().get(url, [this](const engine::HttpResponse& response) { onReply(response); }, this);
 }
@@ -510,7 +506,7 @@ void controleLiturgia::fetchNextAhead() {
     if (ahead_.empty() || loading_) return;
     const engine::LocalTime day = ahead_.front();
     ahead_.erase(ahead_.begin());
-    const std::string url = liturgyRequestUrl(runtime_.options().liturgyUrl, day);
+    const std::string url = liturgyRequestUrl(liturgyUrl_, day);
     runtime_.log().line("Pedido antecipado: " + engine::oneLine(url));
     aheadPending_ = runtime_.http().get(
         url, [this, day](const engine::HttpResponse& response) { onAheadReply(day, response); }, this);

@@ -42,7 +42,11 @@ struct controleLiturgiaOptions {
 
 class controleLiturgia {
 public:
-    controleLiturgia(engine::Runtime& runtime, const ScreenFrame& frame);
+    // `liturgyUrl`: the service's base address; empty: the standard one.
+    // `keepReplies`: the replies are kept beside the settings for days
+    // without network (--liturgy-cache).
+    controleLiturgia(engine::Runtime& runtime, const ScreenFrame& frame, std::string liturgyUrl = {},
+                     bool keepReplies = true);
     ~controleLiturgia();
     controleLiturgia(const controleLiturgia&) = delete;
     controleLiturgia& operator=(const controleLiturgia&) = delete;
@@ -141,6 +145,7 @@ private:
 
     engine::OwnerScope scope_;  // first: cancels last
     engine::Runtime& runtime_;
+    std::string liturgyUrl_;
     double rowWidth_;
     controleLiturgiaOptions options_;
     int addDias_ = 0;

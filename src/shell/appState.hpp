@@ -22,6 +22,8 @@ struct AppState {
     explicit AppState(engine::Runtime& runtime);
 
     engine::Runtime& runtime;
+    std::string liturgyUrl;  // the liturgy service's base address; empty: the standard one
+    bool liturgyCache = true;  // keep the liturgy's replies for days without network
 
     Settings TercoSettings;  // every setting and the place, the one copy of each
     idiomaTerco idioma;

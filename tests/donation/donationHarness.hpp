@@ -13,25 +13,33 @@ namespace terco::testing {
 
 enum class StoreKind { scripted, none, platformsOwn };
 
-inline TestAppOptions onPlatform(const std::string& platform) {
+// The scripted store the app was given; a base of the harness, so that it
+// is there before the app that makes the store.
+struct MadeStore {
+    engine::ScriptedStore* store = nullptr;
+};
+
+inline TestAppOptions onPlatform(const std::string& platform, StoreKind kind, engine::ScriptedStoreAnswers answers,
+                                 MadeStore& made) {
     TestAppOptions options;
     options.platform = platform;
+    if (kind == StoreKind::scripted) {
+        options.backends.store = [answers, &made](engine::BackendContext& context) {
+            auto scripted = std::make_unique<engine::ScriptedStore>(context.timers, donationCatalogue(), answers);
+            made.store = scripted.get();
+            return scripted;
+        };
+    } else if (kind == StoreKind::none) {
+        options.backends.store = [](engine::BackendContext&) { return nullptr; };
+    }
     return options;
 }
 
-class DonationHarness : public HomeHarness {
+class DonationHarness : public MadeStore, public HomeHarness {
 public:
     explicit DonationHarness(const std::string& platform, engine::ScriptedStoreAnswers answers = {},
                              StoreKind kind = StoreKind::scripted, const std::string& settings = R"({"VERSION": 135})")
-        : HomeHarness(onPlatform(platform), settings) {
-        if (kind == StoreKind::scripted) {
-            auto scripted = std::make_unique<engine::ScriptedStore>(runtime().timers(), donationCatalogue(), answers);
-            store = scripted.get();
-            runtime().setStore(std::move(scripted));
-        } else if (kind == StoreKind::none) {
-            runtime().setStore(nullptr);
-        }
-    }
+        : HomeHarness(onPlatform(platform, kind, answers, *this), settings) {}
 
     PurchaseUI& ui() { return app->donation(); }
 
@@ -68,8 +76,6 @@ public:
         for (const auto& l : runtime().log().lines()) count += l == line;
         return count;
     }
-
-    engine::ScriptedStore* store = nullptr;
 };
 
 }  // namespace terco::testing

@@ -32,13 +32,13 @@ struct WrapperWorld {
                           engine::ScriptedStoreAnswers answers = {}) {
         testing::TestAppOptions app;
         app.platform = platform;
-        runtime = std::make_unique<engine::Runtime>(testing::runtimeOptionsFor(docs, app));
-        std::unique_ptr<engine::ScriptedStore> scripted;
-        if (withStore) {
-            scripted = std::make_unique<engine::ScriptedStore>(runtime->timers(), donationCatalogue(), answers);
+        app.backends.store = [this, withStore, answers](engine::BackendContext& context) {
+            if (!withStore) return std::unique_ptr<engine::ScriptedStore>();
+            auto scripted = std::make_unique<engine::ScriptedStore>(context.timers, donationCatalogue(), answers);
             store = scripted.get();
-        }
-        runtime->setStore(std::move(scripted));
+            return scripted;
+        };
+        runtime = std::make_unique<engine::Runtime>(testing::runtimeOptionsFor(docs, app));
         wrapper = std::make_unique<purchase>(*runtime);
     }
 

@@ -195,7 +195,7 @@ TEST_F(EscapeAtHome, ClosesTheChapletChooser) {
 TEST(mainSceneKeys, EscapeClosesTheReadingThenTheLoadedLiturgyPanel) {
     engine::FakeHttp* http = nullptr;
     testing::TestAppOptions options;
-    options.http = [&http](engine::Log&) {
+    options.backends.http = [&http](engine::BackendContext&) {
         auto fake = std::make_unique<engine::FakeHttp>();
         http = fake.get();
         return fake;

@@ -38,7 +38,7 @@ public:
 private:
     testing::TestAppOptions options() {
         testing::TestAppOptions o;
-        o.http = [this](engine::Log&) {
+        o.backends.http = [this](engine::BackendContext&) {
             auto fake = std::make_unique<engine::FakeHttp>();
             http = fake.get();
             return fake;

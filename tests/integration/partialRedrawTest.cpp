@@ -98,7 +98,7 @@ nlohmann::json settings(int index, bool music, int kind) {
 struct CannedLiturgy {
     engine::FakeHttp* http = nullptr;
     void setUp(engine::RuntimeOptions& options) {
-        options.httpBackend = [this](engine::Log&) {
+        options.backends.http = [this](engine::BackendContext&) {
             auto fake = std::make_unique<engine::FakeHttp>();
             fake->replyBody(decemberUrl(24), liturgyFixture("varias-formas.json"));
             http = fake.get();

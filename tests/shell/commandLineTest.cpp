@@ -60,7 +60,7 @@ TEST(CommandLine, EveryFlagReachesItsOption) {
     EXPECT_EQ(o.locale, "es_MX");
     EXPECT_EQ(o.now, "2026-12-24 16:00");
     EXPECT_EQ(o.docsDir, "/tmp/d");
-    EXPECT_EQ(o.liturgyUrl, "http://127.0.0.1:8080");
+    EXPECT_EQ(line.app.liturgyUrl, "http://127.0.0.1:8080");
     EXPECT_EQ(o.scriptFile, scriptFolder().file("s.txt"));
     EXPECT_DOUBLE_EQ(o.quitAfterMs, 3000);
     EXPECT_EQ(o.logFile, "run.log");
@@ -72,9 +72,9 @@ TEST(CommandLine, EveryFlagReachesItsOption) {
 }
 
 TEST(CommandLine, TheLiturgyCacheIsOnUnlessTurnedOff) {
-    EXPECT_TRUE(parseCommandLine({}).runtime.liturgyCache);
-    EXPECT_TRUE(parseCommandLine({"--liturgy-cache", "on"}).runtime.liturgyCache);
-    EXPECT_FALSE(parseCommandLine({"--liturgy-cache", "off"}).runtime.liturgyCache);
+    EXPECT_TRUE(parseCommandLine({}).app.liturgyCache);
+    EXPECT_TRUE(parseCommandLine({"--liturgy-cache", "on"}).app.liturgyCache);
+    EXPECT_FALSE(parseCommandLine({"--liturgy-cache", "off"}).app.liturgyCache);
 }
 
 TEST(CommandLine, TheStoreIsChosenByPlatformUnlessNamed) {

@@ -46,8 +46,9 @@ struct TestAppOptions {
     engine::Insets insets;
     // Where "assets/..." is opened; empty: the build's generated tree.
     std::string assetsRoot;
-    // The app's HTTP client (canned replies, a short time limit); none: libcurl.
-    std::function<std::unique_ptr<engine::Http>(engine::Log&)> http;
+    // Backends in place of the null set's own: the app's HTTP client (canned
+    // replies, a short time limit; none: libcurl), a scripted store.
+    engine::BackendFactories backends;
 };
 
 inline engine::RuntimeOptions runtimeOptionsFor(const TempFolder& docs, const TestAppOptions& o) {
@@ -63,12 +64,12 @@ inline engine::RuntimeOptions runtimeOptionsFor(const TempFolder& docs, const Te
     options.screenHeight = o.screenHeight;
     options.insets = o.insets;
     options.logToStdout = false;
-    options.httpBackend = o.http;
+    options.backends = o.backends;
     return options;
 }
 
-inline std::unique_ptr<App> makeApp(const TempFolder& docs, const TestAppOptions& o = {}) {
-    return std::make_unique<App>(runtimeOptionsFor(docs, o));
+inline std::unique_ptr<App> makeApp(const TempFolder& docs, const TestAppOptions& o = {}, AppOptions app = {}) {
+    return std::make_unique<App>(runtimeOptionsFor(docs, o), std::move(app));
 }
 
 }  // namespace terco::testing

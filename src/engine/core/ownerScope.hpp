@@ -20,9 +20,11 @@ public:
     // `registries`: what the owner registers with, each with
     // cancelOwnedBy(const void*): the runtime, which covers every service,
     // or single services where no runtime is at hand.
-    template <class... Registries>
-    explicit OwnerScope(const void* owner, Registries&... registries)
-        : owner_(owner), cancels_{Cancel([&registries](const void* key) { registries.cancelOwnedBy(key); })...} {}
+    // `owner` is only an address to match: it is never read (the object is
+    // still being built when its first member is).
+    template <class Owner, class... Registries>
+    explicit OwnerScope(Owner* owner, Registries&... registries)
+        : owner_(static_cast<const void*>(owner)), cancels_{Cancel([&registries](const void* key) { registries.cancelOwnedBy(key); })...} {}
     ~OwnerScope() { cancelAll(); }
     OwnerScope(const OwnerScope&) = delete;
     OwnerScope& operator=(const OwnerScope&) = delete;

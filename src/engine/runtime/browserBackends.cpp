@@ -21,7 +21,7 @@ std::unique_ptr<Http> createPlatformHttp(Log& log) {
     return std::make_unique<FetchHttp>(std::move(options));
 }
 
-std::unique_ptr<Storage> createDocumentsStorage(const std::string& folder, Log& log) {
+std::unique_ptr<Storage> createDocumentsStorage(const std::string& folder, const std::string&, Log& log) {
     return std::make_unique<BrowserStorage>(folder.empty() ? browserDocumentsFolder : folder, log);
 }
 

@@ -17,8 +17,8 @@ std::unique_ptr<Http> createPlatformHttp(Log& log) {
     return std::make_unique<CurlHttp>(std::move(options));
 }
 
-std::unique_ptr<Storage> createDocumentsStorage(const std::string& folder, Log&) {
-    return std::make_unique<FolderStorage>(folder.empty() ? defaultDocumentsFolder() : folder);
+std::unique_ptr<Storage> createDocumentsStorage(const std::string& folder, const std::string& appName, Log&) {
+    return std::make_unique<FolderStorage>(folder.empty() ? defaultDocumentsFolder(appName) : folder);
 }
 
 }  // namespace engine

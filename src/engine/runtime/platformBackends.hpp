@@ -19,7 +19,8 @@ class Storage;
 
 std::unique_ptr<Device> createPlatformDevice(DeviceSettings settings);
 std::unique_ptr<Http> createPlatformHttp(Log& log);
-// The documents folder: `folder`, or the platform's own when empty.
-std::unique_ptr<Storage> createDocumentsStorage(const std::string& folder, Log& log);
+// The documents folder: `folder`, or the platform's own for the app named
+// `appName` when empty.
+std::unique_ptr<Storage> createDocumentsStorage(const std::string& folder, const std::string& appName, Log& log);
 
 }  // namespace engine

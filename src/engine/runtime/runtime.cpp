@@ -7,9 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/audioFactory.hpp"
-#include "engine/audio/headlessAudio.hpp"
-#include "engine/device/headlessDevice.hpp"
 #include "engine/device/deviceSettings.hpp"
 #include "engine/device/platformNames.hpp"
 #include "engine/display/ttfTextLayout.hpp"
@@ -45,9 +42,9 @@ bool losesPixels(Uint8 windowEvent) {
     }
 }
 
-double fitPixelsPerUnit(const RuntimeOptions& options) {
+double fitPixelsPerUnit(const RuntimeOptions& options, Video video) {
     if (options.pixelsPerUnit > 0) return options.pixelsPerUnit;
-    if (options.backend != Backend::window) return 0.5;
+    if (video != Video::window) return 0.5;
     int desktopW = 0, desktopH = 0;
     Window::desktopSize(desktopW, desktopH);
     if (desktopW <= 0 || desktopH <= 0) return 0.45;
@@ -55,8 +52,8 @@ double fitPixelsPerUnit(const RuntimeOptions& options) {
 }
 
 // A real window on a desktop: resizable, full screen, remembered.
-bool isDesktopWindow(const RuntimeOptions& options) {
-    if (options.backend != Backend::window) return false;
+bool isDesktopWindow(const RuntimeOptions& options, Video video) {
+    if (video != Video::window) return false;
     return isDesktopPlatform(options.platform.empty() ? platformNameFromSdl(SDL_GetPlatform()) : options.platform);
 }
 
@@ -94,7 +91,7 @@ DeviceSettings deviceSettingsFor(const RuntimeOptions& options, const Runtime& r
 }
 }  // namespace
 
-Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), backends_(chooseBackends(options_)) {
     log_.setEcho(options_.logToStdout);
     // The app's own run: no test reads the lines kept in memory.
     if (options_.endsProcess) log_.keepLines(0);
@@ -103,8 +100,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     if (!options_.now.empty() && !parseLocalTime(options_.now))
         log_.line("--now: cannot read \"" + options_.now + "\", using the real clock");
 
-    const bool sdlVideo = options_.backend != Backend::null;
-    if (options_.backend == Backend::headless) {
+    const bool sdlVideo = backends_.video != Video::none;
+    if (backends_.video == Video::offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
@@ -118,25 +115,27 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         videoError = SDL_GetError();
         log_.line("SDL: " + videoError);
     }
-    if (options_.backend == Backend::window && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    if (backends_.video == Video::window && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         log_.line(std::string("SDL: no game controllers: ") + SDL_GetError());
     if (TTF_Init() != 0) log_.line(std::string("SDL_ttf: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
     startTicks_ = SDL_GetTicks64();
 
-    storage_ = createDocumentsStorage(options_.docsDir, log_);
+    BackendContext context{options_, log_, timers_, [this] { return nowMs_; },
+                           deviceSettingsFor(options_, *this, log_), {}};
+    storage_ = backends_.make.storage(context);
     screen_ = ScreenSize{options_.screenWidth, options_.screenHeight};
-    Viewport viewport{screen_.width, screen_.height, fitPixelsPerUnit(options_)};
+    Viewport viewport{screen_.width, screen_.height, fitPixelsPerUnit(options_, backends_.video)};
     WindowSpec spec{viewport.pixelWidth(), viewport.pixelHeight()};
-    spec.headless = options_.backend == Backend::headless;
-    spec.desktop = isDesktopWindow(options_);
+    spec.headless = backends_.video == Video::offscreen;
+    spec.desktop = isDesktopWindow(options_, backends_.video);
     spec.renderer = options_.renderer;
     desktopWindow_ = spec.desktop;
     // A window sized on the command line stands for a device: it opens as
     // asked, and what is done to it is not remembered.
-    rememberWindow_ = spec.desktop && !options_.windowSizeGiven;
+    rememberWindow_ = spec.desktop && !options_.windowSizeGiven && !options_.identity.windowFile.empty();
     if (rememberWindow_) {
-        if (auto geometry = WindowMemory(*storage_, log_).recall(Window::displayBounds())) {
+        if (auto geometry = windowMemory().recall(Window::displayBounds())) {
             spec.width = geometry->width;
             spec.height = geometry->height;
             spec.placed = geometry->placed;
@@ -153,8 +152,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     scenes_ = std::make_unique<SceneManager>(stage_, transitions_, log_);
 
     if (sdlVideo && videoError.empty()) {
-        window_ = std::make_unique<Window>(spec, "Terço", log_);
-        window_->setIcon(assets_->fullPath("assets/icon.png"));
+        window_ = std::make_unique<Window>(spec, options_.identity.title, log_);
+        if (!options_.identity.icon.empty()) window_->setIcon(assets_->fullPath(options_.identity.icon));
     }
     if (window_ && window_->ok())
         renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), viewport, *assets_, ttf, &log_);
@@ -171,19 +170,15 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         }
     }
     scenes_->addBuildHook([this] { measureScreen(); });
-    if (options_.backend == Backend::window) startError_ = missingDisplay(window_.get(), videoError);
+    if (backends_.video == Video::window) startError_ = missingDisplay(window_.get(), videoError);
 
-    if (options_.backend == Backend::window && startError_.empty()) {
-        audio_ = createAudio(log_, options_.assetsRoot, [this] { return nowMs_; });
-        device_ = createPlatformDevice(deviceSettingsFor(options_, *this, log_));
-    } else {
-        auto headless = std::make_unique<HeadlessAudio>(log_, options_.assetsRoot, [this] { return nowMs_; });
-        headless->setRecording(!options_.endsProcess);  // no test reads the app's own run
-        audio_ = std::move(headless);
-        device_ = std::make_unique<HeadlessDevice>(deviceSettingsFor(options_, *this, log_));
-    }
-    http_ = options_.httpBackend ? options_.httpBackend(log_) : createPlatformHttp(log_);
-    store_ = createStore(options_.store, device_->platformName(), timers_, options_.storeProducts);
+    // A run that cannot start opens no sound or haptic device on its way out.
+    const BackendFactories make = startError_.empty() ? backends_.make : headlessBackends().make;
+    audio_ = make.audio(context);
+    device_ = make.device(context);
+    context.platformName = device_->platformName();
+    http_ = backends_.make.http(context);
+    store_ = backends_.make.store(context);
 
     // Pending work dies with its target.
     stage_.addRemovalHook([this](DisplayObject* object) {
@@ -198,8 +193,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 }
 
 Runtime::~Runtime() {
-    if (window_ && rememberWindow_ && !WindowMemory(*storage_, log_).remember(window_->geometry()))
-        log_.line(std::string("save ") + WindowMemory::fileName + " failed: " + storage_->lastFailure());
+    if (window_ && rememberWindow_ && !windowMemory().remember(window_->geometry()))
+        log_.line("save " + options_.identity.windowFile + " failed: " + storage_->lastFailure());
     scenes_.reset();
     stage_.root().removeSelf();
     stage_.collectGarbage();
@@ -286,15 +281,19 @@ double Runtime::nextWakeMs() const {
     return std::min({timers_.nextDueMs(), transitions_.nextChangeMs(), audio_->nextEndMs()});
 }
 
+WindowMemory Runtime::windowMemory() { return WindowMemory(*storage_, log_, options_.identity.windowFile); }
+
+bool Runtime::realClock() const { return backends_.clock == Clock::real && !options_.fast; }
+
 double Runtime::appClockMs() const {
-    if (options_.backend == Backend::window && !options_.fast)
+    if (realClock())
         return static_cast<double>(SDL_GetTicks64() - startTicks_);
     return nowMs_;
 }
 
 void Runtime::frame() {
     if (window_) pumpWindowEvents();
-    const double next = options_.backend == Backend::window && !options_.fast ? appClockMs() : (frame_ + 1) * frameMs;
+    const double next = realClock() ? appClockMs() : (frame_ + 1) * frameMs;
     step(std::max(next, nowMs_));
 }
 
@@ -439,26 +438,34 @@ void Runtime::followFinger(const SDL_TouchFingerEvent& finger) {
     touch(finger.type == SDL_FINGERUP ? TouchPhase::ended : TouchPhase::moved, view.toContentX(x), view.toContentY(y));
 }
 
-int Runtime::run() {
-    if (!startError_.empty()) return 2;
-    std::optional<Script> script;
-    if (!options_.scriptFile.empty()) {
-        script = Script::load(options_.scriptFile, *this);
-        if (!script) return 2;
+bool Runtime::beginRun() {
+    if (!startError_.empty()) return false;
+    if (options_.scriptFile.empty()) return true;
+    std::optional<Script> script = Script::load(options_.scriptFile, *this);
+    if (!script) return false;
+    script_ = std::make_unique<Script>(std::move(*script));
+    return true;
+}
+
+bool Runtime::frameStep() {
+    if (quitRequested()) return false;
+    if (script_) {
+        script_->tick(*this);
+        if (script_->quitRequested()) return false;
     }
-    const bool realTime = options_.backend == Backend::window || !options_.fast;
-    while (!quitRequested()) {
+    frame();
+    return !(options_.quitAfterMs >= 0 && nowMs_ >= options_.quitAfterMs);
+}
+
+int Runtime::run() {
+    if (!beginRun()) return 2;
+    for (;;) {
         const std::uint64_t frameStart = SDL_GetTicks64();
         const double frameStartMs = wallMs();
-        if (script) {
-            script->tick(*this);
-            if (script->quitRequested()) break;
-        }
-        frame();
-        if (options_.quitAfterMs >= 0 && nowMs_ >= options_.quitAfterMs) break;
-        if (options_.backend == Backend::window) {
-            waitForNextFrame(frameStartMs, script ? &*script : nullptr);
-        } else if (realTime) {
+        if (!frameStep()) break;
+        if (backends_.video == Video::window) {
+            waitForNextFrame(frameStartMs);
+        } else if (!options_.fast) {
             const std::uint64_t spent = SDL_GetTicks64() - frameStart;
             if (spent < 16) SDL_Delay(static_cast<Uint32>(16 - spent));
         }
@@ -471,7 +478,7 @@ int Runtime::run() {
 // next event, timer, transition start, script command or --quit-after, or
 // a wake-up from a device thread (see loopWake.hpp), and runs no frame
 // until then: an idle screen costs nothing.
-void Runtime::waitForNextFrame(double frameStartMs, const Script* script) {
+void Runtime::waitForNextFrame(double frameStartMs) {
     const auto paceAndReturn = [frameStartMs] {
         const double rest = frameStartMs + frameMs - wallMs();
         if (rest >= 1) SDL_Delay(static_cast<Uint32>(rest));
@@ -480,7 +487,7 @@ void Runtime::waitForNextFrame(double frameStartMs, const Script* script) {
     if (wantsFrames()) return paceAndReturn();
     const double now = appClockMs();
     double wakeAt = nextWakeMs();
-    if (script) wakeAt = std::min(wakeAt, script->nextDueMs(now));
+    if (script_) wakeAt = std::min(wakeAt, script_->nextDueMs(now));
     if (options_.quitAfterMs >= 0) wakeAt = std::min(wakeAt, options_.quitAfterMs);
     if (wakeAt <= now) return paceAndReturn();
     const double waitMs = std::min(wakeAt - now, longestIdleWaitMs);

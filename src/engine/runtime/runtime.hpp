@@ -17,6 +17,7 @@
 #include "engine/net/http.hpp"
 #include "engine/render/letterbox.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/runtime/backends.hpp"
 #include "engine/runtime/runtimeOptions.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "engine/storage/storage.hpp"
@@ -28,6 +29,7 @@ namespace engine {
 
 class Script;
 class Window;
+class WindowMemory;
 
 class Runtime {
 public:
@@ -37,6 +39,8 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     const RuntimeOptions& options() const { return options_; }
+    // The set of backends this run was made of ("desktop", "headless", "null").
+    const std::string& backendName() const { return backends_.name; }
     // Why the app cannot run as asked (a window without a display); empty
     // when it can. run() then returns 2 at once.
     const std::string& startError() const { return startError_; }
@@ -54,9 +58,6 @@ public:
     Http& http() { return *http_; }
     // Null when this build carries no store for the platform.
     Store* store() { return store_.get(); }
-    // A test's own store, in place of the one chosen at construction; set
-    // it before anything has started the store.
-    void setStore(std::unique_ptr<Store> store) { store_ = std::move(store); }
     Renderer& renderer() { return *renderer_; }
 
     // The screen, in content units, that the scene being built is laid out
@@ -101,7 +102,16 @@ public:
     void cancelOwnedBy(const void* owner);
 
     bool quitRequested() const;
-    // The main loop: until quit (window, or --quit-after), with a script.
+    // The frame loop as one step, which a desktop loop (run) or a browser's
+    // per-frame callback drives: beginRun() once (false: the run cannot
+    // start, or its script cannot be read), then frameStep() until it says
+    // the run is over (quit, the script's quit, --quit-after). frameStep
+    // runs the script's commands that are due, then one frame; it never
+    // waits.
+    bool beginRun();
+    bool frameStep();
+    // The desktop loop: frame steps until the run is over, a window waiting
+    // for its next event while nothing moves. 2 when the run cannot start.
     int run();
 
     // Something will change on screen at the next frame whatever happens:
@@ -119,10 +129,13 @@ private:
     void measureScreen();
     void step(double nowMs);
     void draw();
+    bool realClock() const;
     double appClockMs() const;
-    void waitForNextFrame(double frameStartMs, const Script* script);
+    void waitForNextFrame(double frameStartMs);
+    WindowMemory windowMemory();
 
     RuntimeOptions options_;
+    Backends backends_;
     std::string startError_;
     Log log_;
     Timers timers_;
@@ -140,6 +153,7 @@ private:
     std::unique_ptr<Http> http_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Script> script_;
     Color background_{0, 0, 0, 1};
     double nowMs_ = 0;
     std::uint64_t frame_ = 0;

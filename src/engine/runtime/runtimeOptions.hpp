@@ -1,24 +1,27 @@
 #pragma once
 // How the app is run: what the command line (or a test) asks for.
-#include <functional>
-#include <memory>
-#include <optional>
 #include <string>
-
 #include <vector>
 
 #include "engine/device/device.hpp"
+#include "engine/runtime/backends.hpp"
 #include "engine/store/storeChoice.hpp"
 
 namespace engine {
 
-class Http;
-class Log;
-
+// Which set of backends.hpp a run is made of.
 enum class Backend {
-    window,    // a real window, the monotonic clock
+    window,    // desktop: a real window, the monotonic clock
     headless,  // SDL's offscreen video, software renderer, dummy audio; virtual clock
     null,      // no SDL video or audio at all (scene tests); virtual clock
+};
+
+// Who the app is, as the engine shows and files it. The app fills it in.
+struct AppIdentity {
+    std::string title;             // the window's title
+    std::string icon;              // the window's icon, under the asset root; empty: none
+    std::string preferenceFolder;  // the platform's preference folder is named after it
+    std::string windowFile;        // in the documents folder: the window's size and place; empty: not kept
 };
 
 struct RuntimeOptions {
@@ -34,8 +37,7 @@ struct RuntimeOptions {
     std::string now;       // "YYYY-MM-DD HH:MM"; empty: the real clock
     std::string docsDir;   // empty: the platform's preference folder
     std::string assetsRoot = ".";
-    std::string liturgyUrl;
-    bool liturgyCache = true;  // keep the liturgy's replies for days without network
+    AppIdentity identity;
     std::string scriptFile;
     std::string logFile;
     double quitAfterMs = -1;
@@ -53,9 +55,9 @@ struct RuntimeOptions {
     bool endsProcess = false;
     StoreChoice store = StoreChoice::automatic;
     std::vector<ProductRecord> storeProducts;  // the products set up in the store
-    // Tests hand in their own HTTP client (canned replies, a short time
-    // limit); empty: libcurl with the standard limits.
-    std::function<std::unique_ptr<Http>(Log& log)> httpBackend;
+    // Backends in place of the chosen set's own: a test's HTTP client with
+    // canned replies, its own store or audio log.
+    BackendFactories backends;
 };
 
 }  // namespace engine

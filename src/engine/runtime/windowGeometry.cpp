@@ -102,20 +102,20 @@ WindowGeometry placeOnDisplays(WindowGeometry geometry, const std::vector<PixelR
 }
 
 std::optional<WindowGeometry> WindowMemory::recall(const std::vector<PixelRect>& displays) const {
-    if (const int removed = storage_.removeLeftovers(fileName); removed > 0)
+    if (const int removed = storage_.removeLeftovers(fileName_); removed > 0)
         log_.line("window: removed " + std::to_string(removed) + " temporary file(s) of an interrupted save");
-    const std::optional<std::string> text = storage_.read(fileName);
+    const std::optional<std::string> text = storage_.read(fileName_);
     if (!text) return std::nullopt;
     const std::optional<WindowGeometry> geometry = parseWindowGeometry(*text);
     if (!geometry) {
-        log_.line(std::string("window: ") + fileName + " cannot be used; the window opens as on a first run");
+        log_.line("window: " + fileName_ + " cannot be used; the window opens as on a first run");
         return std::nullopt;
     }
     return placeOnDisplays(*geometry, displays);
 }
 
 bool WindowMemory::remember(const WindowGeometry& geometry) {
-    return storage_.writeAtomic(fileName, windowGeometryJson(geometry));
+    return storage_.writeAtomic(fileName_, windowGeometryJson(geometry));
 }
 
 }  // namespace engine

@@ -47,9 +47,9 @@ WindowGeometry placeOnDisplays(WindowGeometry geometry, const std::vector<PixelR
 
 class WindowMemory {
 public:
-    static constexpr const char* fileName = "TercoWindow.json";
-
-    WindowMemory(Storage& storage, Log& log) : storage_(storage), log_(log) {}
+    // `fileName`: in the documents folder, the app's own name for it.
+    WindowMemory(Storage& storage, Log& log, std::string fileName)
+        : storage_(storage), log_(log), fileName_(std::move(fileName)) {}
 
     // The geometry of the last run, placed on these displays; nothing when
     // there is none or the file cannot be used (said in the log). Clears
@@ -60,6 +60,7 @@ public:
 private:
     Storage& storage_;
     Log& log_;
+    std::string fileName_;
 };
 
 }  // namespace engine

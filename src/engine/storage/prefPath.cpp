@@ -4,8 +4,9 @@
 
 namespace engine {
 
-std::string defaultDocumentsFolder() {
-    char* path = SDL_GetPrefPath("terco", "terco");
+std::string defaultDocumentsFolder(const std::string& appName) {
+    if (appName.empty()) return {};
+    char* path = SDL_GetPrefPath(appName.c_str(), appName.c_str());
     if (!path) return {};
     std::string folder(path);
     SDL_free(path);

@@ -99,7 +99,7 @@ protected:
         options.assetsRoot = testing::fixturesFolder();
         options.docsDir = (std::filesystem::temp_directory_path() / "terco-owner-scope").string();
         options.store = StoreChoice::scripted;
-        options.httpBackend = [](Log&) {
+        options.backends.http = [](BackendContext&) {
             auto fake = std::make_unique<FakeHttp>();
             fake->replyBody(url, "{}");
             return fake;

@@ -86,28 +86,30 @@ TEST(WindowGeometry, NeverOpensWhereNoDisplayShowsIt) {
     }
 }
 
+constexpr const char* windowFile = "AppWindow.json";
+
 TEST(WindowMemory, KeepsTheWindowInAFileOfItsOwn) {
     MemoryStorage storage;
     storage.put("TercoSettings.json", R"({"INDEX": 7})");
     Log log;
-    WindowMemory memory(storage, log);
+    WindowMemory memory(storage, log, windowFile);
     EXPECT_FALSE(memory.recall({{0, 0, 1920, 1050}}));  // first run
     ASSERT_TRUE(memory.remember(WindowGeometry{640, 1000, true, 300, 20, false}));
     EXPECT_EQ(memory.recall({{0, 0, 1920, 1050}}), (WindowGeometry{640, 1000, true, 300, 20, false}));
     EXPECT_EQ(storage.read("TercoSettings.json"), R"({"INDEX": 7})");
-    EXPECT_TRUE(storage.read(WindowMemory::fileName));
+    EXPECT_TRUE(storage.read(windowFile));
 }
 
 TEST(WindowMemory, ADamagedFileOpensTheWindowAsOnAFirstRun) {
     MemoryStorage storage;
     Log log;
-    storage.put(WindowMemory::fileName, R"({"width": 640, "height": )");
-    EXPECT_FALSE(WindowMemory(storage, log).recall({{0, 0, 1920, 1050}}));
-    EXPECT_TRUE(log.contains("TercoWindow.json cannot be used"));
-    storage.put(WindowMemory::fileName, R"({"width": 640, "height": 100000})");
-    EXPECT_FALSE(WindowMemory(storage, log).recall({{0, 0, 1920, 1050}}));
+    storage.put(windowFile, R"({"width": 640, "height": )");
+    EXPECT_FALSE(WindowMemory(storage, log, windowFile).recall({{0, 0, 1920, 1050}}));
+    EXPECT_TRUE(log.contains("AppWindow.json cannot be used"));
+    storage.put(windowFile, R"({"width": 640, "height": 100000})");
+    EXPECT_FALSE(WindowMemory(storage, log, windowFile).recall({{0, 0, 1920, 1050}}));
     storage.failWrites(true);
-    EXPECT_FALSE(WindowMemory(storage, log).remember(WindowGeometry{640, 1000}));
+    EXPECT_FALSE(WindowMemory(storage, log, windowFile).remember(WindowGeometry{640, 1000}));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ protected:
         options.fast = true;
         options.logToStdout = false;
         options.docsDir = (std::filesystem::temp_directory_path() / "terco-http-owners").string();
-        options.httpBackend = [this](Log&) {
+        options.backends.http = [this](BackendContext&) {
             auto fake = std::make_unique<FakeHttp>();
             http = fake.get();
             http->replyBody("http://127.0.0.1/v2/", "{}");

@@ -33,11 +33,11 @@ public:
                           bool liturgyCache = false) {
         TestAppOptions options;
         options.now = now;
-        options.http = [this, timeoutMs](engine::Log& log) -> std::unique_ptr<engine::Http> {
+        options.backends.http = [this, timeoutMs](engine::BackendContext& context) -> std::unique_ptr<engine::Http> {
             if (timeoutMs > 0) {
                 engine::CurlHttpOptions curl;
                 curl.timeoutMs = timeoutMs;
-                curl.log = [&log](std::string_view line) { log.line(line); };
+                curl.log = [&log = context.log](std::string_view line) { log.line(line); };
                 return std::make_unique<engine::CurlHttp>(curl);
             }
             auto fake = std::make_unique<engine::FakeHttp>();
@@ -45,12 +45,10 @@ public:
             return fake;
         };
         engine::RuntimeOptions runtimeOptions = runtimeOptionsFor(docs, options);
-        runtimeOptions.liturgyUrl = liturgyUrl;
         runtimeOptions.backend = backend;
-        runtimeOptions.liturgyCache = liturgyCache;
-        app = std::make_unique<App>(runtimeOptions);
+        app = std::make_unique<App>(runtimeOptions, AppOptions{liturgyUrl, liturgyCache});
         scene = runtime().display().newGroup(runtime().stage().root());
-        panel = std::make_unique<controleLiturgia>(runtime(), app->state().scr_crtl);
+        panel = std::make_unique<controleLiturgia>(runtime(), app->state().scr_crtl, liturgyUrl, liturgyCache);
         create();
     }
 

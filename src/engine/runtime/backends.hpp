@@ -1,0 +1,81 @@
+#pragma once
+// The backends a run is made of, as one table: each set (desktop, headless,
+// null, and a browser set to come) is one entry of factories, and
+// chooseBackends() is the one place a run's set is picked. A test hands in
+// its own factory for any entry (RuntimeOptions::backends) and keeps the
+// pointer it made, so no test casts a service back to its backend type.
+//
+// The window and its renderer are SDL's in every set that has video; a set
+// says only which SDL video it starts and which clock drives the frames.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio.hpp"
+#include "engine/device/device.hpp"
+#include "engine/device/deviceSettings.hpp"
+#include "engine/net/http.hpp"
+#include "engine/storage/storage.hpp"
+#include "engine/store/store.hpp"
+
+namespace engine {
+
+class Log;
+class Timers;
+struct RuntimeOptions;
+
+enum class Video {
+    window,     // a real window on the machine's display
+    offscreen,  // SDL's offscreen driver: real drawing, no window shown
+    none,       // no SDL video at all: nothing is drawn
+};
+
+enum class Clock {
+    real,     // the monotonic clock (a --fast run still steps it frame by frame)
+    virtual_, // one frame is 1/60 s of app time, however long it took
+};
+
+// What a factory may use. References stay valid for the runtime's life.
+struct BackendContext {
+    const RuntimeOptions& options;
+    Log& log;
+    Timers& timers;                      // the queue store events travel through
+    std::function<double()> appClockMs;  // the runtime's app time
+    DeviceSettings deviceSettings;       // what the command line tells the device
+    std::string platformName;            // filled in once the device exists (for the store)
+};
+
+template <class Service>
+using BackendFactory = std::function<std::unique_ptr<Service>(BackendContext&)>;
+
+// Made in this order; an empty entry is taken from the chosen set.
+struct BackendFactories {
+    BackendFactory<Storage> storage;
+    BackendFactory<Audio> audio;
+    BackendFactory<Device> device;
+    BackendFactory<Http> http;
+    BackendFactory<Store> store;  // may give null: no store on this platform
+};
+
+struct Backends {
+    std::string name;  // "desktop", "headless", "null"
+    Video video = Video::none;
+    Clock clock = Clock::virtual_;
+    BackendFactories make;
+};
+
+// SDL window, SDL_mixer (silent with timed recordings when no device opens),
+// SDL haptics and clock, the documents folder, libcurl, the store the
+// platform calls for.
+Backends desktopBackends();
+// SDL's offscreen video and software renderer, silent audio timed by each
+// recording's real length, the virtual clock; files and HTTP as on desktop.
+Backends headlessBackends();
+// As headless, with no SDL video at all (scene tests).
+Backends nullBackends();
+
+// The one place a run's set is picked: the set options.backend names, with
+// every factory given in options.backends in place of the set's own.
+Backends chooseBackends(const RuntimeOptions& options);
+
+}  // namespace engine
