@@ -20,6 +20,7 @@
 #include "liturgy/controleLiturgia.hpp"
 #include "liturgy/pergaminhoHtml.hpp"
 #include "home/pergaminhoTercos.hpp"
+#include "shell/modalGate.hpp"
 
 namespace terco {
 
@@ -114,6 +115,8 @@ private:
     std::unique_ptr<toolsLanguage> languages_;
     std::unique_ptr<toolsMisterios> mysteries_;
     std::unique_ptr<helpMain> help_;
+    // Each open panel holds the modal gate; the scene's going releases them.
+    ModalGate::Hold settingsHold_, chooserHold_, readingHold_;
     std::unique_ptr<pergaminhoSetting> settingsScroll_;
     std::unique_ptr<controleLiturgia> liturgia_;
     std::unique_ptr<pergaminhoHtml> leitura_;

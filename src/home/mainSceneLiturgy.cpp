@@ -46,14 +46,14 @@ void mainScene::openReading(const readingList& leituras) {
     engine::Group* parent = state_.parentGroup ? state_.parentGroup : view;
     leitura_ = std::make_unique<pergaminhoHtml>(state_.runtime, state_.scr_crtl, [this] {
         if (engine::Group* panel = liturgyPanel_.get()) panel->isVisible = true;
-        state_.enableScreen = true;
+        readingHold_.release();
     });
     engine::Group* root = leitura_->show(*parent, leituras);
     if (!root) return;
     root->id = "pergaminhoHtml";
     root->x = 540;
     root->y = 960;
-    state_.enableScreen = false;
+    readingHold_ = state_.enableScreen.close();
     if (engine::Group* panel = liturgyPanel_.get()) panel->isVisible = false;
 }
 

@@ -57,13 +57,13 @@ void mainScene::openSettings() {
     engine::Group* parent = state_.parentGroup ? state_.parentGroup : view;
     engine::Group* scroll = settingsScroll_->show(*parent);
     if (!scroll) return;
-    state_.enableScreen = false;
+    settingsHold_ = state_.enableScreen.close();
     scroll->id = "pergaminhoSetting";
     scroll->x = 540;
     scroll->y = 960;
 }
 
-void mainScene::onSettingsFinish() { state_.enableScreen = true; }
+void mainScene::onSettingsFinish() { settingsHold_.release(); }
 
 void mainScene::onSettingsSelected(int item, bool on) {
     Settings& settings = state_.TercoSettings;

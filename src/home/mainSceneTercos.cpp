@@ -35,11 +35,11 @@ void mainScene::openChapletChooser() {
     pergaminhoTercosOptions options;
     options.tipoTerco = state_.TercoSettings.intOr(settingsKeys::TIPO_TERCO, 1);
     options.onSelected = [this](int kind, bool state) { onChapletKind(kind, state); };
-    options.onFinish = [this] { state_.enableScreen = true; };
+    options.onFinish = [this] { chooserHold_.release(); };
     chooser_ = std::make_unique<pergaminhoTercos>(state_.runtime, state_.idioma, std::move(options));
     engine::Group* panel = chooser_->show(*parent);
     if (!panel) return;
-    state_.enableScreen = false;
+    chooserHold_ = state_.enableScreen.close();
     panel->id = "pergaminhoTercos";
     panel->x = 540;
     panel->y = 960;

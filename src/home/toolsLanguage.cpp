@@ -8,7 +8,7 @@ toolsLanguage::toolsLanguage(AppState& state, toolsLanguageOptions options)
     : options_(std::move(options)),
       strip_(state.runtime, chooserStripOptions{
                                 "assets/btnLang.png", "assets/lang", "lang", false,
-                                [&state] { return state.enableScreen; },
+                                [&state] { return state.enableScreen.isOpen(); },
                                 [this](int k) { onFlag(k); },
                                 [this] {
                                     if (engine::Group* view = strip_.view()) view->toFront();

@@ -10,7 +10,7 @@ toolsMisterios::toolsMisterios(AppState& state, toolsMisteriosOptions options)
       options_(std::move(options)),
       strip_(state.runtime, chooserStripOptions{
                                 "assets/btnMisterio.png", "assets/misterio", "misterio", true,
-                                [&state] { return state.enableScreen; },
+                                [&state] { return state.enableScreen.isOpen(); },
                                 [this](int k) {
                                     setMisterio(k);
                                     if (options_.onPicked) options_.onPicked(k);

@@ -33,6 +33,7 @@
 #include "prayer/quietCaption.hpp"
 #include "prayer/voiceFollow.hpp"
 #include "prayer/prayerNarration.hpp"
+#include "shell/modalGate.hpp"
 
 namespace terco {
 
@@ -191,6 +192,7 @@ private:
     engine::Ref<quietCaption> caption_;
     keysOverlay keys_;
 
+    ModalGate::Hold parchmentHold_;  // while the parchment is open
     PrayerAutoScroll autoScroll_;
     NarrationClock voiceClock_;
     engine::TimerId intentionsTimer_;
@@ -204,7 +206,6 @@ private:
     bool ended_ = false;
     bool built_ = false;
     bool setIndicatorShown_ = false;
-    bool gateClosedByUs_ = false;
 };
 
 }  // namespace terco

@@ -85,14 +85,10 @@ void prayerController::openParchment(int which) {
     if (!panel || ended_ || leaving_) return;
     const std::optional<content::LeituraMisterio> passage = panel->objLeitura();
     if (!passage) return;
-    const bool wasOpen = state_.enableScreen;
-    state_.enableScreen = false;
+    ModalGate::Hold hold = state_.enableScreen.close();
     engine::Group* shown = parchment_->show(view_, *passage);
-    if (!shown) {
-        state_.enableScreen = wasOpen;  // one panel is open already; its end reopens the gate
-        return;
-    }
-    gateClosedByUs_ = true;
+    if (!shown) return;  // one panel is open already: it keeps the gate
+    parchmentHold_ = std::move(hold);
     shown->x = 540;
     shown->y = 960;
     shown->toFront();

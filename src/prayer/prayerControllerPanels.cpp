@@ -34,10 +34,8 @@ prayerController::prayerController(AppState& state, const ChapletScene& kind, en
     narration_ = std::make_unique<PrayerNarration>(*steps_, state.runtime.audio(), state.runtime.timers());
 }
 
-prayerController::~prayerController() {
-    // A parchment left open must not leave the whole app gated off.
-    if (gateClosedByUs_ && !state_.enableScreen) state_.enableScreen = true;
-}
+// A parchment left open releases the gate with its hold.
+prayerController::~prayerController() = default;
 
 void prayerController::onShown() { refreshMystery(); }
 
@@ -69,8 +67,7 @@ bool prayerController::parchmentOpen() const { return parchment_ && parchment_->
 
 void prayerController::buildVersePanels() {
     parchment_ = std::make_unique<pergaminho>(runtime_, [this] {
-        state_.enableScreen = true;
-        gateClosedByUs_ = false;
+        parchmentHold_.release();
     });
     for (int which = 1; which <= 2; ++which) {
         auto& panel = verses_[static_cast<std::size_t>(which - 1)];

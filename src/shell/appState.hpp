@@ -8,6 +8,7 @@
 #include "shell/backgroundMusic.hpp"
 #include "shell/dbTerco.hpp"
 #include "shell/idiomaTerco.hpp"
+#include "shell/modalGate.hpp"
 #include "shell/screenFrame.hpp"
 #include "shell/settings.hpp"
 
@@ -39,7 +40,7 @@ struct AppState {
 
     engine::Group* parentGroup = nullptr;
     ScreenFrame scr_crtl;
-    bool enableScreen = true;
+    ModalGate enableScreen;  // closed while a modal panel holds it
 
     // The mystery set prayed on a weekday (1 Sunday .. 7 Saturday) through
     // vDiaMisterio; any other value counts as Sunday.

@@ -33,7 +33,6 @@ void startUp(AppState& state, const std::string& firstScene) {
     };
     measureFrame();
     runtime.scenes().addBuildHook(measureFrame);
-    state.enableScreen = true;
 
     engine::SceneChange change;
     change.time = 400;

@@ -310,13 +310,13 @@ TEST(PurchaseUI, SpeaksTheUsersLanguage) {
 TEST(PurchaseUI, ATouchWhileTheInputGateIsClosedDoesNothing) {
     DonationHarness h("android");
     h.boot();
-    h.state().enableScreen = false;
+    ModalGate::Hold otherPanel = h.state().enableScreen.close();
     h.touchDonate();
     h.runtime().advance(3000);
     EXPECT_FALSE(h.processingShown());
     EXPECT_EQ(h.store->startCount(), 0);
     EXPECT_EQ(h.status(), "");
-    h.state().enableScreen = true;
+    otherPanel.release();
     h.touchDonate();
     EXPECT_EQ(h.store->startCount(), 1);
 }

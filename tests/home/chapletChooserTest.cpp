@@ -165,14 +165,14 @@ TEST_F(ChapletChooser, TheSavedPlaceStaysWithItsKind) {
 
 TEST_F(ChapletChooser, TheButtonDoesNothingWhileTheGateIsClosed) {
     boot(R"({"VERSION": 135})");
-    h->state().enableScreen = false;
+    ModalGate::Hold otherPanel = h->state().enableScreen.close();
     tapAtCentreOf(button());
     h->runtime().advance(openingMs);
     EXPECT_EQ(h->home().chapletChooser(), nullptr);
     EXPECT_EQ(h->find("pergaminhoTercos"), nullptr);
 
     // Opened and closed, it opens again afresh on the kind now current.
-    h->state().enableScreen = true;
+    otherPanel.release();
     pergaminhoTercos& first = open();
     choose(first, 3);
     close(first);

@@ -134,7 +134,7 @@ TEST_F(Choosers, TheFrontStripsBaseHidesTheIconsBehindIt) {
 TEST_F(Choosers, WithTheGateClosedNothingSlidesAndNothingIsPicked) {
     openStrip(mysteries());
     openStrip(languages());
-    h.state().enableScreen = false;
+    ModalGate::Hold otherPanel = h.state().enableScreen.close();
     h.tapOn(*choiceOf(languages(), "lang2"));
     h.tapOn(*choiceOf(mysteries(), "misterio3"));
     h.tapOn(*tabOf(languages()));
@@ -161,7 +161,7 @@ TEST_F(Choosers, EveryTouchOnTheirPartsIsConsumedInEveryPhase) {
     openStrip(mysteries());
     openStrip(languages());
     for (bool gate : {true, false}) {
-        h.state().enableScreen = gate;
+        ModalGate::Hold otherPanel = gate ? ModalGate::Hold() : h.state().enableScreen.close();
         std::vector<engine::DisplayObject*> parts{choiceOf(languages(), "lang1"), choiceOf(mysteries(), "misterio4"),
                                                   gripOf(mysteries()), choiceOf(mysteries(), "misterio2")};
         // With the gate open the tab would slide the strip away under the

@@ -39,7 +39,7 @@ TEST_P(HomeKeyTable, EachKeyActsAsItsControl) {
     options.platform = c.platform;
     HomeHarness h(options, kProgress);
     h.boot();
-    h.state().enableScreen = c.gateOpen;
+    ModalGate::Hold otherPanel = c.gateOpen ? ModalGate::Hold() : h.state().enableScreen.close();
     EXPECT_EQ(press(h, c.key), c.effect);
 }
 

@@ -130,17 +130,17 @@ TEST(mainSceneLiturgy, AReadingChosenWhileAnotherPanelHoldsTheScreenDoesNothing)
     LiturgyAtHome home;
     HomeHarness& h = home.h;
     home.tap(home.panel().btnIniciar());
-    h.state().enableScreen = false;  // another panel is open
+    ModalGate::Hold otherPanel = h.state().enableScreen.close();  // another panel is open
     home.tapReading(0);
     h.runtime().advance(600);
     EXPECT_EQ(home.parchment(), nullptr);
 
     // Gate open when chosen, closed by another panel during the delay.
-    h.state().enableScreen = true;
+    otherPanel.release();
     h.runtime().advance(800);
     home.tapReading(0);
     h.runtime().advance(100);
-    h.state().enableScreen = false;
+    otherPanel = h.state().enableScreen.close();
     h.runtime().advance(500);
     EXPECT_EQ(home.parchment(), nullptr);
     EXPECT_FALSE(h.state().enableScreen) << "the other panel keeps the gate";

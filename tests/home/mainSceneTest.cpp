@@ -146,7 +146,7 @@ TEST(mainScene, ANewFullRosaryBeginsWithTheJoyfulSetAndContinueKeepsTheSet) {
 TEST(mainScene, WithTheGateClosedStartAndContinueDoNothing) {
     HomeHarness h({}, kProgress);
     h.boot();
-    h.state().enableScreen = false;
+    ModalGate::Hold otherPanel = h.state().enableScreen.close();
     for (double y : {360.0, 600.0}) {
         h.runtime().tap(540, y);
         h.throughLoading();
@@ -157,7 +157,7 @@ TEST(mainScene, WithTheGateClosedStartAndContinueDoNothing) {
     EXPECT_EQ(h.docs.read("TercoSettings.json"), kProgress);
 
     // Opened again, the same buttons work.
-    h.state().enableScreen = true;
+    otherPanel.release();
     h.press(540, 600);
     h.throughLoading();
     EXPECT_EQ(h.visits.size(), 1u);
@@ -289,7 +289,7 @@ TEST(mainScene, LeavingForThePrayerSceneUndoesWhatTheHomeSceneSetUp) {
 TEST(mainScene, BothCloseButtonsWorkWithTheGateClosed) {
     HomeHarness h;
     h.boot();
-    h.state().enableScreen = false;
+    ModalGate::Hold otherPanel = h.state().enableScreen.close();
     h.runtime().tap(kHelpCloseX, kHelpCloseY);
     EXPECT_EQ(h.find("helpOverlay"), nullptr);
     EXPECT_EQ(h.state().TercoSettings.intOr(settingsKeys::VERSION, 0), 135);

@@ -161,7 +161,7 @@ TEST_F(SettingsScroll, TheGateIsClosedWhileItIsOpen) {
 
 TEST_F(SettingsScroll, TheSettingsButtonDoesNothingWithTheGateClosed) {
     boot();
-    h->state().enableScreen = false;
+    ModalGate::Hold otherPanel = h->state().enableScreen.close();
     h->tapOn(*h->find("setting"));
     h->runtime().advance(kOpeningMs);
     EXPECT_TRUE(h->home().settingsScroll() == nullptr || !h->home().settingsScroll()->isOpen());

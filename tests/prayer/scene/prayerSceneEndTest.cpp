@@ -193,10 +193,10 @@ TEST_F(PrayerSceneEnd, LeavingWhileNarrationPlaysKeepsThePosition) {
 
 TEST_F(PrayerSceneEnd, LeavingIsInertWhileTheGateIsClosed) {
     open();
-    state().enableScreen = false;
+    ModalGate::Hold otherPanel = state().enableScreen.close();
     tapBack();
     EXPECT_FALSE(controller().isLeaving());
-    state().enableScreen = true;
+    otherPanel.release();
 }
 
 TEST_F(PrayerSceneEnd, NothingActsOnTheSceneOnceItIsGone) {

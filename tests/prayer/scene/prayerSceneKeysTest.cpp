@@ -40,9 +40,9 @@ class PrayerSceneKeyTable : public PrayerSceneKeys, public ::testing::WithParamI
 TEST_P(PrayerSceneKeyTable, EachKeyActsAsItsControl) {
     const KeyCase& c = GetParam();
     openUnderWay(c.platform);
-    state().enableScreen = c.gateOpen;
+    ModalGate::Hold otherPanel = c.gateOpen ? ModalGate::Hold() : state().enableScreen.close();
     EXPECT_EQ(press(c.key), c.effect);
-    state().enableScreen = true;
+    otherPanel.release();
 }
 
 INSTANTIATE_TEST_SUITE_P(
