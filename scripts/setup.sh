@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (only those missing), then
-# configures and builds the release tree with its generated assets.
-# Sourced by ./run and ./test; BUILD_DIR names the build folder.
-set -euo pipefail
+# The set-up's helpers: installing the Debian packages the build needs (only
+# those missing), configuring and building the release tree with its
+# generated assets. Sourced by ./run, ./test and scripts/fuzz.sh, it only
+# defines them; each caller calls what it needs. BUILD_DIR names the build
+# folder.
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build/release}"
@@ -61,6 +62,5 @@ build_preset() {
     cmake --build --preset "$1" -j "$(build_jobs)")
 }
 
+install_packages() { install_missing "${PACKAGES[@]}"; }
 install_bench_packages() { install_missing "${BENCH_PACKAGES[@]}"; }
-
-install_missing "${PACKAGES[@]}"
