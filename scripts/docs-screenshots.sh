@@ -35,18 +35,15 @@ settings() { printf '{"VERSION": 135%s}\n' "${1:+, $1}"; }
 
 # shot NAME SETTINGS [FLAGS...] < SCRIPT: one run of the app, the script read
 # from stdin, then the picture docs/NAME.png. An empty SETTINGS is a first run.
-# CLOCK=real runs on the wall clock instead of --fast, for a reply from the
-# server, which comes in real milliseconds.
+# The run is --fast: its virtual clock waits for each reply from the server.
 shot() {
   local name="$1" record="$2"; shift 2
   local docs="$WORK/$name" png="$OUT/$name.png"
   mkdir -p "$docs"
   [ -n "$record" ] && printf '%s' "$record" > "$docs/TercoSettings.json"
   { cat; printf 'shot %s\nquit\n' "$png"; } > "$docs/script.txt"
-  local clock=(--fast)
-  [ "${CLOCK:-}" = real ] && clock=()
   rm -f "$png"
-  if ! "$APP" --headless "${clock[@]}" --now "$NOW" --locale pt_BR --platform linux \
+  if ! "$APP" --headless --fast --now "$NOW" --locale pt_BR --platform linux \
          --docs "$docs" --script "$docs/script.txt" "$@" > "$docs/log.txt" 2>&1 || [ ! -s "$png" ]; then
     echo "docs-screenshots: $name failed:" >&2
     cat "$docs/log.txt" >&2
@@ -151,14 +148,14 @@ EOF
 start_liturgy_server
 
 reply dia-comum.json
-CLOCK=real shot liturgy-panel "$(settings "$PT")" "${LITURGY[@]}" <<'EOF'
+shot liturgy-panel "$(settings "$PT")" "${LITURGY[@]}" <<'EOF'
 wait 2500
 tap 499 1377
 wait 1200
 EOF
 
 # The first reading.
-CLOCK=real shot liturgy-reading "$(settings "$PT")" "${LITURGY[@]}" <<'EOF'
+shot liturgy-reading "$(settings "$PT")" "${LITURGY[@]}" <<'EOF'
 wait 2500
 tap 499 1377
 wait 1200
@@ -168,7 +165,7 @@ EOF
 
 # A day whose readings come in more than one form.
 reply varias-formas.json
-CLOCK=real shot liturgy-psalm "$(settings "$PT")" "${LITURGY[@]}" <<'EOF'
+shot liturgy-psalm "$(settings "$PT")" "${LITURGY[@]}" <<'EOF'
 wait 2500
 tap 499 1377
 wait 1200
@@ -177,7 +174,7 @@ wait 2300
 EOF
 
 # The first reading's second form, picked by its tab.
-CLOCK=real shot liturgy-two-forms "$(settings "$PT")" "${LITURGY[@]}" <<'EOF'
+shot liturgy-two-forms "$(settings "$PT")" "${LITURGY[@]}" <<'EOF'
 wait 2500
 tap 499 1377
 wait 1200

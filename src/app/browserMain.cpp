@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     if (line.runtime.platform.empty()) line.runtime.platform = "web";
     // Lives as long as the page: the browser calls turn() on it until the
     // tab closes, long after main has returned.
-    auto* app = new terco::App(line.runtime);
+    auto* app = new terco::App(line.runtime, line.app);
     stats.app = app;
     app->start(line.firstScene);
     pageReady();

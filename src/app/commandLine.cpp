@@ -130,6 +130,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             o.backend = engine::Backend::headless;
         } else if (arg == "--fast") {
             o.fast = true;
+            o.holdClockForReplies = true;
             o.drawOnlyForShots = true;
         } else if (auto found = withValue.find(arg); found != withValue.end()) {
             if (i + 1 >= args.size()) {

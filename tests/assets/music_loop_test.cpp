@@ -19,6 +19,7 @@
 #include "asset_tree.hpp"
 #include "mixer_session.hpp"
 #include "named_assets.hpp"
+#include "support/tempFolder.hpp"
 
 namespace terco::assets_test {
 namespace {
@@ -33,9 +34,8 @@ struct Pcm {
 
 // lame --decode: what the encoder's own decoder makes of the file.
 std::optional<Pcm> decodedByLame(const std::string& asset, std::string& error) {
-    std::random_device random;
-    const std::filesystem::path wav =
-        std::filesystem::temp_directory_path() / ("terco-music-" + std::to_string(random()) + ".wav");
+    const ::testsupport::TempFolder scratch;
+    const std::filesystem::path wav = scratch.path() / "decoded.wav";
     const std::string command =
         "lame --quiet --decode '" + assetFile(asset).string() + "' '" + wav.string() + "' 2>&1";
     if (std::system(command.c_str()) != 0) {
@@ -46,8 +46,6 @@ std::optional<Pcm> decodedByLame(const std::string& asset, std::string& error) {
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     const bool loaded = SDL_LoadWAV(wav.string().c_str(), &spec, &buffer, &length) != nullptr;
-    std::error_code ignored;
-    std::filesystem::remove(wav, ignored);
     if (!loaded || spec.format != AUDIO_S16LSB) {
         error = "cannot read lame's decoding of " + asset + ": " + SDL_GetError();
         if (buffer) SDL_FreeWAV(buffer);

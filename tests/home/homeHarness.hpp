@@ -46,8 +46,16 @@ class HomeHarness {
 public:
     explicit HomeHarness(const TestAppOptions& options = {}, const std::string& settingsJson = "") {
         if (!settingsJson.empty()) docs.write("TercoSettings.json", settingsJson);
-        app = makeApp(docs, options);
+        restart(options);
         for (const char* name : {"mainTerco", "mainTercoMsr", "mainTercoCns", "mainTercoLib"}) probe(name);
+    }
+
+    // A new app on the same documents folder, as when the user opens it again.
+    void restart(const TestAppOptions& options = {}) {
+        app.reset();
+        TestAppOptions withAudio = options;
+        if (!withAudio.backends.audio) withAudio.backends.audio = recordedAudio(audio_);
+        app = makeApp(docs, withAudio);
     }
 
     // Takes the place of the prayer scene of that name, real or not yet written.
@@ -77,7 +85,7 @@ public:
 
     engine::Runtime& runtime() { return app->runtime(); }
     AppState& state() { return app->state(); }
-    engine::HeadlessAudio& audio() { return static_cast<engine::HeadlessAudio&>(runtime().audio()); }
+    engine::HeadlessAudio& audio() { return *audio_; }
     mainScene& home() { return *dynamic_cast<mainScene*>(runtime().scenes().find("mainScene")); }
     engine::Group& view() { return *runtime().scenes().find("mainScene")->view; }
     engine::DisplayObject* find(const std::string& id) { return view().find(id); }
@@ -103,6 +111,7 @@ public:
     }
 
     TempFolder docs;
+    engine::HeadlessAudio* audio_ = nullptr;
     std::unique_ptr<App> app;
     std::vector<PrayerVisit> visits;
 };

@@ -356,7 +356,7 @@ TEST_F(SettingsScroll, EveryOptionSurvivesARestart) {
     open();
     for (int item : {1, 2, 3, 4, 5, 7, 8}) tapItem(item);
     closeScroll();
-    h->app = testing::makeApp(h->docs);
+    h->restart();
     h->boot();
     const AppState& state = h->state();
     EXPECT_FALSE(state.TercoSettings.stMusica());

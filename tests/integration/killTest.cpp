@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -94,7 +95,10 @@ TEST(KillTest, EveryKillLeavesASavedPositionAndARestartLeavesNoTemporary) {
     work.write("steps.txt", stepScript());
     docs.write("TercoSettings.json", settingsAt(0).dump());
 
-    const unsigned seed = std::random_device{}();
+    // TERCO_KILL_SEED=N replays the kills of the run that printed N.
+    const char* given = std::getenv("TERCO_KILL_SEED");
+    const unsigned seed = given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
+    std::cout << "kill test seed " << seed << " (replay with TERCO_KILL_SEED=" << seed << ")" << std::endl;
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> startUpMs(0, latestStartUpKillMs), afterSaveMs(0, latestKillAfterSaveMs);
     std::uniform_int_distribution<int> fifths(1, 5);

@@ -82,13 +82,12 @@ TEST(LiturgyEndToEnd, ADayReadFromTheHomeScreen) {
         "wait 1200\n" + shot("prior.png") +
         "tap 484 1399\n"  // close the panel
         "wait 800\n" + shot("idle.png") + "quit\n";
-    // Real time, not --fast: the reply takes real milliseconds to come.
+    // --fast: the virtual clock waits for each reply.
     const auto result =
         testing::runHeadless(work, script,
                              {"--now", "2026-12-24 10:00", "--liturgy-url", service.base(),
                               // the days fetched ahead for the cache would come between the ones followed here
-                              "--liturgy-cache", "off"},
-                             false);
+                              "--liturgy-cache", "off"});
     ASSERT_EQ(result.exitCode, 0) << result.log;
 
     EXPECT_EQ(days, (std::vector<std::string>{"24/12/2026", "25/12/2026", "24/12/2026"}));
@@ -167,7 +166,7 @@ TEST(LiturgyEndToEnd, SaturdayEveningStepsFromTheSundayAndAReplyCannotForgeTheLo
         "tap 540 1583\n"  // the panel's word, where the readings would be: ask again
         "wait 1200\nquit\n";
     const auto result = testing::runHeadless(
-        work, script, {"--now", "2026-12-26 16:00", "--liturgy-url", service.base(), "--liturgy-cache", "off"}, false);
+        work, script, {"--now", "2026-12-26 16:00", "--liturgy-url", service.base(), "--liturgy-cache", "off"});
     ASSERT_EQ(result.exitCode, 0) << result.log;
     EXPECT_EQ(days, (std::vector<std::string>{"27", "28", "27", "26", "26"}));
     for (std::size_t start = 0, end; start < result.log.size(); start = end + 1) {

@@ -53,6 +53,7 @@ TEST(CommandLine, EveryFlagReachesItsOption) {
     EXPECT_EQ(o.backend, engine::Backend::headless);
     EXPECT_TRUE(o.fast);
     EXPECT_TRUE(o.drawOnlyForShots) << "a --fast run draws only for its screenshots";
+    EXPECT_TRUE(o.holdClockForReplies) << "and its clock waits for the replies";
     EXPECT_DOUBLE_EQ(o.screenWidth, 1080);
     EXPECT_DOUBLE_EQ(o.screenHeight, 2400);
     EXPECT_EQ(o.insets, (engine::Insets{100, 0, 60, 0}));

@@ -34,6 +34,8 @@ TEST(StartUp, GoesThroughTheLoadingSceneToTheHomeScreenWithoutSaving) {
     testing::TempFolder docs;
     testing::TestAppOptions options;
     options.screenHeight = 2400;
+    engine::HeadlessAudio* audio = nullptr;
+    options.backends.audio = testing::recordedAudio(audio);
     auto app = testing::makeApp(docs, options);
     engine::Runtime& runtime = app->runtime();
     app->start();
@@ -54,11 +56,10 @@ TEST(StartUp, GoesThroughTheLoadingSceneToTheHomeScreenWithoutSaving) {
     EXPECT_TRUE(runtime.log().contains("scene mainScene"));
     EXPECT_FALSE(docs.exists("TercoSettings.json"));
 
-    auto& audio = static_cast<engine::HeadlessAudio&>(runtime.audio());
-    auto loads = audio.eventsOf(engine::AudioEvent::Kind::loadStream);
+    auto loads = audio->eventsOf(engine::AudioEvent::Kind::loadStream);
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0].path, "assets/audio/fundo_musical_1.mp3");
-    EXPECT_DOUBLE_EQ(audio.volume(1), 0.1);
+    EXPECT_DOUBLE_EQ(audio->volume(1), 0.1);
 }
 
 TEST(StartUp, TheLoadingSceneWithoutANextSceneStays) {

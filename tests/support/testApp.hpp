@@ -8,35 +8,13 @@
 #include <string>
 
 #include "app/app.hpp"
+#include "engine/audio/headlessAudio.hpp"
 #include "engine/net/http.hpp"
+#include "support/tempFolder.hpp"
 
 namespace terco::testing {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::random_device random;
-        path_ = std::filesystem::temp_directory_path() / ("terco-test-" + std::to_string(random()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    void write(const std::string& name, const std::string& content) const {
-        std::ofstream(path_ / name, std::ios::binary) << content;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path_ / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
-
-private:
-    std::filesystem::path path_;
-};
+using ::testsupport::TempFolder;
 
 struct TestAppOptions {
     std::string now = "2026-12-24 16:00";  // a Thursday
@@ -50,6 +28,16 @@ struct TestAppOptions {
     // replies, a short time limit; none: libcurl), a scripted store.
     engine::BackendFactories backends;
 };
+
+// The null set's own silent audio, timed by each recording's length, kept in
+// `kept` so that a test reads its log without casting the runtime's audio.
+inline engine::BackendFactory<engine::Audio> recordedAudio(engine::HeadlessAudio*& kept) {
+    return [&kept](engine::BackendContext& context) {
+        auto audio = std::make_unique<engine::HeadlessAudio>(context.log, context.options.assetsRoot, context.appClockMs);
+        kept = audio.get();
+        return audio;
+    };
+}
 
 inline engine::RuntimeOptions runtimeOptionsFor(const TempFolder& docs, const TestAppOptions& o) {
     engine::RuntimeOptions options;

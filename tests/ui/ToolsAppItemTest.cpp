@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <vector>
 
 #include "engine/display/image.hpp"
 #include "support/componentHarness.hpp"
+#include "support/contentBox.hpp"
 #include "ui/ToolsAppItem.hpp"
 
 namespace terco {
@@ -32,40 +34,57 @@ private:
     std::unique_ptr<ToolsAppItem> item_;
 };
 
-TEST_F(ToolsAppItemTest, TheRowHoldsIconLabelDescriptionAndSwitchInPlace) {
-    ToolsAppItem& item = make(false, true, 5);
-    engine::Switch* box = item.switchItem();
-    ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->isOn());
-    EXPECT_EQ(box->id, "5");
-    const engine::Group& row = *box->parent();
-    ASSERT_EQ(row.numChildren(), 5u) << "the row's touch area, then what it shows";
-    EXPECT_EQ(row.child(0)->id, "row5");
-    const auto* icon = dynamic_cast<const engine::ImageObject*>(row.child(1));
-    ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon->path, "assets/iconSetting5.png");
-    EXPECT_DOUBLE_EQ(icon->x, -15);
-    EXPECT_DOUBLE_EQ(icon->y, 10);
-    // The switch's top-left corner at (660, -45), 104 x 97.
-    const engine::Rect bounds = box->localBounds();
-    EXPECT_DOUBLE_EQ(box->x + bounds.x, 660);
-    EXPECT_DOUBLE_EQ(box->y + bounds.y, -45);
-    EXPECT_DOUBLE_EQ(bounds.w, 104);
-    EXPECT_DOUBLE_EQ(bounds.h, 97);
-    // Label box 550 x 50 centred at (325, -15); description 550 x 75 at (325, 45).
-    const auto* label = dynamic_cast<const engine::TextObject*>(row.child(2));
-    const auto* description = dynamic_cast<const engine::TextObject*>(row.child(3));
-    ASSERT_TRUE(label && description);
-    EXPECT_EQ(label->text(), "Narrador");
-    EXPECT_EQ(label->font(), "systemBold");
-    EXPECT_DOUBLE_EQ(label->size(), 45);
-    EXPECT_DOUBLE_EQ(label->x, 50);
-    EXPECT_DOUBLE_EQ(label->y, -40);
-    EXPECT_DOUBLE_EQ(description->size(), 35);
-    EXPECT_DOUBLE_EQ(description->x, 50);
-    EXPECT_DOUBLE_EQ(description->y, 7.5);
-    EXPECT_DOUBLE_EQ(description->wrapWidth(), 550);
-    EXPECT_DOUBLE_EQ(item.textBottom(), description->y + description->height());
+// What the eye needs of a row, whatever its texts: the icon, the two texts
+// and the switch side by side, none over another, the label above its
+// description, each text within its box at its role's size.
+TEST_F(ToolsAppItemTest, TheRowsPartsStandClearOfEachOtherAndReadable) {
+    const struct {
+        const char* label;
+        const char* description;
+    } texts[] = {
+        {"Narrador", "Lê cada oração em voz alta"},
+        {"A label long enough to need a second line of its own",
+         "And a description long enough to need three lines in its box of five hundred and fifty units"},
+        {"Fundo musical", "Marque esta opção se desejar não ouvir"},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.label);
+        ToolsAppItem& item = make(false, true, 5, t.label, t.description);
+        engine::Switch* box = item.switchItem();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isOn());
+        EXPECT_EQ(box->id, "5");
+        const engine::Group& row = *box->parent();
+        const auto icons = testsupport::childrenOf<engine::ImageObject>(row);
+        const auto words = testsupport::childrenOf<engine::TextObject>(row);
+        ASSERT_EQ(icons.size(), 1u);
+        ASSERT_EQ(words.size(), 2u);
+        EXPECT_EQ(icons[0]->path, "assets/iconSetting5.png");
+        const engine::TextObject& label = *words[0];
+        const engine::TextObject& description = *words[1];
+        EXPECT_EQ(label.text(), t.label);
+        EXPECT_EQ(description.text(), t.description);
+
+        const engine::Rect iconBox = testsupport::contentBox(*icons[0]);
+        const engine::Rect switchBox = testsupport::contentBox(*box);
+        const engine::Rect labelBox = testsupport::contentBox(label);
+        const engine::Rect descriptionBox = testsupport::contentBox(description);
+        for (const engine::Rect& text : {labelBox, descriptionBox}) {
+            EXPECT_LE(iconBox.x + iconBox.w, text.x) << "the texts start right of the icon";
+            EXPECT_LE(text.x + text.w, switchBox.x) << "and end left of the switch";
+        }
+        // A line's box keeps room under the letters for descenders: the
+        // label's letters (all but the last fifth of its last line) end above
+        // the description's first line.
+        const double lineHeight = labelBox.h / std::max<std::size_t>(1, label.lines().lines.size());
+        EXPECT_LE(labelBox.y + labelBox.h - 0.2 * lineHeight, descriptionBox.y) << "the label stands above";
+        EXPECT_FALSE(testsupport::overlap(iconBox, switchBox));
+        EXPECT_LE(label.width(), label.wrapWidth());
+        EXPECT_LE(description.width(), description.wrapWidth());
+        EXPECT_DOUBLE_EQ(label.size(), 45) << "each role keeps its size";
+        EXPECT_DOUBLE_EQ(description.size(), 35);
+        EXPECT_GE(item.textBottom(), descriptionBox.y + descriptionBox.h - row.y - 1e-9);
+    }
 }
 
 // One size per role: a text longer than its box keeps the size of its kind

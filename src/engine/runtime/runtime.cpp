@@ -293,6 +293,7 @@ double Runtime::appClockMs() const {
 
 void Runtime::frame() {
     if (window_) pumpWindowEvents();
+    if (options_.holdClockForReplies && !realClock()) awaitReplies();
     const double next = realClock() ? appClockMs() : (frame_ + 1) * frameMs;
     step(std::max(next, nowMs_));
 }
@@ -305,6 +306,16 @@ bool Runtime::frameIfDue() {
     }
     frame();
     return true;
+}
+
+// Before the frame that follows a request, the virtual clock waits (in real
+// time, without spinning) until every reply is in and delivered, as from a
+// server that answers at once; replies that ask again are waited for too.
+void Runtime::awaitReplies() {
+    while (http_->isBusy()) {
+        http_->update();
+        if (http_->isBusy()) SDL_Delay(1);
+    }
 }
 
 void Runtime::advance(double ms) {

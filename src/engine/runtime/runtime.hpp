@@ -130,6 +130,7 @@ private:
     void step(double nowMs);
     void draw();
     bool realClock() const;
+    void awaitReplies();
     double appClockMs() const;
     void waitForNextFrame(double frameStartMs);
     WindowMemory windowMemory();

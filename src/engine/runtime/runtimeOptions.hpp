@@ -30,6 +30,11 @@ struct RuntimeOptions {
     // Nobody watches a --fast run: frames are drawn only when a screenshot
     // needs one, which makes a scripted run many times faster.
     bool drawOnlyForShots = false;
+    // The virtual clock waits while an HTTP request is on its way (--fast):
+    // a reply takes real milliseconds, which frames run back to back would
+    // turn into a varying stretch of app time, so a scripted run gives the
+    // same result however long the reply takes.
+    bool holdClockForReplies = false;
     double screenWidth = 1080, screenHeight = 1920;  // content units
     Insets insets;
     std::string platform;  // empty: ask the platform

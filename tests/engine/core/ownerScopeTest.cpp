@@ -16,6 +16,7 @@
 #include "engine/net/fakeHttp.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/services/fixtures.hpp"
+#include "support/tempFolder.hpp"
 
 namespace engine {
 namespace {
@@ -97,7 +98,7 @@ protected:
         options.fast = true;
         options.logToStdout = false;
         options.assetsRoot = testing::fixturesFolder();
-        options.docsDir = (std::filesystem::temp_directory_path() / "terco-owner-scope").string();
+        options.docsDir = docs.path().string();
         options.store = StoreChoice::scripted;
         options.backends.http = [](BackendContext&) {
             auto fake = std::make_unique<FakeHttp>();
@@ -107,6 +108,7 @@ protected:
         runtime = std::make_unique<Runtime>(options);
     }
 
+    ::testsupport::TempFolder docs;
     std::unique_ptr<Runtime> runtime;
     int runs = 0;
 };

@@ -13,6 +13,7 @@
 
 #include "engine/runtime/runtime.hpp"
 #include "engine/runtime/script.hpp"
+#include "support/tempFolder.hpp"
 
 namespace engine {
 namespace {
@@ -73,16 +74,6 @@ INSTANTIATE_TEST_SUITE_P(
 // sound, recording the input it delivers and when.
 class ScriptRun : public ::testing::Test {
 protected:
-    ScriptRun() {
-        std::random_device random;
-        folder_ = std::filesystem::temp_directory_path() / ("terco-script-" + std::to_string(random()));
-        std::filesystem::create_directories(folder_);
-    }
-    ~ScriptRun() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
     struct Seen {
         std::string what;
         double x = 0, y = 0, atMs = 0;
@@ -119,7 +110,8 @@ protected:
         return out;
     }
 
-    std::filesystem::path folder_;
+    ::testsupport::TempFolder scratch_;
+    const std::filesystem::path folder_ = scratch_.path();
     std::unique_ptr<Runtime> runtime_;
     std::vector<Seen> seen;
     int exitCode = -1;

@@ -9,21 +9,14 @@
 #include <string>
 
 #include "engine/runtime/runtime.hpp"
+#include "support/tempFolder.hpp"
 
 namespace engine {
 namespace {
 
 class BrokenAssets : public ::testing::Test {
 protected:
-    BrokenAssets() {
-        std::random_device random;
-        root_ = std::filesystem::temp_directory_path() / ("terco-broken-" + std::to_string(random()));
-        std::filesystem::create_directories(root_ / "assets");
-    }
-    ~BrokenAssets() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
+    BrokenAssets() { std::filesystem::create_directories(root_ / "assets"); }
 
     void write(const std::string& relative, const std::string& bytes) {
         std::ofstream(root_ / relative, std::ios::binary) << bytes;
@@ -56,7 +49,8 @@ protected:
         }));
     }
 
-    std::filesystem::path root_;
+    ::testsupport::TempFolder scratch_;
+    const std::filesystem::path root_ = scratch_.path();
 };
 
 TEST_F(BrokenAssets, ADamagedPictureIsLoggedOnceAndTheRestStillDraws) {

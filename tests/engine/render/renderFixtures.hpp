@@ -12,36 +12,20 @@
 #include <string>
 #include <vector>
 
+#include "support/tempFolder.hpp"
+
 namespace engine::testing {
 
-// A fresh folder per test, removed afterwards.
-class ScratchFolder {
+// A fresh asset folder per test, removed afterwards.
+class ScratchFolder : public ::testsupport::TempFolder {
 public:
-    ScratchFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("terco-render-") + info->test_suite_name() + "-" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        path_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_ / "assets");
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string root() const { return path_.string(); }
-    std::string file(const std::string& relative) const { return (path_ / relative).string(); }
-
-    void write(const std::string& relative, const std::string& content) const {
-        std::filesystem::create_directories((path_ / relative).parent_path());
-        std::ofstream(path_ / relative, std::ios::binary) << content;
-    }
+    ScratchFolder() { std::filesystem::create_directories(path() / "assets"); }
+    std::string root() const { return path().string(); }
 
     // A PNG whose pixels come from colourAt(x, y).
     void writePng(const std::string& relative, int w, int h,
                   const std::function<SDL_Color(int x, int y)>& colourAt) const {
-        std::filesystem::create_directories((path_ / relative).parent_path());
+        std::filesystem::create_directories((path() / relative).parent_path());
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         ASSERT_NE(surface, nullptr);
         for (int y = 0; y < h; ++y)
@@ -57,9 +41,6 @@ public:
     void writeSolidPng(const std::string& relative, int w, int h, SDL_Color colour) const {
         writePng(relative, w, h, [colour](int, int) { return colour; });
     }
-
-private:
-    std::filesystem::path path_;
 };
 
 inline bool sameColour(SDL_Color a, SDL_Color b, int tolerance = 2) {

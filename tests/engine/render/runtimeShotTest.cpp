@@ -11,22 +11,13 @@
 
 #include "engine/display/shapes.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "support/tempFolder.hpp"
 
 namespace engine {
 namespace {
 
 class RuntimeShot : public ::testing::Test {
 protected:
-    RuntimeShot() {
-        std::random_device random;
-        folder_ = std::filesystem::temp_directory_path() / ("terco-shot-" + std::to_string(random()));
-        std::filesystem::create_directories(folder_);
-    }
-    ~RuntimeShot() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
     // A red square sliding right across the blue background; shot at 500 ms.
     std::string shoot(bool drawOnlyForShots, const std::string& name) {
         RuntimeOptions options;
@@ -52,7 +43,8 @@ protected:
         return path;
     }
 
-    std::filesystem::path folder_;
+    ::testsupport::TempFolder scratch_;
+    const std::filesystem::path folder_ = scratch_.path();
 };
 
 // Column of the square's centre on row y, or -1 when no red pixel is there.

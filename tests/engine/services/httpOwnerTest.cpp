@@ -7,6 +7,7 @@
 
 #include "engine/net/fakeHttp.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "support/tempFolder.hpp"
 
 namespace engine {
 namespace {
@@ -18,7 +19,7 @@ protected:
         options.backend = Backend::null;
         options.fast = true;
         options.logToStdout = false;
-        options.docsDir = (std::filesystem::temp_directory_path() / "terco-http-owners").string();
+        options.docsDir = docs.path().string();
         options.backends.http = [this](BackendContext&) {
             auto fake = std::make_unique<FakeHttp>();
             http = fake.get();
@@ -28,6 +29,7 @@ protected:
         runtime = std::make_unique<Runtime>(options);
     }
 
+    ::testsupport::TempFolder docs;
     FakeHttp* http = nullptr;
     std::unique_ptr<Runtime> runtime;
 };

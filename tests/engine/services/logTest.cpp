@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "engine/core/log.hpp"
+#include "support/tempFolder.hpp"
 
 namespace engine {
 namespace {
@@ -30,7 +31,8 @@ TEST(Log, KeepsOnlyTheLastLines) {
 }
 
 TEST(Log, FileGetsEveryLineAppended) {
-    auto path = std::filesystem::temp_directory_path() / ("terco-log-" + std::to_string(::getpid()) + ".txt");
+    ::testsupport::TempFolder scratch;
+    const auto path = scratch.path() / "log.txt";
     {
         std::ofstream earlier(path);
         earlier << "from an earlier run\n";
@@ -45,7 +47,6 @@ TEST(Log, FileGetsEveryLineAppended) {
     std::ifstream file(path);
     std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     EXPECT_EQ(content, "from an earlier run\nRequisição concluída!\nsecond\n");
-    std::filesystem::remove(path);
 }
 
 TEST(Log, UnopenableFileIsReportedAndLoggingGoesOn) {

@@ -15,33 +15,14 @@
 #include <memory>
 
 #include "engine/storage/folderStorage.hpp"
+#include "support/tempFolder.hpp"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Docs {
-public:
-    Docs() {
-        static std::atomic<int> count{0};
-        path_ = fs::temp_directory_path() / ("terco-faults-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~Docs() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-    void write(const std::string& name, const std::string& content) const {
-        std::ofstream(path_ / name, std::ios::binary) << content;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path_ / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-private:
-    fs::path path_;
-};
+using Docs = ::testsupport::TempFolder;
 
 struct WriteFault {
     const char* name;

@@ -13,6 +13,7 @@
 
 #include "engine/storage/folderStorage.hpp"
 #include "engine/storage/memoryStorage.hpp"
+#include "support/tempFolder.hpp"
 
 namespace engine {
 namespace {
@@ -21,14 +22,6 @@ namespace fs = std::filesystem;
 
 class FolderStorageTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("terco-storage-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
 
     std::vector<std::string> entries() const {
         std::vector<std::string> names;
@@ -37,7 +30,8 @@ protected:
         return names;
     }
 
-    fs::path folder;
+    ::testsupport::TempFolder scratch;
+    const fs::path folder = scratch.path();
 };
 
 TEST_F(FolderStorageTest, WriteReplacesTheWholeFileAndLeavesNoTemporary) {
@@ -246,7 +240,8 @@ TEST_F(FolderStorageTest, TemporariesBesideALinkedFileAreSweptToo) {
 class StorageNames : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(StorageNames, NamesReachingOutsideTheFolderAreRefused) {
-    fs::path folder = fs::temp_directory_path() / ("terco-names-" + std::to_string(::getpid()));
+    ::testsupport::TempFolder scratch;
+    const fs::path folder = scratch.path();
     fs::create_directories(folder / "inner");
     FolderStorage storage((folder / "inner").string());
     MemoryStorage memory;
@@ -257,7 +252,6 @@ TEST_P(StorageNames, NamesReachingOutsideTheFolderAreRefused) {
     EXPECT_EQ(storage.pathOf(name), "");
     EXPECT_FALSE(memory.writeAtomic(name, "x"));
     EXPECT_FALSE(fs::exists(folder / "escaped.json"));
-    fs::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Refused, StorageNames,

@@ -43,6 +43,7 @@ protected:
     void open(nlohmann::json settings = freshSettings(), TestAppOptions options = {},
               const std::function<void(AppState&)>& beforeScene = {}, bool waitUntilShown = true) {
         docs_.write("TercoSettings.json", settings.dump());
+        if (!options.backends.audio) options.backends.audio = recordedAudio(audio_);
         app_ = makeApp(docs_, options);
         app_->start(sceneName);
         if (beforeScene) beforeScene(app_->state());
@@ -60,7 +61,7 @@ protected:
     mainTerco& scene() { return *dynamic_cast<mainTerco*>(runtime().scenes().find(sceneName)); }
     prayerController& controller() { return scene().controller(); }
     dataTerco& steps() { return controller().steps(); }
-    engine::HeadlessAudio& audio() { return dynamic_cast<engine::HeadlessAudio&>(runtime().audio()); }
+    engine::HeadlessAudio& audio() { return *audio_; }
     const std::vector<double>& vibrations() { return runtime().device().vibrations(); }
     // Time since the scene was created.
     double sinceCreated() { return runtime().now() - createdAt_; }
@@ -106,6 +107,7 @@ protected:
 
     std::string sceneName = "mainTerco";
     TempFolder docs_;
+    engine::HeadlessAudio* audio_ = nullptr;
     std::unique_ptr<App> app_;
     double createdAt_ = 0;
 };
