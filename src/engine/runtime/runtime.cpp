@@ -203,8 +203,10 @@ Runtime::~Runtime() {
     const bool audioLeftToExit = options_.endsProcess && options_.backend == Backend::window;
     if (audioLeftToExit) {
         audio_->stop(0);  // every channel: nothing sounds while the process ends
-        // Held by a static, so a leak checker does not count it.
-        [[maybe_unused]] static Audio* leftToExit = nullptr;
+        // Held by a static, so a leak checker does not count it; volatile,
+        // or the compiler drops a store nobody reads and the leak checker
+        // sees the device as lost.
+        [[maybe_unused]] static Audio* volatile leftToExit = nullptr;
         leftToExit = audio_.release();
     }
     audio_.reset();

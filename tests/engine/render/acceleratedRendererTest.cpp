@@ -183,6 +183,14 @@ protected:
     AcceleratedRenderer() { log.setEcho(false); }
 
     void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizer builds load Mesa's EGL and GLX libraries before SDL
+        // does (tests/sanitizers/keepDriversLoaded.cpp, for the leak
+        // suppressions); with them preloaded, SDL's EGL context reads back a
+        // frame that differs everywhere, in a release build too. The release
+        // run of this test holds the GPU path.
+        GTEST_SKIP() << "Mesa's GL libraries are preloaded in sanitizer builds";
+#endif
         gl = std::make_unique<GlWindow>(viewport.pixelWidth(), viewport.pixelHeight());
         if (!gl->renderer()) GTEST_SKIP() << "no GL renderer can be made here: " << gl->whyNot();
         software = std::make_unique<testing::OffscreenWindow>(viewport.pixelWidth(), viewport.pixelHeight());
