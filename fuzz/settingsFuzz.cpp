@@ -11,6 +11,7 @@
 #include "fuzzCheck.hpp"
 #include "shell/appState.hpp"
 #include "shell/dbTerco.hpp"
+#include "shell/narratedLanguages.hpp"
 #include "shell/settingsDecoding.hpp"
 #include "shell/settingsPreparation.hpp"
 
@@ -49,7 +50,9 @@ void checkUsable(const AppState& state) {
     for (const BoolSetting& flag : {keys::LADAINHA, keys::JACULATORIA, keys::NARRADOR, keys::VIBRAR, keys::MUSICA})
         FUZZ_CHECK(r.getBool(flag).has_value());
     FUZZ_CHECK(r.getBool(keys::MUSICA) == r.stMusica() && r.getBool(keys::VIBRAR) == r.stVibraCall());
-    FUZZ_CHECK(!r.stNarrador() || r.getInt(keys::IDIOMA) == 1);
+    // The narrator speaks only as the user chose, and only in a language that
+    // has recordings.
+    FUZZ_CHECK(!r.stNarrador() || (r.getBool(keys::NARRADOR) == true && hasNarration(*r.getInt(keys::IDIOMA))));
 }
 
 }  // namespace

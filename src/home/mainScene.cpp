@@ -154,7 +154,7 @@ void mainScene::onLang(int language) {
     settings.set(settingsKeys::IDIOMA, language);
     refreshContinue();
 
-    // Narration exists in Portuguese only; the saved wish comes back with it.
+    // The user's narrator choice holds in every language that has recordings.
     settings.followLanguage(language);
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/chapletSequence.hpp"
 #include "shell/appState.hpp"
+#include "shell/narratedLanguages.hpp"
 #include "ui/parchmentTitle.hpp"
 
 namespace terco {
@@ -59,7 +60,7 @@ void pergaminhoSetting::buildContent(engine::ScrollView& view, double paperWidth
 
     engine::Group* items = display.newGroup(content);
     items->x = itemsX;
-    const bool withNarrator = state_.idioma.getIdioma() == 1;
+    const bool withNarrator = hasNarration(state_.idioma.getIdioma());
     const auto& options = state_.idioma.getOption();
     labels_.clear();
     // Rows stand itemStep apart, further when a row's text takes more

@@ -3,6 +3,7 @@
 // the app reads in many places. The record is the one copy of every setting:
 // whoever changes one sets it here and saves the record; nothing mirrors it.
 // Keys are declared, with their defaults, in shell/settingsKeys.hpp.
+#include "shell/narratedLanguages.hpp"
 #include "shell/prayerPosition.hpp"
 #include "shell/settingsRecord.hpp"
 
@@ -36,8 +37,9 @@ public:
         set(settingsKeys::NARRADOR, on);
         silencedByLanguage_ = false;
     }
-    // Called whenever the language is set: only Portuguese is narrated.
-    void followLanguage(int idioma) { silencedByLanguage_ = idioma != 1; }
+    // Called whenever the language is set: a language with recordings
+    // speaks as the user chose, one without them is silent.
+    void followLanguage(int idioma) { silencedByLanguage_ = !hasNarration(idioma); }
 
     PrayerPosition position() { return PrayerPosition(*this); }
 

@@ -118,7 +118,7 @@ TEST(mainSceneLanguage, AnotherLanguageKeepsThePlaceAndRelabelsTheScreen) {
         EXPECT_EQ(imagePath(h.find("title")), c.title);
         EXPECT_EQ(mysteryCaption(h), c.mysteries);
         EXPECT_EQ(shown(h.find("liturgia")), c.liturgy);
-        EXPECT_FALSE(h.state().TercoSettings.stNarrador());
+        EXPECT_TRUE(h.state().TercoSettings.stNarrador()) << "every language has its recordings";
 
         // The chooser saves right after: the language and the kept place
         // reach the file together.
@@ -126,7 +126,7 @@ TEST(mainSceneLanguage, AnotherLanguageKeepsThePlaceAndRelabelsTheScreen) {
         const auto saved = h.savedFile();
         EXPECT_EQ(saved["IDIOMA"], c.language);
         EXPECT_EQ(saved["INDEX"], 7);
-        EXPECT_EQ(saved["NARRADOR"], true) << "the saved wish is kept for Portuguese";
+        EXPECT_EQ(saved["NARRADOR"], true) << "the user's narrator choice is kept";
 
         const engine::Point resume = h.find("continue")->localToContent({0, 0});
         h.press(resume.x, resume.y);
@@ -146,24 +146,22 @@ TEST(mainSceneLanguage, TheLanguageInUseChangesNothing) {
     EXPECT_TRUE(shown(h.find("liturgia")));
 }
 
-TEST(mainSceneLanguage, PortugueseBringsBackThePanelAndTheSavedNarratorWish) {
-    const struct {
-        bool narrador;
-        bool narratorAfter;
-    } cases[] = {{true, true}, {false, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.narrador);
+TEST(mainSceneLanguage, PortugueseBringsBackThePanelAndEveryLanguageKeepsTheNarratorChoice) {
+    for (bool narrador : {true, false}) {
+        SCOPED_TRACE(narrador);
         HomeHarness h({}, std::string(R"({"VERSION": 135, "IDIOMA": 1, "NARRADOR": )") +
-                              (c.narrador ? "true" : "false") + "}");
+                              (narrador ? "true" : "false") + "}");
         h.boot();
-        EXPECT_EQ(h.state().TercoSettings.stNarrador(), c.narrador);
-        h.home().onLang(3);
-        EXPECT_FALSE(h.state().TercoSettings.stNarrador());
+        EXPECT_EQ(h.state().TercoSettings.stNarrador(), narrador);
+        for (int language : {3, 2, 4}) {
+            h.home().onLang(language);
+            EXPECT_EQ(h.state().TercoSettings.stNarrador(), narrador) << "language " << language;
+        }
         EXPECT_FALSE(shown(h.find("liturgia")));
         h.home().onLang(1);
-        EXPECT_EQ(h.state().TercoSettings.stNarrador(), c.narratorAfter);
+        EXPECT_EQ(h.state().TercoSettings.stNarrador(), narrador);
         EXPECT_TRUE(shown(h.find("liturgia")));
-        EXPECT_EQ(h.state().TercoSettings.boolOr(settingsKeys::NARRADOR, !c.narrador), c.narrador);
+        EXPECT_EQ(h.state().TercoSettings.boolOr(settingsKeys::NARRADOR, !narrador), narrador);
         EXPECT_EQ(imagePath(h.find("title")), "assets/title1.png");
     }
 }

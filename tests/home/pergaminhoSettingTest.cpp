@@ -78,17 +78,16 @@ TEST_F(SettingsScroll, ListsTheEightOptionsInPortugueseAtTheirPlaces) {
     EXPECT_EQ(scroll.labels()[2].text, "Narrador");
 }
 
-TEST_F(SettingsScroll, OutsidePortugueseTheNarratorIsLeftOutAndTheRestMovesUp) {
-    for (int language : {2, 3, 4}) {
+TEST_F(SettingsScroll, EveryLanguageOffersTheNarratorInItsOwnWords) {
+    for (int language : {1, 2, 3, 4}) {
         SCOPED_TRACE(language);
         boot(std::string(R"({"VERSION": 135, "IDIOMA": )") + std::to_string(language) + "}");
         pergaminhoSetting& scroll = open();
-        EXPECT_EQ(scroll.labelItem(3), nullptr);
-        ASSERT_EQ(scroll.labels().size(), 8u) << "the entry stays, unshown";
+        ASSERT_NE(scroll.labelItem(3), nullptr);
+        EXPECT_EQ(scroll.labels()[2].text, h->state().idioma.getOption()[2].text);
         const auto* items = dynamic_cast<const engine::Group*>(scroll.panel().scrollView()->content().child(1));
-        ASSERT_EQ(items->numChildren(), 7u);
-        EXPECT_EQ(items->child(2), scroll.labelItem(4)->switchItem()->parent()) << "the row after item 2";
-        EXPECT_LT(scroll.labelItem(4)->switchItem()->parent()->y, 175 + 3 * 125) << "where the narrator stood";
+        ASSERT_EQ(items->numChildren(), 8u);
+        EXPECT_EQ(items->child(2), scroll.labelItem(3)->switchItem()->parent()) << "the row after item 2";
     }
 }
 
@@ -120,15 +119,19 @@ TEST_F(SettingsScroll, EveryRowHasRoomForItsLinesAndTheLitanyCountsItsVerses) {
     }
 }
 
-TEST_F(SettingsScroll, TheNarratorComesBackWithPortuguese) {
-    boot(R"({"VERSION": 135, "IDIOMA": 3})");
-    EXPECT_EQ(open().labelItem(3), nullptr);
-    closeScroll();
-    h->home().onLang(1);
-    pergaminhoSetting& again = open();
-    ASSERT_NE(again.labelItem(3), nullptr);
-    EXPECT_TRUE(again.labelItem(3)->switchItem()->isOn()) << "the saved wish, on again";
-    EXPECT_EQ(again.labels()[0].text, "Fundo musical");
+TEST_F(SettingsScroll, AChangeOfLanguageKeepsTheNarratorChoice) {
+    for (bool narrador : {true, false}) {
+        SCOPED_TRACE(narrador);
+        boot(std::string(R"({"VERSION": 135, "IDIOMA": 3, "NARRADOR": )") + (narrador ? "true" : "false") + "}");
+        EXPECT_EQ(open().labelItem(3)->switchItem()->isOn(), narrador);
+        closeScroll();
+        h->home().onLang(2);
+        pergaminhoSetting& again = open();
+        ASSERT_NE(again.labelItem(3), nullptr);
+        EXPECT_EQ(again.labelItem(3)->switchItem()->isOn(), narrador) << "the choice, kept in Spanish";
+        EXPECT_EQ(again.labels()[0].text, "Fondo musical");
+        closeScroll();
+    }
 }
 
 TEST_F(SettingsScroll, TheGateIsClosedWhileItIsOpen) {

@@ -42,25 +42,27 @@ TEST(Settings, ASetWritesTheKeyAndLeavesUnknownKeysAlone) {
         "IDMUSICA": 0, "TIPO_ROSARIO": 4, "JACULATORIA": true, "VIBRAR": false})"));
 }
 
-// The narrator speaks while the user wants it and the language is
-// narrated; a language without narration keeps the wish for later, and a
-// choice made in the settings scroll applies at once.
+// The narrator speaks while the user wants it and the language has
+// recordings (all four have); a language without them would keep the wish
+// for later, and a choice made in the settings scroll applies at once.
 TEST(Settings, TheNarratorFollowsTheWishAndTheLanguage) {
     Settings settings = recordOf(R"({"NARRADOR": true})");
-    settings.followLanguage(1);
-    EXPECT_TRUE(settings.stNarrador());
-    settings.followLanguage(3);
+    for (int language = 1; language <= 4; ++language) {
+        settings.followLanguage(language);
+        EXPECT_TRUE(settings.stNarrador()) << "language " << language;
+    }
+    settings.followLanguage(9);  // no recordings
     EXPECT_FALSE(settings.stNarrador());
     EXPECT_EQ(settings.json()["NARRADOR"], true);
-    settings.followLanguage(1);
-    EXPECT_TRUE(settings.stNarrador());
+    settings.followLanguage(3);
+    EXPECT_TRUE(settings.stNarrador()) << "the wish comes back with a narrated language";
 
-    settings.followLanguage(2);
-    settings.setNarrador(true);
-    EXPECT_TRUE(settings.stNarrador()) << "chosen in Spanish, on at once";
     settings.setNarrador(false);
-    settings.followLanguage(1);
-    EXPECT_FALSE(settings.stNarrador()) << "Portuguese brings back only a wish that was on";
+    settings.followLanguage(2);
+    EXPECT_FALSE(settings.stNarrador()) << "a change of language does not switch it on";
+    settings.followLanguage(9);
+    settings.setNarrador(true);
+    EXPECT_TRUE(settings.stNarrador()) << "chosen in the scroll, on at once";
 }
 
 TEST(PrayerPosition, ReadsOnlyAPlaceAndWritesNoNegativeOne) {

@@ -51,7 +51,7 @@ TEST(SettingsPreparation, AFirstStartGivesTheFreshRecordAndWritesNothing) {
     EXPECT_EQ(r.getBool(settingsKeys::MUSICA), true);
     EXPECT_EQ(r.getInt(settingsKeys::IDIOMA), 4);
     EXPECT_EQ(r.getInt(settingsKeys::MISTERIO), 4);  // Thursday: Luminous
-    EXPECT_FALSE(p->state().TercoSettings.stNarrador());  // Italian is not narrated
+    EXPECT_TRUE(p->state().TercoSettings.stNarrador());  // Italian is narrated too
     EXPECT_EQ(p->state().idioma.getIdioma(), 4);
     EXPECT_FALSE(p->docs.exists("TercoSettings.json"));
 }
@@ -75,8 +75,8 @@ TEST(SettingsPreparation, AnOlderFileIsFilledInAndKeepsWhatItHad) {
     EXPECT_EQ(r.getBool(settingsKeys::LADAINHA), false);
     EXPECT_EQ(r.getInt(settingsKeys::VERSION), 0);
     EXPECT_EQ(r.getInt(settingsKeys::INDEX), 17);
-    EXPECT_EQ(r.getBool(settingsKeys::NARRADOR), true);  // the choice is kept ...
-    EXPECT_FALSE(p->state().TercoSettings.stNarrador());     // ... but English is not narrated
+    EXPECT_EQ(r.getBool(settingsKeys::NARRADOR), true);
+    EXPECT_TRUE(p->state().TercoSettings.stNarrador());  // and English is narrated
     EXPECT_FALSE(p->state().TercoSettings.stMusica());
     EXPECT_EQ(p->state().TercoSettings.idMusica(), 0);
     EXPECT_TRUE(p->state().TercoSettings.stJaculatoria());
