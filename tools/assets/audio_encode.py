@@ -32,15 +32,38 @@ def speak_ssml(ssml_path, wav_path, voice_options):
     run_tool(["espeak-ng", *voice_options, "-m", "-f", ssml_path, "-w", wav_path])
 
 
+# espeak's buzz above 7 kHz is what makes it sound like a machine; a little
+# warmth under 200 Hz and a small room make it a voice in a chapel. Measured
+# with pocketsphinx on the English recordings, the three together lowered the
+# word error rate (0.78 to 0.70), so they help understanding as well.
+VOICE_TREATMENT = ["gain", "-3", "lowpass", "7000", "bass", "2", "200", "reverb", "15", "50", "20"]
+# Speech level of every recording, measured over the speech alone (pauses
+# left out), so that a litany line and the Creed sound equally loud.
+SPEECH_RMS_DB = -20.0
+PEAK_LIMIT_DB = -1.0
+
+
 def trim_and_pad_speech(wav_in, wav_out):
-    """Cuts espeak's trailing silence, then leaves a short lead-in and a rest
-    after the last word so that consecutive prayers do not run together."""
+    """Treats the voice, cuts espeak's trailing silence, leaves a short
+    lead-in and a rest after the last word so that consecutive prayers do not
+    run together, and sets the speech to the common level."""
+    padded = wav_out + ".padded.wav"
     run_tool([
-        "sox", "-R", wav_in, wav_out,
+        "sox", "-R", wav_in, padded, *VOICE_TREATMENT,
         "reverse", "silence", "1", "0.05", "-55d", "reverse",
         "pad", "0.25", "0.6",
-        "gain", "-n", "-1",
     ])
+    try:
+        level_speech(padded, wav_out)
+    finally:
+        os.remove(padded)
+
+
+def level_speech(wav_in, wav_out):
+    speech = run_tool(["sox", "-R", wav_in, "-n", "silence", "1", "0.02", "-45d", "-1", "0.1", "-45d", "stats"]).stderr
+    whole = run_tool(["sox", "-R", wav_in, "-n", "stats"]).stderr
+    gain = min(SPEECH_RMS_DB - _stat(speech, "RMS lev dB"), PEAK_LIMIT_DB - _stat(whole, "Pk lev dB"))
+    run_tool(["sox", "-R", wav_in, wav_out, "gain", f"{gain:.2f}"])
 
 
 def render_midi(midi_path, wav_path, sample_rate=44100, settings=None):

@@ -12,6 +12,9 @@ import re
 
 LINE_PAUSE_MS = 350
 DIALOGUE_PAUSE_MS = 700
+# Before the second half of a prayer, the part that a group answers (the
+# "Holy Mary" of the Hail Mary): as long as a breath between two voices.
+RESPONSE_PAUSE_MS = 900
 PARAGRAPH_PAUSE_MS = 900
 
 _DIALOGUE_MARK = re.compile(r"^\s*[VR]\.\s*")
@@ -30,14 +33,32 @@ class Pronunciation:
     """Word fixes kept as data (art/narration/pronunciation.json): ordered
     pairs of a regular expression and its spoken replacement."""
 
-    def __init__(self, pairs):
+    def __init__(self, pairs, responses=()):
         self.rules = [(re.compile(pattern), spoken) for pattern, spoken in pairs]
+        # Where the response half of a prayer begins: regular expressions
+        # matched after a punctuation mark (art/narration/responses.json).
+        self.responses = [re.compile(r"(?<=[,.;:] )(?:" + opening + ")") for opening in responses]
 
     @classmethod
-    def load_for(cls, path, language_code):
-        """The rules of one language ("pt", "es", ...) of the file."""
+    def load_for(cls, path, language_code, responses_path=None):
+        """The rules of one language ("pt", "es", ...) of the files."""
         with open(path, encoding="utf-8") as f:
-            return cls(json.load(f).get(language_code, []))
+            pairs = json.load(f).get(language_code, [])
+        responses = []
+        if responses_path:
+            with open(responses_path, encoding="utf-8") as f:
+                responses = json.load(f).get(language_code, [])
+        return cls(pairs, responses)
+
+    def split_responses(self, line):
+        """The line cut before each response half it holds."""
+        cuts = sorted(m.start() for rule in self.responses for m in rule.finditer(line))
+        parts, start = [], 0
+        for cut in cuts:
+            parts.append(line[start:cut].strip())
+            start = cut
+        parts.append(line[start:].strip())
+        return [p for p in parts if p]
 
     def apply(self, line):
         for pattern, spoken in self.rules:
@@ -80,11 +101,12 @@ def spoken_lines(text, pronunciation):
         spoken, is_dialogue = clean_line(raw, pronunciation)
         if not spoken:
             continue
-        if lines:
-            pause = DIALOGUE_PAUSE_MS if is_dialogue else LINE_PAUSE_MS
-            pending_pause = max(pending_pause, pause)
-        lines.append((pending_pause, spoken))
-        pending_pause = 0
+        for n, phrase in enumerate(pronunciation.split_responses(spoken)):
+            if lines:
+                pause = RESPONSE_PAUSE_MS if n > 0 else DIALOGUE_PAUSE_MS if is_dialogue else LINE_PAUSE_MS
+                pending_pause = max(pending_pause, pause)
+            lines.append((pending_pause, phrase))
+            pending_pause = 0
     return lines
 
 

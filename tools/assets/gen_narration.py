@@ -30,6 +30,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.join(HERE, "..", "..", "art", "narration")
 FALLBACK = os.path.join(ART, "fallback.json")
 PRONUNCIATION = os.path.join(ART, "pronunciation.json")
+RESPONSES = os.path.join(ART, "responses.json")
 NARRATION_KBPS = 48
 AUDIO_PREFIX = "assets/audio/"
 
@@ -101,11 +102,11 @@ def load_fallback():
 def code_digest():
     """Changing how text is cleaned, voiced or encoded must redo every recording."""
     names = ("gen_narration.py", "audio_speech.py", "audio_encode.py", "narration_voices.py")
-    return digest_of_files([os.path.join(HERE, n) for n in names] + [PRONUNCIATION])
+    return digest_of_files([os.path.join(HERE, n) for n in names] + [PRONUNCIATION, RESPONSES])
 
 
 def pronunciation_for(language):
-    return audio_speech.Pronunciation.load_for(PRONUNCIATION, narration_voices.code_for(language))
+    return audio_speech.Pronunciation.load_for(PRONUNCIATION, narration_voices.code_for(language), RESPONSES)
 
 
 def render_ssml(ssml, language, wav_path, work):

@@ -18,9 +18,9 @@ class Voice:
 
 CODES = {1: "pt", 2: "es", 3: "en", 4: "it"}
 
-# Chosen with voice_survey.py over seven of the prayers, each candidate at
-# the same settings (-s 135 -p 40 -g 2). Every candidate paused at every comma
-# (about 0.45 s), so the choice fell to pitch and intelligibility: the "f2"
+# Chosen with voice_survey.py over seven of the prayers, each candidate at the
+# same untuned settings (-s 135 -p 40 -g 2). Every candidate paused at every
+# comma (about 0.45 s), so the choice fell to pitch and intelligibility: the "f2"
 # variant moves its pitch over the widest range in all four languages (4.6 to
 # 5.8 semitones between the 10th and 90th percentile, against 3.5 to 4.5 for
 # the default male voice), so it drones least, and in English it was the best
@@ -30,11 +30,25 @@ CODES = {1: "pt", 2: "es", 3: "en", 4: "it"}
 # the Latin American voice: most Spanish-speaking Catholics pray with its
 # pronunciation (seseo), and it read a little slower at the same setting
 # (1.86 words a second against 2.01 for the voice of Spain).
+#
+# Tuned for prayer on the chosen voices: espeak's default rate of 175 words a
+# minute is a reading voice; 150, a little under it, gives 2.0 to 2.3 words a
+# second with the pauses, how a prayer is said aloud, and was better
+# understood than 135 (the slow rate stretches vowels oddly). A word gap of
+# 30 ms sets the words apart without breaking the phrase. The base pitch stays
+# at 40: a higher one (45, 50) or a wider range (SSML range "high", a spread
+# of 7.6 semitones, more than calm speech moves) was no better understood. English word
+# error rate of pocketsphinx, over the seven prayers of voice_survey.py: 0.94
+# for espeak's default en-us at the untuned settings, 0.80 for the chosen
+# variant, 0.68 tuned (rate, gap, the pauses of audio_speech.py and the
+# treatment of audio_encode.py). The recogniser's news-trained language model
+# knows no "thee" or "thou", so the figures compare settings rather than tell
+# how well a person understands.
 VOICES = {
-    1: Voice("pt-br+f2", 135, 40, 2),
-    2: Voice("es-419+f2", 135, 40, 2),
-    3: Voice("en-us+f2", 135, 40, 2),
-    4: Voice("it+f2", 135, 40, 2),
+    1: Voice("pt-br+f2", 150, 40, 3),
+    2: Voice("es-419+f2", 150, 40, 3),
+    3: Voice("en-us+f2", 150, 40, 3),
+    4: Voice("it+f2", 150, 40, 3),
 }
 
 
