@@ -23,6 +23,8 @@ public:
     // scene); nullptr while this scroll is open, opening or closing.
     engine::Group* show(engine::Group& parent, const LeituraMisterio& passage);
     bool isOpen() const { return panel_.isOpen(); }
+    // Rolls it up as its bottom roller does; false while still opening.
+    bool close() { return panel_.close(); }
 
     const parchmentPanel& panel() const { return panel_; }
 

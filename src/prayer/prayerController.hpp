@@ -122,6 +122,7 @@ private:
     void removeKeyHandler();
     void onBoundKey(PrayerKey key);
     void pauseByKey();
+    void closeParchmentOrLeave();
     void pauseHalf();
 
     // Stepping

@@ -1,5 +1,6 @@
 // The desktop's keys in a prayer scene.
 #include "engine/runtime/runtime.hpp"
+#include "prayer/pergaminho.hpp"
 #include "prayer/prayerController.hpp"
 #include "prayer/prayerKeys.hpp"
 #include "shell/appState.hpp"
@@ -21,12 +22,23 @@ void prayerController::onBoundKey(PrayerKey key) {
         case PrayerKey::next: advance(); break;
         case PrayerKey::prior: stepBack(); break;
         case PrayerKey::pause: pauseByKey(); break;
-        case PrayerKey::leave: leave(); break;
+        case PrayerKey::leave: closeParchmentOrLeave(); break;
         case PrayerKey::keysHelp:
             keys_.open(runtime_.display(), view_, state_.scr_crtl, state_.idioma.getIdioma(),
                        prayerKeyHelp(state_.idioma.getIdioma()));
             break;
     }
+}
+
+// The back key (Escape on a desktop) closes the scripture parchment first,
+// as its roller would; one still unrolling keeps the key. Only then does it
+// leave the scene.
+void prayerController::closeParchmentOrLeave() {
+    if (parchmentOpen()) {
+        parchment_->close();
+        return;
+    }
+    leave();
 }
 
 // The step button's pause half: with the narrator on and the chaplet under

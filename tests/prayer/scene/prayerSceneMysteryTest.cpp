@@ -81,6 +81,32 @@ TEST_F(PrayerSceneMystery, TouchedVersePanelOpensTheParchmentAfterHalfASecond) {
     EXPECT_EQ(steps().getIndexAtual(), index);
 }
 
+// The phone's back key closes the parchment on top first, as Escape does on
+// a desktop; only the next one leaves the prayer.
+TEST_F(PrayerSceneMystery, BackClosesTheParchmentBeforeItLeaves) {
+    for (const char* platform : {"android", "linux"}) {
+        SCOPED_TRACE(platform);
+        nlohmann::json settings = freshSettings();
+        settings["INDEX"] = 11;
+        settings["NARRADOR"] = false;
+        TestAppOptions options;
+        options.platform = platform;
+        open(settings, options);
+        advance(1500);
+        touchVerse(1);
+        advance(2500);  // the delay and the unrolling
+        ASSERT_TRUE(controller().parchmentOpen());
+        runtime().key(std::string(platform) == "android" ? "back" : "Escape");
+        advance(2000);
+        EXPECT_FALSE(controller().parchmentOpen());
+        EXPECT_FALSE(controller().isLeaving()) << "the prayer stays";
+        EXPECT_TRUE(state().enableScreen);
+        runtime().key(std::string(platform) == "android" ? "back" : "Escape");
+        EXPECT_TRUE(controller().isLeaving());
+        app_.reset();
+    }
+}
+
 TEST_F(PrayerSceneMystery, RolledUpPanelIgnoresTouches) {
     openOn(12);  // Our Father: panels rolled up
     advance(1500);
