@@ -578,7 +578,10 @@ void controleLiturgia::buildRow(std::size_t at) {
     row->x = rowMargin;
     row->y = rowY;
     auto background = std::make_unique<engine::RectShape>(rowWidth_, rowHeight);
-    background->fill = {0, 0, 0, 0.15};
+    // Clear until its first reading: an empty row would be a bare dark box
+    // under the panel.
+    background->fill = {0, 0, 0, 0};
+    rowBackground_ = background.get();
     row->insertAt(0, std::move(background));
     row_ = row.get();
     panel->insertAt(std::min(at, panel->numChildren()), std::move(row));
@@ -589,6 +592,7 @@ void controleLiturgia::buildRow(std::size_t at) {
 void controleLiturgia::addReadingButton(const readingButton& button, std::size_t k) {
     engine::ScrollView* row = row_.get();
     if (!row) return;
+    if (engine::RectShape* background = rowBackground_.get()) background->fill = {0, 0, 0, 0.15};
     engine::Display& display = runtime_.display();
     const double x = (rowWidth_ - buttonSpacing) / 2 - buttonSpacing + buttonSpacing * static_cast<double>(k);
     const double y = rowHeight / 2;

@@ -18,6 +18,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/ownerScope.hpp"
+#include "engine/display/shapes.hpp"
 #include "engine/net/http.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/widget/scrollView.hpp"
@@ -174,6 +175,7 @@ private:
     std::map<std::string, engine::Ref<engine::ImageObject>> velas_;
     engine::Ref<engine::Group> vela_;
     engine::Ref<engine::ScrollView> row_;
+    engine::Ref<engine::RectShape> rowBackground_;
     std::vector<engine::Ref<engine::Group>> rowButtons_;
     engine::TransitionId spinTurn_;
 

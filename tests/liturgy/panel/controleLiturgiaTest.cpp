@@ -114,6 +114,23 @@ TEST(controleLiturgia, StartAsksForTheDayAndTheReplyFillsThePanel) {
     EXPECT_EQ(w.panel->data()->at("data"), "24/12/2026");
 }
 
+// The reading row's own backing, which the row keeps as its first child.
+double rowShade(LiturgyWorld& w) {
+    auto* backing = dynamic_cast<engine::RectShape*>(w.panel->row()->child(0));
+    return backing ? backing->fill.a : -1;
+}
+
+TEST(controleLiturgia, TheReadingRowIsNoBareBoxUntilItHoldsAReading) {
+    LiturgyWorld w;
+    EXPECT_EQ(rowShade(w), 0) << "before a day is loaded";
+    w.load(decemberUrl(24), liturgyFixture("dia-comum.json"));
+    ASSERT_GT(w.panel->readingButtonCount(), 0u);
+    EXPECT_GT(rowShade(w), 0) << "with its readings";
+    w.panel->close();
+    w.runtime().advance(1000);
+    EXPECT_EQ(rowShade(w), 0) << "closed again";
+}
+
 TEST(controleLiturgia, ReadingButtonsStand250ApartTheFirstFourCentred) {
     LiturgyWorld w;
     w.load(decemberUrl(24), liturgyFixture("varias-formas.json"));
