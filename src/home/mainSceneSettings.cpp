@@ -27,6 +27,10 @@ enum SettingsItem : int {
 
 // Only the rosary's step list has ejaculation groups and a litany: a stored
 // position of another chaplet stays where it is when they are switched.
+// Each touch of a sound step moves it on: normal, then faster (louder), then
+// slower (softer), then normal again.
+int nextSoundStep(int step) { return step == 2 ? 3 : step == 3 ? 1 : 2; }
+
 bool prayingTheRosary(const Settings& settings) { return settings.tipoTerco() == 1; }
 
 }  // namespace
@@ -94,6 +98,14 @@ void mainScene::onSettingsSelected(int item, bool on) {
             break;
         case fullRosaryItem:
             switchFullRosary(on);
+            break;
+        case pergaminhoSetting::narrationSpeedItem:
+            settings.set(settingsKeys::VELOCIDADE_NARRADOR, nextSoundStep(settings.velocidadeNarrador()));
+            break;
+        case pergaminhoSetting::musicLevelItem:
+            settings.set(settingsKeys::VOLUME_MUSICA, nextSoundStep(settings.volumeMusica()));
+            // Heard at once, as the other sound items are.
+            state_.music.followVolume();
             break;
         case ladainhaItem:
             if (prayingTheRosary(settings) && position.underWay())

@@ -4,6 +4,7 @@
 
 #include "content/chapletSequence.hpp"
 #include "shell/appState.hpp"
+#include "home/soundStepTexts.hpp"
 #include "shell/narratedLanguages.hpp"
 #include "ui/parchmentTitle.hpp"
 
@@ -87,9 +88,50 @@ void pergaminhoSetting::buildContent(engine::ScrollView& view, double paperWidth
         shown->y = nextY;
         nextY += std::max(itemStep, label.labelItem->textBottom() + rowGap - ToolsAppItem::labelTop);
     }
+    addSoundSteps(*items, nextY);
+}
+
+double pergaminhoSetting::addSoundSteps(engine::Group& items, double nextY) {
+    const int language = state_.idioma.getIdioma();
+    for (int item : {narrationSpeedItem, musicLevelItem}) {
+        const SoundStepTexts& texts =
+            item == narrationSpeedItem ? narrationSpeedTexts(language) : musicLevelTexts(language);
+        ToolsAppItemOptions itemOptions;
+        itemOptions.label = texts.label;
+        itemOptions.description = soundStepDescription(language, texts, soundStep(item));
+        itemOptions.checked = soundStep(item) != 2;
+        itemOptions.id = item;
+        // The home scene moves the setting on; the row then shows where it is.
+        itemOptions.onSelected = [this](int id, bool on) {
+            if (options_.onSelected) options_.onSelected(id, on);
+            refreshSoundStep(id);
+        };
+        auto& row = soundSteps_[static_cast<std::size_t>(item - narrationSpeedItem)];
+        row = std::make_unique<ToolsAppItem>(state_.runtime.display(), itemOptions);
+        engine::Group* shown = items.insert(row->show());
+        shown->x = itemX;
+        shown->y = nextY;
+        nextY += std::max(itemStep, row->textBottom() + rowGap - ToolsAppItem::labelTop);
+    }
+    return nextY;
+}
+
+int pergaminhoSetting::soundStep(int item) const {
+    return item == narrationSpeedItem ? state_.TercoSettings.velocidadeNarrador() : state_.TercoSettings.volumeMusica();
+}
+
+void pergaminhoSetting::refreshSoundStep(int item) {
+    ToolsAppItem* row = labelItem(item);
+    if (!row) return;
+    const int language = state_.idioma.getIdioma();
+    const SoundStepTexts& texts = item == narrationSpeedItem ? narrationSpeedTexts(language) : musicLevelTexts(language);
+    row->setDescription(soundStepDescription(language, texts, soundStep(item)));
+    if (engine::Switch* box = row->switchItem()) box->setState(soundStep(item) != 2);
 }
 
 ToolsAppItem* pergaminhoSetting::labelItem(int n) const {
+    if (n == narrationSpeedItem || n == musicLevelItem)
+        return soundSteps_[static_cast<std::size_t>(n - narrationSpeedItem)].get();
     if (n < 1 || n > static_cast<int>(labels_.size())) return nullptr;
     return labels_[static_cast<std::size_t>(n - 1)].labelItem.get();
 }

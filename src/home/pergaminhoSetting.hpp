@@ -7,6 +7,7 @@
 // itself changes no setting.
 //
 // Lifetime: the panel and its items belong to this object and go with it.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,9 @@ class pergaminhoSetting {
 public:
     static constexpr int itemCount = 8;
     static constexpr int narratorItem = 3;
+    // Below the eight options: the two sound steps (1, 2, 3), each touch
+    // moving to the next (shell/narrationControls.hpp).
+    static constexpr int narrationSpeedItem = 9, musicLevelItem = 10;
 
     pergaminhoSetting(AppState& state, pergaminhoSettingOptions options);
     pergaminhoSetting(const pergaminhoSetting&) = delete;
@@ -51,18 +55,25 @@ public:
 
     // The eight options in item order, as at the last opening.
     const std::vector<pergaminhoSettingLabel>& labels() const { return labels_; }
-    // The item of option n (1..8); nullptr when it is not shown.
+    // The item of option n (1..8, or a sound step 9 or 10); nullptr when it
+    // is not shown.
     ToolsAppItem* labelItem(int n) const;
+    // Brings a sound step's row up to its setting (its words, its box ticked
+    // away from the normal step).
+    void refreshSoundStep(int item);
     const parchmentPanel& panel() const { return panel_; }
 
 private:
     void buildContent(engine::ScrollView& view, double paperWidth);
     bool isOnAtOpening(int item) const;
+    double addSoundSteps(engine::Group& items, double nextY);
+    int soundStep(int item) const;
 
     AppState& state_;
     pergaminhoSettingOptions options_;
     // Before the panel: the panel, holding the items' switches, goes first.
     std::vector<pergaminhoSettingLabel> labels_;
+    std::array<std::unique_ptr<ToolsAppItem>, 2> soundSteps_;
     parchmentPanel panel_;
 };
 

@@ -31,7 +31,9 @@ prayerController::prayerController(AppState& state, const ChapletScene& kind, en
     dataTercoOptions options;
     options.onFim = [this] { endSequence(); };
     steps_ = std::make_unique<dataTerco>(context, std::move(options));
-    narration_ = std::make_unique<PrayerNarration>(*steps_, state.runtime.audio(), state.runtime.timers());
+    const Settings& settings = state.TercoSettings;
+    narration_ = std::make_unique<PrayerNarration>(*steps_, state.runtime.audio(), state.runtime.timers(),
+                                                   [&settings] { return settings.velocidadeNarrador(); });
 }
 
 // A parchment left open releases the gate with its hold.

@@ -1,9 +1,12 @@
 #include "prayer/prayerNarration.hpp"
 
+#include "shell/narrationControls.hpp"
+
 namespace terco {
 
-PrayerNarration::PrayerNarration(const dataTerco& steps, engine::Audio& audio, engine::Timers& timers)
-    : scope_(this, timers, audio), steps_(steps), audio_(audio), timers_(timers) {}
+PrayerNarration::PrayerNarration(const dataTerco& steps, engine::Audio& audio, engine::Timers& timers,
+                                 std::function<int()> speedStep)
+    : scope_(this, timers, audio), steps_(steps), audio_(audio), speedStep_(std::move(speedStep)), timers_(timers) {}
 
 PrayerNarration::~PrayerNarration() {
     if (narration_) audio_.dispose(narration_);
@@ -27,6 +30,7 @@ void PrayerNarration::playCurrentNarration() {
     if (!narration_) return;
     engine::PlayOptions play;
     play.channel = narrationChannel;
+    play.speed = narrationSpeedOf(speedStep_ ? speedStep_() : 2);
     const engine::SoundId sound = narration_;
     play.owner = this;
     play.onComplete = [this, sound](bool completed) {

@@ -24,7 +24,10 @@ public:
     static constexpr int narrationChannel = audioChannels::narration;
     static constexpr double narrationDelayMs = 250;
 
-    PrayerNarration(const dataTerco& steps, engine::Audio& audio, engine::Timers& timers);
+    // `speedStep`: the user's narration speed (VELOCIDADE_NARRADOR), read at
+    // each play.
+    PrayerNarration(const dataTerco& steps, engine::Audio& audio, engine::Timers& timers,
+                    std::function<int()> speedStep = [] { return 2; });
     ~PrayerNarration();
     PrayerNarration(const PrayerNarration&) = delete;
     PrayerNarration& operator=(const PrayerNarration&) = delete;
@@ -41,6 +44,7 @@ private:
     engine::OwnerScope scope_;  // first: cancels the delay and the completion last
     const dataTerco& steps_;
     engine::Audio& audio_;
+    std::function<int()> speedStep_;
     engine::Timers& timers_;
     NarradorFinished onNarradorFinished_;
     engine::SoundId narration_ = 0;

@@ -14,7 +14,10 @@ class Settings;
 
 class BackgroundMusic {
 public:
-    static constexpr double volume = 0.1;
+    // The level under the voice follows VOLUME_MUSICA (narrationControls.hpp).
+    double volume() const;
+    // Sets the music's level to the setting at once.
+    void followVolume();
     static constexpr int fadeInMs = 2000;
 
     BackgroundMusic(engine::Audio& audio, const Settings& settings) : audio_(audio), settings_(settings) {}

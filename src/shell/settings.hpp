@@ -25,6 +25,8 @@ public:
     int tpRosario() const { return get(settingsKeys::TIPO_ROSARIO); }
     void setTpRosario(int mode) { set(settingsKeys::TIPO_ROSARIO, mode); }
     int tipoTerco() const { return get(settingsKeys::TIPO_TERCO); }
+    int velocidadeNarrador() const { return get(settingsKeys::VELOCIDADE_NARRADOR); }
+    int volumeMusica() const { return get(settingsKeys::VOLUME_MUSICA); }
     bool ladainha() const { return get(settingsKeys::LADAINHA); }
 
     // Whether the narrator speaks: the user's wish NARRADOR, while the

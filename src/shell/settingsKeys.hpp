@@ -55,6 +55,7 @@ constexpr bool musicTrack(int value) { return value == 0 || value == 1; }
 constexpr bool rosaryMode(int value) { return value == 1 || value == 4; }
 constexpr bool chapletKindOrNone(int value) { return value >= 0 && value <= 4; }
 constexpr bool mysterySetOrNone(int value) { return value >= 0 && value <= 4; }
+constexpr bool threeSteps(int value) { return value >= 1 && value <= 3; }
 }  // namespace settingsRules
 
 namespace settingsKeys {
@@ -84,6 +85,10 @@ inline constexpr IntSetting INDEX_TERCO{"INDEX_TERCO", 0, settingsRules::chaplet
 // day's set again.
 inline constexpr IntSetting MISTERIO_ESCOLHIDO{"MISTERIO_ESCOLHIDO", 0, settingsRules::mysterySetOrNone};
 inline constexpr IntSetting MISTERIO_ESCOLHIDO_DIA{"MISTERIO_ESCOLHIDO_DIA", 0, settingsRules::notNegative};
+// 1 slower, 2 as recorded, 3 faster (shell/narrationControls.hpp).
+inline constexpr IntSetting VELOCIDADE_NARRADOR{"VELOCIDADE_NARRADOR", 2, settingsRules::threeSteps};
+// The music under the voice: 1 softer, 2 as it first was, 3 louder.
+inline constexpr IntSetting VOLUME_MUSICA{"VOLUME_MUSICA", 2, settingsRules::threeSteps};
 
 }  // namespace settingsKeys
 

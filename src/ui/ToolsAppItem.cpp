@@ -63,6 +63,7 @@ std::unique_ptr<engine::Group> ToolsAppItem::show() {
         engine::TextObject* description =
             addText(display_, *group, options_.description, "system", descriptionSize, {0, 0, 0, 1}, descriptionTop);
         textBottom_ = description->y + description->height();
+        description_ = description;
     }
 
     const double rowTop = std::min(labelTop, switchTop);
@@ -111,6 +112,11 @@ bool ToolsAppItem::onRowTouch(engine::TouchEvent& event) {
     item->setState(!item->isOn());
     onRelease(*item);
     return true;
+}
+
+void ToolsAppItem::setDescription(const std::string& text) {
+    options_.description = text;
+    if (engine::TextObject* description = description_.get()) description->setText(text);
 }
 
 void ToolsAppItem::onRelease(engine::Switch& item) {

@@ -42,6 +42,10 @@ public:
     // once shown: the owner stacks rows by it.
     double textBottom() const { return textBottom_; }
     bool isRadio() const { return options_.isRadio; }
+    // Rewrites the description of a shown row (an item that says its current
+    // value there); its line count must not grow, or rows below would overlap.
+    void setDescription(const std::string& text);
+    const std::string& description() const { return options_.description; }
 
 private:
     void onRelease(engine::Switch& item);
@@ -51,6 +55,7 @@ private:
     ToolsAppItemOptions options_;
     engine::Ref<engine::Switch> switch_;
     engine::Ref<engine::DisplayObject> row_;
+    engine::Ref<engine::TextObject> description_;
     double textBottom_ = 0;
 };
 

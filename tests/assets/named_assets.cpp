@@ -51,7 +51,7 @@ std::vector<std::string> namedPictures() {
         "assets/liturgia/liturgia_prior.png", "assets/liturgia/liturgia_vela.png",
         "assets/liturgia/loaded_liturgia.png", "assets/liturgia/process_liturgia.png",
     };
-    addNumbered(pictures, "assets/iconSetting", 1, 8, ".png");
+    addNumbered(pictures, "assets/iconSetting", 1, 10, ".png");
     addNumbered(pictures, "assets/iconSetting", 21, 24, ".png");
     addNumbered(pictures, "assets/lang", 1, 4, ".png");
     addNumbered(pictures, "assets/misterio", 1, 4, ".png");

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "content/chapletSequence.hpp"
+#include "home/soundStepTexts.hpp"
 #include "homeHarness.hpp"
+#include "shell/narrationControls.hpp"
 
 namespace terco {
 namespace {
@@ -57,7 +59,7 @@ TEST_F(SettingsScroll, ListsTheEightOptionsInPortugueseAtTheirPlaces) {
     const auto* items = dynamic_cast<const engine::Group*>(view.content().child(1));
     ASSERT_NE(items, nullptr);
     EXPECT_DOUBLE_EQ(items->x, 100);
-    ASSERT_EQ(items->numChildren(), 8u);
+    ASSERT_EQ(items->numChildren(), 10u) << "the eight options and the two sound steps";
     const bool on[] = {true, false, true, true, true, false, false, true};
     ASSERT_EQ(scroll.labels().size(), 8u);
     for (int item = 1; item <= 8; ++item) {
@@ -86,7 +88,7 @@ TEST_F(SettingsScroll, EveryLanguageOffersTheNarratorInItsOwnWords) {
         ASSERT_NE(scroll.labelItem(3), nullptr);
         EXPECT_EQ(scroll.labels()[2].text, h->state().idioma.getOption()[2].text);
         const auto* items = dynamic_cast<const engine::Group*>(scroll.panel().scrollView()->content().child(1));
-        ASSERT_EQ(items->numChildren(), 8u);
+        ASSERT_EQ(items->numChildren(), 10u);
         EXPECT_EQ(items->child(2), scroll.labelItem(3)->switchItem()->parent()) << "the row after item 2";
     }
 }
@@ -117,6 +119,46 @@ TEST_F(SettingsScroll, EveryRowHasRoomForItsLinesAndTheLitanyCountsItsVerses) {
             << scroll.labels()[7].description;
         EXPECT_EQ(scroll.labels()[7].description.find("{n}"), std::string::npos);
     }
+}
+
+// The narration speed and the music under the voice: each touch moves the
+// step on (normal, more, less, normal), the row says where it is, the music
+// follows at once and the choice is saved, in every language.
+TEST_F(SettingsScroll, TheSoundStepsMoveOnSayWhereTheyAreAndAreSaved) {
+    for (int language : {1, 2, 3, 4}) {
+        SCOPED_TRACE(language);
+        boot(std::string(R"({"VERSION": 135, "IDIOMA": )") + std::to_string(language) + "}");
+        pergaminhoSetting& scroll = open();
+        for (int item : {pergaminhoSetting::narrationSpeedItem, pergaminhoSetting::musicLevelItem}) {
+            SCOPED_TRACE(item);
+            ToolsAppItem* row = scroll.labelItem(item);
+            ASSERT_NE(row, nullptr);
+            const SoundStepTexts& words =
+                item == pergaminhoSetting::narrationSpeedItem ? narrationSpeedTexts(language) : musicLevelTexts(language);
+            const char* key = item == pergaminhoSetting::narrationSpeedItem ? "VELOCIDADE_NARRADOR" : "VOLUME_MUSICA";
+            EXPECT_NE(row->description().find(words.steps[1]), std::string::npos) << row->description();
+            EXPECT_FALSE(row->switchItem()->isOn());
+            for (int expected : {3, 1, 2}) {
+                tapItem(item);
+                EXPECT_EQ(nlohmann::json::parse(file())[key], expected);
+                EXPECT_NE(row->description().find(words.steps[static_cast<std::size_t>(expected - 1)]),
+                          std::string::npos)
+                    << row->description();
+                EXPECT_EQ(row->switchItem()->isOn(), expected != 2);
+                if (item == pergaminhoSetting::musicLevelItem)
+                    EXPECT_DOUBLE_EQ(h->audio().volume(1), musicVolumeOf(expected));
+            }
+        }
+    }
+}
+
+TEST_F(SettingsScroll, TheSoundStepsOpenAtTheSavedStepAndTheMusicStartsAtItsLevel) {
+    boot(R"({"VERSION": 135, "IDIOMA": 3, "VELOCIDADE_NARRADOR": 1, "VOLUME_MUSICA": 3})");
+    EXPECT_DOUBLE_EQ(h->audio().volume(1), musicVolumeOf(3));
+    pergaminhoSetting& scroll = open();
+    EXPECT_NE(scroll.labelItem(9)->description().find("Slower"), std::string::npos);
+    EXPECT_NE(scroll.labelItem(10)->description().find("Louder"), std::string::npos);
+    EXPECT_TRUE(scroll.labelItem(9)->switchItem()->isOn());
 }
 
 TEST_F(SettingsScroll, AChangeOfLanguageKeepsTheNarratorChoice) {

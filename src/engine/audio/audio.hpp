@@ -15,12 +15,19 @@ namespace engine {
 
 using SoundId = int;  // 0 means "no sound"
 
+// The range PlayOptions::speed is held to.
+inline constexpr double slowestSpeed = 0.5, fastestSpeed = 2.0;
+
 struct PlayOptions {
     int channel = 0;     // 0: the first free channel
     int loops = 0;       // extra repetitions; -1 loops forever
     int fadeInMs = 0;
     std::function<void(bool completed)> onComplete;
     const void* owner = nullptr;
+    // Playback rate of a decoded sound: 1 as recorded, above 1 faster (and
+    // higher), below 1 slower (and lower); see chunkSpeed.hpp. Streams play
+    // as recorded.
+    double speed = 1.0;
 };
 
 class Audio {

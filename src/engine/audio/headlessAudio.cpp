@@ -84,7 +84,8 @@ int HeadlessAudio::play(SoundId sound, const PlayOptions& options) {
 
     Play p;
     p.sound = sound;
-    p.totalMs = options.loops < 0 ? forever : found->second.durationMs * (options.loops + 1);
+    const double speed = std::clamp(options.speed, slowestSpeed, fastestSpeed);
+    p.totalMs = options.loops < 0 ? forever : found->second.durationMs / speed * (options.loops + 1);
     p.endMs = now() + p.totalMs;
     p.onComplete = options.onComplete;
     p.owner = options.owner;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/audio/alsaMessages.hpp"
+#include "engine/audio/chunkSpeed.hpp"
 #include "engine/audio/mixerFinishedEvents.hpp"
 #include "engine/audio/soundDuration.hpp"
 #include "engine/audio/soundPath.hpp"
@@ -167,6 +168,10 @@ int SdlAudio::play(SoundId sound, const PlayOptions& options) {
             log_.once("audio-shared-stream:" + s.path,
                       "Audio: \"" + s.path + "\" decoded whole: another stream holds the music slot");
             p.ownedChunk = p.chunk = Mix_LoadWAV(resolve(s.path).c_str());
+        } else if (options.speed != 1.0) {
+            p.ownedChunk = chunkAtSpeed(*s.chunk, options.speed);
+            if (p.ownedChunk) p.chunk = p.ownedChunk;
+            else log_.once("audio-speed:" + s.path, "Audio: \"" + s.path + "\" plays at its own speed: " + SDL_GetError());
         }
         if (!p.chunk || !startOnMixerChannel(channel, p.chunk, options.loops, options.fadeInMs)) {
             log_.once("audio-play:" + s.path, "Audio: cannot play \"" + s.path + "\": " + Mix_GetError());

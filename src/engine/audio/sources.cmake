@@ -9,5 +9,6 @@ list(APPEND ENGINE_SDL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mixerFinishedEvents.cpp
     ${CMAKE_CURRENT_LIST_DIR}/alsaMessages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sdlAudio.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/chunkSpeed.cpp
     ${CMAKE_CURRENT_LIST_DIR}/audioFactory.cpp
 )

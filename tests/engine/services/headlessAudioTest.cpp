@@ -57,6 +57,29 @@ TEST_F(HeadlessAudioTest, PlayCompletesOnceAtTheRecordingsEnd) {
     EXPECT_EQ(results, std::vector<bool>{true});
 }
 
+TEST_F(HeadlessAudioTest, ASpeedOtherThanOneEndsThePlaySoonerOrLater) {
+    const struct {
+        double speed;
+        double endMs;
+    } cases[] = {{0.85, 1000.0 / 0.85}, {1.15, 1000.0 / 1.15}, {9.0, 500.0}, {0.0, 2000.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.speed);
+        results.clear();
+        nowMs = 0;
+        SoundId sound = audio.loadSound(oneSecond);
+        PlayOptions options;
+        options.channel = 2;
+        options.speed = c.speed;  // outside 0.5..2 it is held to the range
+        options.onComplete = [this](bool completed) { results.push_back(completed); };
+        ASSERT_EQ(audio.play(sound, options), 2);
+        advanceTo(c.endMs - 2);
+        EXPECT_TRUE(results.empty());
+        advanceTo(c.endMs + 2);
+        EXPECT_EQ(results, std::vector<bool>{true});
+        audio.dispose(sound);
+    }
+}
+
 TEST_F(HeadlessAudioTest, StopAndReplacementReportFalseOnceAndNeverTrueLater) {
     SoundId sound = audio.loadSound(oneSecond);
     playRecorded(sound, 2);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/chunkSpeed.hpp"
 #include "engine/audio/sdlAudio.hpp"
 #include "engine/core/log.hpp"
 #include "fixtures.hpp"
@@ -71,6 +73,36 @@ TEST_F(SdlAudioTest, DecodedSoundReportsCompletedAtItsEnd) {
     pumpUntil(1);
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_FALSE(audio->isPlaying(2));
+}
+
+// A narration played slower or faster lasts 1/speed as long; the recording
+// itself is untouched for the next play at its own speed.
+TEST_F(SdlAudioTest, ADecodedSoundPlayedAtAnotherSpeedLastsAccordingly) {
+    SoundId sound = audio->loadSound("tone400.wav");
+    ASSERT_NE(sound, 0);
+    for (double speed : {0.8, 1.25}) {
+        SCOPED_TRACE(speed);
+        Mix_Chunk* source = Mix_LoadWAV(testing::fixture("tone400.wav").c_str());
+        ASSERT_NE(source, nullptr);
+        Mix_Chunk* changed = chunkAtSpeed(*source, speed);
+        ASSERT_NE(changed, nullptr);
+        // Within 20 ms: the resampler's filter delay (about 15 ms) is lost at
+        // the end, where every recording has a rest of 0.6 s.
+        EXPECT_NEAR(400.0 * changed->alen / source->alen, 400.0 / speed, 20.0);
+        Mix_FreeChunk(changed);
+        Mix_FreeChunk(source);
+
+        results.clear();
+        PlayOptions options = recorded(2);
+        options.speed = speed;
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(audio->play(sound, options), 2);
+        pumpUntil(1);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(results, std::vector<bool>{true});
+        EXPECT_GT(took.count(), 400.0 / speed - 60) << "ended early";
+    }
+    EXPECT_NEAR(audio->durationMs(sound), 400.0, 1.0);
 }
 
 TEST_F(SdlAudioTest, StreamReportsCompletedAtItsEndAndItsLengthIsWhatTheDecoderPlays) {

@@ -17,6 +17,7 @@ public:
     struct Play {
         std::string path;
         int channel;
+        double speed = 1.0;
     };
 
     engine::SoundId loadSound(const std::string& path) override { return load(path); }
@@ -33,7 +34,7 @@ public:
         const int channel = options.channel == 0 ? 1 : options.channel;
         if (playing_.count(channel)) end(playing_.find(channel), false);
         playing_[channel] = {sound, options.onComplete, options.owner};
-        plays.push_back({paths_[sound], channel});
+        plays.push_back({paths_[sound], channel, options.speed});
         return channel;
     }
     void stop(int channel) override {

@@ -6,6 +6,7 @@
 #include "content/tercoWorld.hpp"
 #include "fakeAudio.hpp"
 #include "prayer/prayerNarration.hpp"
+#include "shell/narrationControls.hpp"
 
 namespace terco {
 namespace {
@@ -54,6 +55,26 @@ TEST_F(Narration, StopsAtOnceAndPlaysTheCurrentStepAfterTheDelay) {
     EXPECT_EQ(audio.plays[0].channel, 2);
     audio.finish(2);
     EXPECT_EQ(finished, std::vector<bool>{true});
+}
+
+TEST_F(Narration, PlaysAtTheSpeedChosenWhenItStarts) {
+    int step = 1;
+    narration = std::make_unique<PrayerNarration>(*data, audio, timers, [&step] { return step; });
+    const struct {
+        int step;
+        double speed;
+    } cases[] = {{1, narrationSpeedOf(1)}, {2, 1.0}, {3, narrationSpeedOf(3)}, {7, 1.0}};
+    double now = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        step = c.step;
+        narration->audioPlay();
+        timers.update(now += 1000);
+        ASSERT_FALSE(audio.plays.empty());
+        EXPECT_DOUBLE_EQ(audio.plays.back().speed, c.speed);
+    }
+    EXPECT_LT(narrationSpeedOf(1), 1.0);
+    EXPECT_GT(narrationSpeedOf(3), 1.0);
 }
 
 TEST_F(Narration, EachCallPlaysOnceAndFreesThePreviousRecording) {

@@ -142,8 +142,10 @@ def kind_icon(index):
     return medallion(lambda cx, cy, s, p: emblem(cx, cy, s, p), chaplet_emblems.FIELDS[index])
 
 
+# 9 and 10 are the narration speed and the music under the voice: the
+# narrator's and the music's medallions.
 ICONS = {1: music, 2: vibration, 3: narrator, 4: ejaculations, 5: violin, 6: chant,
-         7: full_rosary, 8: litany}
+         7: full_rosary, 8: litany, 9: narrator, 10: music}
 
 
 def pictures():
