@@ -145,8 +145,9 @@ TEST_F(SettingsScroll, TheSoundStepsMoveOnSayWhereTheyAreAndAreSaved) {
                           std::string::npos)
                     << row->description();
                 EXPECT_EQ(row->switchItem()->isOn(), expected != 2);
-                if (item == pergaminhoSetting::musicLevelItem)
+                if (item == pergaminhoSetting::musicLevelItem) {
                     EXPECT_DOUBLE_EQ(h->audio().volume(1), musicVolumeOf(expected));
+                }
             }
         }
     }
