@@ -1,8 +1,10 @@
 #include "content/languageTable.hpp"
 
+#include "shell/idiomaTerco.hpp"
+
 namespace terco::content {
 
-int validLanguage(int language) { return language >= 1 && language <= 4 ? language : portugues; }
+int validLanguage(int language) { return clampLanguage(language); }
 
 const LanguageTexts& textsFor(int language) {
     switch (validLanguage(language)) {

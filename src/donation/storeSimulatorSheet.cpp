@@ -33,7 +33,7 @@ const std::array<SheetTexts, 4> sheetTexts = {{
 }};
 
 const SheetTexts& textsFor(int language) {
-    return sheetTexts[(language >= 1 && language <= 4) ? language - 1 : 0];
+    return sheetTexts[languageSlot(language)];
 }
 
 // The panel picture is 960 x 720; positions below are from its centre.

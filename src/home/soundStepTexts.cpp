@@ -1,12 +1,8 @@
 #include "home/soundStepTexts.hpp"
 
+#include "shell/idiomaTerco.hpp"
+
 namespace terco {
-namespace {
-
-std::size_t slot(int language) { return language >= 1 && language <= 4 ? static_cast<std::size_t>(language - 1) : 0; }
-
-}  // namespace
-
 const SoundStepTexts& narrationSpeedTexts(int language) {
     static const std::array<SoundStepTexts, 4> texts = {{
         {"Velocidade do narrador", {"Mais devagar", "Normal", "Mais rápido"}},
@@ -14,7 +10,7 @@ const SoundStepTexts& narrationSpeedTexts(int language) {
         {"Narrator speed", {"Slower", "Normal", "Faster"}},
         {"Velocità del narratore", {"Più lenta", "Normale", "Più veloce"}},
     }};
-    return texts[slot(language)];
+    return texts[languageSlot(language)];
 }
 
 const SoundStepTexts& musicLevelTexts(int language) {
@@ -24,7 +20,7 @@ const SoundStepTexts& musicLevelTexts(int language) {
         {"Music under the voice", {"Softer", "Normal", "Louder"}},
         {"Musica sotto la voce", {"Più bassa", "Normale", "Più alta"}},
     }};
-    return texts[slot(language)];
+    return texts[languageSlot(language)];
 }
 
 std::string soundStepDescription(int language, const SoundStepTexts& texts, int step) {
@@ -34,7 +30,7 @@ std::string soundStepDescription(int language, const SoundStepTexts& texts, int 
         {"Now: ", ". Touch to change."},
         {"Ora: ", ". Tocca per cambiare."},
     }};
-    const auto& words = frame[slot(language)];
+    const auto& words = frame[languageSlot(language)];
     const int valid = step >= 1 && step <= 3 ? step : 2;
     return words[0] + texts.steps[static_cast<std::size_t>(valid - 1)] + words[1];
 }

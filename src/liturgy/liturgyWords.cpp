@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "shell/idiomaTerco.hpp"
+
 namespace terco {
 
 namespace {
@@ -40,14 +42,12 @@ constexpr std::array<std::array<const char*, 12>, 4> months = {{
 
 constexpr int english = 3;
 
-std::size_t indexOf(int idioma) { return idioma >= 1 && idioma <= 4 ? static_cast<std::size_t>(idioma - 1) : 0; }
-
 }  // namespace
 
-const liturgyWords& wordsFor(int idioma) { return words[indexOf(idioma)]; }
+const liturgyWords& wordsFor(int idioma) { return words[languageSlot(idioma)]; }
 
 std::string longDate(const engine::LocalTime& day, int idioma) {
-    const std::size_t language = indexOf(idioma);
+    const std::size_t language = languageSlot(idioma);
     const std::string weekday = weekdays[language][static_cast<std::size_t>((day.weekday + 6) % 7)];
     const std::string month = months[language][static_cast<std::size_t>((day.month + 11) % 12)];
     const std::string number = std::to_string(day.day);

@@ -138,9 +138,11 @@ int languageOfLocaleNumber(long number) {
     return 0;
 }
 
+}  // namespace
+
 int clampLanguage(int language) { return (language >= 1 && language <= 4) ? language : 1; }
 
-}  // namespace
+std::size_t languageSlot(int language) { return static_cast<std::size_t>(clampLanguage(language) - 1); }
 
 int idiomaFromLocale(const std::string& locale) {
     const std::string prefix = locale.substr(0, 2);

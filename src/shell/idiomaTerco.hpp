@@ -3,6 +3,7 @@
 // 4 Italian) and the short texts of its screens. Every language-dependent
 // table of the app is indexed by getIdioma().
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +19,11 @@ struct OptionText {
 
 // The language index a device locale identifier calls for.
 int idiomaFromLocale(const std::string& locale);
+// A language index as the tables take it: outside 1..4 (a damaged settings
+// file) it reads as Portuguese rather than indexing past a table.
+int clampLanguage(int language);
+// The same counted from 0, for a table of the four languages in order.
+std::size_t languageSlot(int language);
 
 class idiomaTerco {
 public:

@@ -30,7 +30,7 @@ constexpr KeyCap keyCaps[] = {
     {"back", {"Esc", "Esc", "Esc", "Esc"}},
 };
 
-const char* inLanguage(const Words& words, int language) { return words[static_cast<std::size_t>(languageSlot(language))]; }
+const char* inLanguage(const Words& words, int language) { return words[languageSlot(language)]; }
 
 // Laid out on a dark card in the middle of the screen: two columns, the
 // keys right-aligned against what they do.
@@ -49,8 +49,6 @@ engine::TextObject* addText(engine::Display& display, engine::Group& group, cons
 }
 
 }  // namespace
-
-int languageSlot(int language) { return language >= 1 && language <= 4 ? language - 1 : 0; }
 
 KeyHelpLine fullScreenKeyHelp(int language) {
     return {"F11", inLanguage({"Tela cheia", "Pantalla completa", "Full screen", "Schermo intero"}, language)};

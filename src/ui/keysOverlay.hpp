@@ -9,6 +9,7 @@
 
 #include "engine/display/group.hpp"
 #include "engine/input/touchEvent.hpp"
+#include "shell/idiomaTerco.hpp"
 #include "ui/keyBindings.hpp"
 
 namespace engine {
@@ -19,8 +20,6 @@ namespace terco {
 
 struct ScreenFrame;
 
-// 0 to 3 for Portuguese, Spanish, English, Italian; anything else is Portuguese.
-int languageSlot(int language);
 
 // One line of the list: the keys, as a keyboard prints them, and what they do.
 struct KeyHelpLine {
@@ -49,7 +48,7 @@ std::vector<KeyHelpLine> keyHelpLines(std::span<const KeyBinding<Action>> table,
         while (at < actions.size() && actions[at] != binding.action) ++at;
         if (at == actions.size()) {
             actions.push_back(binding.action);
-            lines.push_back({cap, wordsFor(binding.action)[static_cast<std::size_t>(languageSlot(language))]});
+            lines.push_back({cap, wordsFor(binding.action)[languageSlot(language)]});
         } else {
             lines[at].keys += "  " + cap;
         }
