@@ -110,6 +110,10 @@ engine::Group& descansotela::show() {
     return *group;
 }
 
+void descansotela::stop() {
+    if (state_ && !state_->stopped) state_->stop();
+}
+
 bool descansotela::stopped() const { return !state_ || state_->stopped || !state_->group; }
 engine::Group* descansotela::group() const { return state_ ? state_->group.get() : nullptr; }
 engine::ImageObject* descansotela::rose() const { return state_ ? state_->rose.get() : nullptr; }

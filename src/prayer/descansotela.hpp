@@ -24,6 +24,8 @@ public:
     // Starts the screen saver on top of the stage and returns its group. A
     // second show while it runs returns the same group.
     engine::Group& show();
+    // Ends the screen saver as a double tap would (the back key's way out).
+    void stop();
     bool stopped() const;
 
     engine::Group* group() const;

@@ -121,6 +121,7 @@ private:
     void registerKeyHandler();
     void removeKeyHandler();
     void onBoundKey(PrayerKey key);
+    bool endScreenSaverByKey(const engine::KeyEvent& event);
     void pauseByKey();
     void closeParchmentOrLeave();
     void pauseHalf();

@@ -1,5 +1,6 @@
 // The desktop's keys in a prayer scene.
 #include "engine/runtime/runtime.hpp"
+#include "prayer/descansotela.hpp"
 #include "prayer/pergaminho.hpp"
 #include "prayer/prayerController.hpp"
 #include "prayer/prayerKeys.hpp"
@@ -12,9 +13,22 @@ namespace terco {
 // those keys too.
 bool prayerController::onKey(const engine::KeyEvent& event) {
     if (keys_.takeKey(event)) return true;
+    if (endScreenSaverByKey(event)) return true;
     const bool touchesHeld = runtime_.scenes().isChanging() || screenSaverRunning();
     return dispatchKeyBinding(prayerKeyBindings(runtime_.device().platformName()), event, touchesHeld,
                               [this](PrayerKey key) { onBoundKey(key); });
+}
+
+// The back key (Escape on a desktop) under the screen saver only ends it:
+// someone who darkened the screen and reaches for back wants the prayer
+// again, not to lose it.
+bool prayerController::endScreenSaverByKey(const engine::KeyEvent& event) {
+    if (!screenSaverRunning() || event.phase != engine::KeyPhase::down) return false;
+    const KeyBinding<PrayerKey>* binding =
+        findKeyBinding(prayerKeyBindings(runtime_.device().platformName()), event.keyName);
+    if (!binding || binding->action != PrayerKey::leave) return false;
+    screenSaver_->stop();
+    return true;
 }
 
 void prayerController::onBoundKey(PrayerKey key) {

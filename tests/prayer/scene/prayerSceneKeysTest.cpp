@@ -144,12 +144,53 @@ TEST_F(PrayerSceneKeys, KeysWaitWhileTheSceneFadesInOrTheScreenSaverRuns) {
     controller().showScreenSaver();
     ASSERT_TRUE(controller().screenSaverRunning());
     EXPECT_EQ(press("Right"), "none");
-    EXPECT_EQ(press("back"), "none");
+    EXPECT_EQ(press("P"), "none");
+    EXPECT_TRUE(controller().screenSaverRunning());
     runtime().tap(540, 960);
     runtime().tap(540, 960);
     ASSERT_FALSE(controller().screenSaverRunning());
     EXPECT_EQ(press("Right"), "next");
 }
+
+// Under the screen saver the back key (Escape on a desktop) ends the screen
+// saver and keeps the prayer where it was; the next press leaves as ever.
+// iOS has no back key, so nothing changes there.
+struct SaverBackCase {
+    const char* platform;
+    const char* key;
+    bool endsSaver;
+};
+
+void PrintTo(const SaverBackCase& c, std::ostream* out) {
+    *out << c.platform << " \"" << c.key << "\"" << (c.endsSaver ? " ends the screen saver" : " does nothing");
+}
+
+class PrayerSceneSaverBack : public PrayerSceneKeys, public ::testing::WithParamInterface<SaverBackCase> {};
+
+TEST_P(PrayerSceneSaverBack, BackEndsTheScreenSaverBeforeItLeaves) {
+    const SaverBackCase& c = GetParam();
+    openUnderWay(c.platform);
+    const int place = steps().getIndexAtual();
+    controller().showScreenSaver();
+    ASSERT_TRUE(controller().screenSaverRunning());
+
+    EXPECT_EQ(press(c.key), "none");
+    EXPECT_EQ(controller().screenSaverRunning(), !c.endsSaver);
+    EXPECT_EQ(steps().getIndexAtual(), place);
+    EXPECT_EQ(runtime().scenes().currentName(), "mainTerco");
+    if (c.endsSaver) {
+        EXPECT_EQ(press(c.key), "leave");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PrayerSceneSaverBack,
+                         ::testing::Values(SaverBackCase{"linux", "Escape", true}, SaverBackCase{"mac", "back", true},
+                                           SaverBackCase{"win32", "Escape", true},
+                                           SaverBackCase{"android", "back", true}, SaverBackCase{"web", "back", true},
+                                           SaverBackCase{"ios", "back", false}),
+                         [](const ::testing::TestParamInfo<SaverBackCase>& info) {
+                             return std::string(info.param.platform) + "_" + info.param.key;
+                         });
 
 TEST_F(PrayerSceneKeys, TheKeyboardPraysAChapletToItsEnd) {
     nlohmann::json settings = freshSettings();
