@@ -1,10 +1,30 @@
 #include "home/continueCaption.hpp"
 
 #include "content/chapletSequence.hpp"
+#include "content/misterioTable.hpp"
 #include "content/placeCaption.hpp"
 #include "shell/appState.hpp"
+#include "ui/chapletKind.hpp"
 
 namespace terco {
+
+namespace {
+
+// The chaplet's name and, for the rosary, the set Continue prays: the
+// mysteries follow the day or the user's pick, so the set may not be the
+// one the saved place was begun with.
+std::string chapletNamed(AppState& state, int kind, int dia) {
+    std::string name = state.idioma.text("TPTERCO_" + std::to_string(kind));
+    const ChapletKind* record = findChapletKind(kind);
+    if (!record || !record->withMysteries) return name;
+    // Appended, not "M" + std::to_string(set): GCC 12 at -O3 warns falsely
+    // (-Wrestrict) about that one.
+    std::string set = "M";
+    set += std::to_string(content::misterioTable(state.idioma.getIdioma()).slot(dia).id);
+    return name + " · " + state.idioma.text(set);
+}
+
+}  // namespace
 
 std::string continueCaption(AppState& state) {
     Settings& settings = state.TercoSettings;
@@ -21,9 +41,9 @@ std::string continueCaption(AppState& state) {
     // The scene opens on the step after the last one prayed.
     const int next = position.index() + 1;
     if (next > static_cast<int>(steps.size())) return {};
-    const std::string name = state.idioma.text("TPTERCO_" + std::to_string(kind));
+    const std::string name = chapletNamed(state, kind, options.dia);
     const std::string where = content::placeCaption(content::placeOf(steps, next, kind), kind, language);
-    return where.empty() ? name : name + " · " + where;
+    return where.empty() ? name : name + "\n" + where;
 }
 
 }  // namespace terco

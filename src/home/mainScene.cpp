@@ -120,7 +120,10 @@ void mainScene::stopKeyHandler() {
 }
 
 void mainScene::onMisterio(int misterio) {
-    if (validSet(misterio)) state_.TercoSettings.set(settingsKeys::MISTERIO, misterio);
+    if (!validSet(misterio)) return;
+    state_.TercoSettings.set(settingsKeys::MISTERIO, misterio);
+    // Continue prays the set now chosen: its caption says which.
+    refreshContinue();
 }
 
 void mainScene::onMisterioPicked(int misterio) {

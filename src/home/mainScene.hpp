@@ -125,6 +125,7 @@ private:
     std::unique_ptr<pergaminhoTercos> chooser_;
 
     engine::Ref<quietCaption> continueWhere_;
+    double continueWhereTop_ = 0;  // below the Continue button's picture, in the button's space
     engine::Ref<engine::Group> startButton_, continueButton_, helpOverlay_, titleHolder_, liturgyPanel_, postIt_;
     engine::Ref<engine::TextObject> closeCaption_;
     engine::Ref<engine::ImageObject> kindBackground_, chapletPicture_;

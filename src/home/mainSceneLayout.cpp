@@ -22,7 +22,7 @@ namespace {
 // the frame's top, the top of its float still leaves the "10" badge and the
 // close button above it clear.
 constexpr double harpAngelBelowTop = 990;
-constexpr double continueWhereBelow = 36;  // from the Continue button's lower edge
+constexpr double continueWhereGap = 4;  // from the Continue button's lower edge to the caption's band
 // The violin angel's face sinks to y = 572 at the lowest of its float; the
 // post-it's paper, 320 high, stays below that.
 constexpr double postItBelowTop = 820, postItLowest = 760;
@@ -202,10 +202,11 @@ void mainScene::addButtons() {
     resume->y = frame.top + 600;
     resume->addTouchListener([this](engine::TouchEvent& event) { return onStartTouch(event, false); });
     continueButton_ = resume;
-    // Under the button, where it goes on.
+    // Under the button, where it goes on; measured before the caption
+    // joins the group and widens its bounds.
+    continueWhereTop_ = resume->height() / 2 + continueWhereGap;
     quietCaption* where = resume->insert(std::make_unique<quietCaption>(state_.runtime.display()));
     where->id = "continueWhere";
-    where->y = resume->height() / 2 + continueWhereBelow;
     continueWhere_ = where;
     refreshContinue();
 }
@@ -217,7 +218,11 @@ void mainScene::refreshContinue() {
     if (!resume) return;
     resume->isVisible = state_.TercoSettings.position().underWay();
     continue_->setText(state_.idioma.text("CONTINUAR"));
-    if (quietCaption* where = continueWhere_.get()) where->setText(continueCaption(state_));
+    quietCaption* where = continueWhere_.get();
+    if (!where) return;
+    where->setText(continueCaption(state_));
+    // Hung from the button by its top, however many lines it holds.
+    where->y = continueWhereTop_ + where->band().height() / 2;
 }
 
 void mainScene::addTitle() {
