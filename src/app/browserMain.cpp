@@ -1,11 +1,12 @@
 // The app in a browser page. The page (web/terco.js) has mounted the
 // documents folder and filled it from IndexedDB before main runs, and passes
 // its query (?liturgy-url=...) as command-line flags. The browser drives the
-// frames: one turn per animation frame, and a turn draws only when
-// something is due.
+// frames: one frame step per animation frame, which runs a frame only when
+// something is due and draws only what changed.
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -25,11 +26,17 @@ struct TurnStats {
 TurnStats stats;
 
 void turn(void* app) {
+    engine::Runtime& runtime = static_cast<terco::App*>(app)->runtime();
     const double start = emscripten_get_now();
-    if (static_cast<terco::App*>(app)->runtime().frameIfDue()) {
+    const std::uint64_t framesBefore = runtime.frameCount();
+    const bool goesOn = runtime.frameStep();
+    if (runtime.frameCount() != framesBefore) {
         stats.framesRun += 1;
         stats.msInFrames += emscripten_get_now() - start;
     }
+    // A script's quit or --quit-after (the page's query): the page stays as
+    // it was last drawn.
+    if (!goesOn) emscripten_cancel_main_loop();
 }
 
 EM_JS(void, pageReady, (), {
@@ -64,11 +71,17 @@ int main(int argc, char** argv) {
     terco::CommandLine line = terco::parseCommandLine(args);
     if (!line.error.empty()) std::fprintf(stderr, "terco: %s\n", line.error.c_str());
     if (line.runtime.platform.empty()) line.runtime.platform = "web";
+    line.runtime.backend = engine::Backend::browser;
     // Lives as long as the page: the browser calls turn() on it until the
     // tab closes, long after main has returned.
     auto* app = new terco::App(line.runtime, line.app);
     stats.app = app;
+    if (const std::string& error = app->runtime().startError(); !error.empty()) {
+        std::fprintf(stderr, "terco: %s\n", error.c_str());
+        return 2;
+    }
     app->start(line.firstScene);
+    if (!app->runtime().beginRun()) return 2;  // its script could not be read: the log says why
     pageReady();
     emscripten_set_main_loop_arg(turn, app, 0, false);
     return 0;

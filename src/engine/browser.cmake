@@ -1,5 +1,5 @@
 # The browser build (emscripten): the browser's backends take the places of
-# libcurl's and the desktop's (see runtime/platformBackends.hpp).
+# libcurl's and the desktop's (see runtime/backends.hpp).
 if(EMSCRIPTEN)
   list(REMOVE_ITEM ENGINE_SDL_SOURCES
       ${CMAKE_CURRENT_LIST_DIR}/runtime/desktopBackends.cpp

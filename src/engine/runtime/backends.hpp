@@ -1,9 +1,13 @@
 #pragma once
 // The backends a run is made of, as one table: each set (desktop, headless,
-// null, and a browser set to come) is one entry of factories, and
-// chooseBackends() is the one place a run's set is picked. A test hands in
-// its own factory for any entry (RuntimeOptions::backends) and keeps the
-// pointer it made, so no test casts a service back to its backend type.
+// null, browser) is one entry of factories, and chooseBackends() is the one
+// place a run's set is picked. A test hands in its own factory for any entry
+// (RuntimeOptions::backends) and keeps the pointer it made, so no test casts
+// a service back to its backend type.
+//
+// The desktop build carries the desktop, headless and null sets
+// (desktopBackends.cpp), the browser build the browser's
+// (browserBackends.cpp): each set's services compile only on their platform.
 //
 // The window and its renderer are SDL's in every set that has video; a set
 // says only which SDL video it starts and which clock drives the frames.
@@ -58,10 +62,13 @@ struct BackendFactories {
 };
 
 struct Backends {
-    std::string name;  // "desktop", "headless", "null"
+    std::string name;  // "desktop", "headless", "null", "browser"
     Video video = Video::none;
     Clock clock = Clock::virtual_;
     BackendFactories make;
+    // Why this program cannot make the set asked for (empty: it can); the
+    // run then does not start.
+    std::string missing;
 };
 
 // SDL window, SDL_mixer (silent with timed recordings when no device opens),
@@ -73,9 +80,15 @@ Backends desktopBackends();
 Backends headlessBackends();
 // As headless, with no SDL video at all (scene tests).
 Backends nullBackends();
+// The browser build's: the page's canvas, SDL_mixer on WebAudio, the
+// navigator's device services, emscripten_fetch, the documents folder kept
+// in IndexedDB, the real clock.
+Backends browserBackends();
 
 // The one place a run's set is picked: the set options.backend names, with
-// every factory given in options.backends in place of the set's own.
+// every factory given in options.backends in place of the set's own. A set
+// this program was not built with comes as the null set, `missing` saying
+// why.
 Backends chooseBackends(const RuntimeOptions& options);
 
 }  // namespace engine

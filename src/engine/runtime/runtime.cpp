@@ -11,7 +11,7 @@
 #include "engine/device/platformNames.hpp"
 #include "engine/display/ttfTextLayout.hpp"
 #include "engine/render/sdlRenderer.hpp"
-#include "engine/runtime/platformBackends.hpp"
+#include "engine/runtime/backendParts.hpp"
 #include "engine/runtime/script.hpp"
 #include "engine/runtime/window.hpp"
 
@@ -171,11 +171,12 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), backend
     }
     scenes_->addBuildHook([this] { measureScreen(); });
     if (backends_.video == Video::window) startError_ = missingDisplay(window_.get(), videoError);
+    if (!backends_.missing.empty()) startError_ = backends_.missing;
 
     // A run that cannot start opens no sound or haptic device on its way out.
-    const BackendFactories make = startError_.empty() ? backends_.make : headlessBackends().make;
-    audio_ = make.audio(context);
-    device_ = make.device(context);
+    const bool starts = startError_.empty();
+    audio_ = starts ? backends_.make.audio(context) : timedSilence(context);
+    device_ = starts ? backends_.make.device(context) : headlessDevice(context);
     context.platformName = device_->platformName();
     http_ = backends_.make.http(context);
     store_ = backends_.make.store(context);
@@ -298,16 +299,6 @@ void Runtime::frame() {
     if (options_.holdClockForReplies && !realClock()) awaitReplies();
     const double next = realClock() ? appClockMs() : (frame_ + 1) * frameMs;
     step(std::max(next, nowMs_));
-}
-
-bool Runtime::frameIfDue() {
-    const bool due = wantsFrames() || nextWakeMs() <= appClockMs() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    if (!due) {
-        afterIdleWait_ = true;
-        return false;
-    }
-    frame();
-    return true;
 }
 
 // Before the frame that follows a request, the virtual clock waits (in real
@@ -462,12 +453,31 @@ bool Runtime::beginRun() {
 
 bool Runtime::frameStep() {
     if (quitRequested()) return false;
+    // Asked before the script acts, so that what it does is drawn at once.
+    const bool due = frameDue();
     if (script_) {
         script_->tick(*this);
         if (script_->quitRequested()) return false;
     }
-    frame();
+    if (due) {
+        wokeFromWait_ = false;
+        frame();
+    } else {
+        afterIdleWait_ = true;  // nothing moved meanwhile: the next frame is one frame on
+    }
     return !(options_.quitAfterMs >= 0 && nowMs_ >= options_.quitAfterMs);
+}
+
+bool Runtime::frameDue() const {
+    if (!realClock() || wokeFromWait_ || wantsFrames()) return true;
+    return nextDueMs() <= appClockMs() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+double Runtime::nextDueMs() const {
+    double due = nextWakeMs();
+    if (script_) due = std::min(due, script_->nextDueMs(appClockMs()));
+    if (options_.quitAfterMs >= 0) due = std::min(due, options_.quitAfterMs);
+    return due;
 }
 
 int Runtime::run() {
@@ -499,13 +509,12 @@ void Runtime::waitForNextFrame(double frameStartMs) {
     // The cheap question first: while anything moves, no wake time is needed.
     if (wantsFrames()) return paceAndReturn();
     const double now = appClockMs();
-    double wakeAt = nextWakeMs();
-    if (script_) wakeAt = std::min(wakeAt, script_->nextDueMs(now));
-    if (options_.quitAfterMs >= 0) wakeAt = std::min(wakeAt, options_.quitAfterMs);
+    const double wakeAt = nextDueMs();
     if (wakeAt <= now) return paceAndReturn();
     const double waitMs = std::min(wakeAt - now, longestIdleWaitMs);
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(waitMs)));
     afterIdleWait_ = true;
+    wokeFromWait_ = true;
 }
 
 }  // namespace engine

@@ -39,7 +39,7 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     const RuntimeOptions& options() const { return options_; }
-    // The set of backends this run was made of ("desktop", "headless", "null").
+    // The set of backends this run was made of ("desktop", "headless", "null", "browser").
     const std::string& backendName() const { return backends_.name; }
     // Why the app cannot run as asked (a window without a display); empty
     // when it can. run() then returns 2 at once.
@@ -77,10 +77,6 @@ public:
 
     // One frame at the next clock reading (virtual: +1/60 s).
     void frame();
-    // One turn of a loop that the host drives (the browser's animation
-    // frames): a frame when anything moves, is due or has come in, none
-    // otherwise, so that an idle page draws nothing. True when one ran.
-    bool frameIfDue();
     // Runs frames until the app clock has moved on by `ms` (virtual clock).
     void advance(double ms);
 
@@ -102,14 +98,20 @@ public:
     void cancelOwnedBy(const void* owner);
 
     bool quitRequested() const;
-    // The frame loop as one step, which a desktop loop (run) or a browser's
-    // per-frame callback drives: beginRun() once (false: the run cannot
-    // start, or its script cannot be read), then frameStep() until it says
-    // the run is over (quit, the script's quit, --quit-after). frameStep
-    // runs the script's commands that are due, then one frame; it never
-    // waits.
+    // The frame loop as one step, which the desktop loop (run) and the
+    // browser's per-frame callback both drive: beginRun() once (false: the
+    // run cannot start, or its script cannot be read), then frameStep()
+    // until it says the run is over (quit, the script's quit, --quit-after).
+    // frameStep runs the script's commands that are due, then a frame if
+    // one is due (frameDue); it never waits. A step without a frame leaves
+    // frameCount() where it was, and an idle screen draws nothing.
     bool beginRun();
     bool frameStep();
+    // Whether the next step runs a frame: on the virtual clock always (its
+    // time moves only by frames); on the real clock when something moves
+    // (wantsFrames), a wake time has come (nextDueMs), an event waits, or
+    // the desktop loop has just slept for one.
+    bool frameDue() const;
     // The desktop loop: frame steps until the run is over, a window waiting
     // for its next event while nothing moves. 2 when the run cannot start.
     int run();
@@ -122,6 +124,9 @@ public:
     // App time of the next timer, transition start or play that ends by the
     // clock (infinity: none).
     double nextWakeMs() const;
+    // App time at which a still run has a frame to run: the next wake, the
+    // script's next command, --quit-after (infinity: none).
+    double nextDueMs() const;
 
 private:
     void pumpWindowEvents();
@@ -171,6 +176,7 @@ private:
     bool drewLastFrame_ = false;
     bool spritesPlaying_ = false;
     bool afterIdleWait_ = false;  // the next frame follows a sleep: its dt is one frame
+    bool wokeFromWait_ = false;   // the desktop loop slept for the next frame
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ enum class Backend {
     window,    // desktop: a real window, the monotonic clock
     headless,  // SDL's offscreen video, software renderer, dummy audio; virtual clock
     null,      // no SDL video or audio at all (scene tests); virtual clock
+    browser,   // the browser build's page: its canvas, WebAudio, fetch, IndexedDB; the real clock
 };
 
 // Who the app is, as the engine shows and files it. The app fills it in.

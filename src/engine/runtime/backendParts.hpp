@@ -1,0 +1,18 @@
+#pragma once
+// The factories more than one set of backends.hpp is made of: the sound
+// (SDL_mixer, or timed silence), the device of a run nobody holds, and the
+// store the platform calls for.
+#include <memory>
+
+#include "engine/runtime/backends.hpp"
+
+namespace engine {
+
+// SDL_mixer, silent with timed recordings when no device opens.
+std::unique_ptr<Audio> mixerAudio(BackendContext& context);
+// Silence timed by each recording's real length.
+std::unique_ptr<Audio> timedSilence(BackendContext& context);
+std::unique_ptr<Device> headlessDevice(BackendContext& context);
+std::unique_ptr<Store> platformStore(BackendContext& context);
+
+}  // namespace engine
