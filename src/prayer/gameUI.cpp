@@ -124,29 +124,56 @@ void gameUI::unlightAfter(int n) {
 void gameUI::markBead(int n) {
     ChainObject* b = bead(n);
     auto* group = b ? dynamic_cast<engine::Group*>(b->view.get()) : nullptr;
-    engine::DisplayObject* mark = mark_.get();
     if (!group) {
-        if (mark) mark->isVisible = false;
-        markedBead_ = 0;
+        hideMark();
         return;
     }
+    engine::DisplayObject* mark = mark_.get();
     if (n == markedBead_ && mark && mark->isVisible) return;
+    markedBead_ = n;
+    medalMarked_ = false;
+    placeMark(*group, 1, 0, false);
+}
+
+void gameUI::markMedal() {
+    auto* group = dynamic_cast<engine::Group*>(medal().view.get());
+    if (!group) {
+        hideMark();
+        return;
+    }
+    engine::DisplayObject* mark = mark_.get();
+    if (medalMarked_ && mark && mark->isVisible) return;
+    markedBead_ = 0;
+    medalMarked_ = true;
+    placeMark(*group, medalMarkScale, -medalMarkRise, true);
+}
+
+void gameUI::hideMark() {
+    if (engine::DisplayObject* mark = mark_.get()) mark->isVisible = false;
+    markedBead_ = 0;
+    medalMarked_ = false;
+}
+
+void gameUI::placeMark(engine::Group& group, double scale, double y, bool behind) {
+    engine::DisplayObject* mark = mark_.get();
     if (!mark) {
-        mark = runtime_.display().newImage(*group, beadMarkImage);
+        mark = runtime_.display().newImage(group, beadMarkImage);
         mark->id = "beadMark";
         mark_ = mark;
     } else {
-        group->adopt(mark);
+        group.adopt(mark);
     }
-    markedBead_ = n;
+    if (behind) mark->toBack();
     mark->isVisible = true;
+    mark->x = 0;
+    mark->y = y;
     // A ring that closes in on its bead draws the eye to where it went.
     engine::Transitions& transitions = runtime_.transitions();
     transitions.cancelTarget(mark);
-    mark->xScale = mark->yScale = 1.6;
+    mark->xScale = mark->yScale = 1.6 * scale;
     mark->alpha = 0;
     engine::TransitionSpec spec;
-    spec.to = {{engine::Property::xScale, 1}, {engine::Property::yScale, 1}, {engine::Property::alpha, 1}};
+    spec.to = {{engine::Property::xScale, scale}, {engine::Property::yScale, scale}, {engine::Property::alpha, 1}};
     spec.time = markArrivalMs;
     spec.easing = engine::easing::outCubic;
     transitions.to(mark, std::move(spec));

@@ -42,6 +42,11 @@ public:
     static constexpr double scatterEveryMs = 10;
     static constexpr const char* beadMarkImage = "assets/contaAtual.png";
     static constexpr double markArrivalMs = 350;
+    // On the medal the ring lies behind the shield, which hangs in it like a
+    // medallion in its mount: a little larger than a bead's, and no taller,
+    // so that it stays clear of the text above the medal.
+    static constexpr double medalMarkScale = 1.2;
+    static constexpr double medalMarkRise = 2;
 
     gameUI(engine::Runtime& runtime, engine::PhysicsWorld& world, engine::Group& layer, const ChainValues& values);
     ~gameUI();
@@ -69,7 +74,11 @@ public:
     // group, so it follows the bead as the chain swings. Any n the bead list
     // does not hold takes the ring away.
     void markBead(int n);
-    int markedBead() const { return markedBead_; }
+    // The ring moves to the medal, behind its shield: the rosary's Hail,
+    // Holy Queen is prayed on it.
+    void markMedal();
+    int markedBead() const { return markedBead_; }  // 0 while on the medal or nowhere
+    bool medalMarked() const { return medalMarked_; }
     engine::DisplayObject* beadMark() { return mark_.get(); }
     void kick();              // upward impulse at the crucifix's centre
     void releaseMedal();      // the medal becomes dynamic
@@ -113,6 +122,10 @@ private:
     void join(engine::Body a, engine::Body b, double x, double y);  // the kind's joint at (x, y)
     void buildCrucifix(std::unique_ptr<engine::Group> group, Cursor& at);
     void buildMedal(Cursor& at);
+    // The ring into `group` (a bead's over the bead, the medal's behind
+    // the shield), closing in to `scale`.
+    void placeMark(engine::Group& group, double scale, double y, bool behind);
+    void hideMark();
     void addLinks(Cursor& at, Heading heading, int count, const ChainMaterial& material, double rotation);
     void addBead(Cursor& at, Heading heading, const ChainMaterial& material, double rotation, bool isPendant,
                  bool fullWidthStep = false);
@@ -140,6 +153,7 @@ private:
     int smallBeads_ = 0;
     engine::Ref<engine::DisplayObject> mark_;
     int markedBead_ = 0;
+    bool medalMarked_ = false;
     ChainObject none_;
 };
 

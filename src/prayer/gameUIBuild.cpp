@@ -144,11 +144,15 @@ void gameUI::buildCrucifix(std::unique_ptr<engine::Group> group, Cursor& at) {
     });
 }
 
+// In a group of its own, as a bead is, so that the ring of the Hail, Holy
+// Queen can ride on it.
 void gameUI::buildMedal(Cursor& at) {
-    engine::ImageObject* view = runtime_.display().newImage(layer_, medalImage);
-    const double w = orDefault(view->width(), medalSize), h = orDefault(view->height(), medalSize);
-    view->setWidth(w);
-    view->setHeight(h);
+    engine::Group* view = runtime_.display().newGroup(layer_);
+    view->id = "medal";
+    engine::ImageObject* picture = runtime_.display().newImage(*view, medalImage);
+    const double w = orDefault(picture->width(), medalSize), h = orDefault(picture->height(), medalSize);
+    picture->setWidth(w);
+    picture->setHeight(h);
     view->x = at.xr;
     view->y = at.yr - (h / 2 - overlap);
     at.yr -= h - overlap;

@@ -280,7 +280,17 @@ int prayerController::beadPosition() const {
 // step prayed off the beads (a Glory Be, Liberation's three invocations
 // after each bead's first) keeps it on its bead. Before the first bead and
 // after the end there is none.
-void prayerController::markCurrentBead() { chain_->markBead(ended_ ? 0 : beadPosition()); }
+// The rosary's Hail, Holy Queen is prayed on the medal, whose place comes
+// after the last bead's: from that step on the ring is the medal's.
+void prayerController::markCurrentBead() {
+    const int place = ended_ ? 0 : beadPosition();
+    const bool onMedal =
+        !ended_ && (steps_->getTipoConta() == holyQueenBead || place > static_cast<int>(chain_->beadCount()));
+    if (onMedal)
+        chain_->markMedal();
+    else
+        chain_->markBead(place);
+}
 
 void prayerController::refreshBeads() {
     chain_->unlightAfter(beadPosition());

@@ -81,12 +81,21 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// The ring's bright band against the dark hairlines on either side of it.
-double ringContrast(const Picture& shot, engine::Point centre) {
-    const double band = ringLuminance(shot, centre, 41, 47);
-    const double inside = ringLuminance(shot, centre, 36, 39);
-    const double outside = ringLuminance(shot, centre, 49, 52);
+// The ring's bright band against the dark hairlines on either side of it,
+// for a ring drawn `scale` times its size.
+double ringContrast(const Picture& shot, engine::Point centre, double scale = 1) {
+    const double band = ringLuminance(shot, centre, 41 * scale, 47 * scale);
+    const double inside = ringLuminance(shot, centre, 36 * scale, 39 * scale);
+    const double outside = ringLuminance(shot, centre, 49 * scale, 52 * scale);
     return contrast(band, std::max(inside, outside));
+}
+
+// The place (1-based) of the rosary's Hail, Holy Queen in the step list.
+int holyQueenPlace(dataTerco& steps) {
+    const content::Sequence& list = steps.terco();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].tpConta == content::medalha) return static_cast<int>(i) + 1;
+    return -1;
 }
 
 struct MarkCase {
@@ -150,6 +159,56 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BeadMarkOnScreen,
                                            MarkCase{"liberation", 4, "mainTercoLib", 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The Hail, Holy Queen on the real renderer, on three screen shapes: the
+// ring shows around the medal, and stays below the text being prayed.
+struct MedalScreen {
+    const char* name;
+    double width, height;
+};
+
+void PrintTo(const MedalScreen& c, std::ostream* out) { *out << c.name << " " << c.width << " x " << c.height; }
+
+class MedalMarkOnScreen : public PrayerSceneTest, public ::testing::WithParamInterface<MedalScreen> {};
+
+TEST_P(MedalMarkOnScreen, TheRingShowsOnTheMedalBelowTheText) {
+    const MedalScreen& c = GetParam();
+    nlohmann::json settings = freshSettings();
+    settings["NARRADOR"] = false;
+    settings["INDEX"] = 82;  // single set, no extras: the Hail, Holy Queen is next
+    docs_.write("TercoSettings.json", settings.dump());
+    TestAppOptions appOptions;
+    appOptions.screenWidth = c.width;
+    appOptions.screenHeight = c.height;
+    auto options = runtimeOptionsFor(docs_, appOptions);
+    options.backend = engine::Backend::headless;
+    app_ = std::make_unique<App>(options);
+    app_->start("mainTerco");
+    advance(6000);
+    ASSERT_EQ(runtime().scenes().currentName(), "mainTerco");
+    ASSERT_EQ(steps().getIndexAtual(), holyQueenPlace(steps()));
+    gameUI& chain = controller().chain();
+    ASSERT_TRUE(chain.medalMarked());
+    engine::DisplayObject* mark = chain.beadMark();
+    ASSERT_NE(mark, nullptr);
+
+    const engine::Rect ring = contentBox(*mark);
+    const engine::Rect text = contentBox(*controller().textView());
+    EXPECT_GE(ring.y, text.y + text.h) << "the ring reaches into the text";
+
+    if (c.width != 1080 || c.height != 1920) return;  // the pixel rule reads the 540 x 960 shot
+    const std::string path = docs_.file("medal.png");
+    ASSERT_TRUE(runtime().screenshot(path));
+    const Picture shot(path);
+    ASSERT_TRUE(shot.ok());
+    const engine::Point centre = mark->localToContent({0, 0});
+    EXPECT_GE(ringContrast(shot, centre, gameUI::medalMarkScale), 3.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MedalMarkOnScreen,
+                         ::testing::Values(MedalScreen{"phone", 1080, 1920}, MedalScreen{"tall", 1080, 2400},
+                                           MedalScreen{"tablet", 1536, 2048}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class BeadMark : public PrayerSceneTest {};
 
 // The ring's group is the bead's own, so it moves with it.
@@ -191,6 +250,56 @@ TEST_F(BeadMark, FollowsThePrayerAndLeavesAtTheEnd) {
     ASSERT_TRUE(controller().isEnded());
     EXPECT_EQ(controller().chain().markedBead(), 0);
     EXPECT_FALSE(mark->isVisible);
+}
+
+// The Hail, Holy Queen is prayed on the medal: the ring goes there, rides
+// on it as it falls, stays through the sign of the cross after it, and
+// comes back to the last bead when the prayer steps back before it.
+TEST_F(BeadMark, TheHailHolyQueenWearsTheRingOnTheMedal) {
+    const struct {
+        bool jaculatoria, ladainha;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.jaculatoria ? "ejaculations" : "-") + (c.ladainha ? " litany" : " -"));
+        nlohmann::json settings = freshSettings();
+        settings["NARRADOR"] = false;
+        settings["JACULATORIA"] = c.jaculatoria;
+        settings["LADAINHA"] = c.ladainha;
+        open(settings);
+        const int salve = holyQueenPlace(steps());
+        ASSERT_GT(salve, 1);
+        steps().setIndexTerco(salve - 2);
+        controller().advance();  // the prayer before it, off the beads
+        ASSERT_EQ(steps().getIndexAtual(), salve - 1);
+        gameUI& chain = controller().chain();
+        const int lastBead = chain.markedBead();
+        EXPECT_GT(lastBead, 0);
+        EXPECT_FALSE(chain.medalMarked());
+
+        controller().advance();
+        ASSERT_EQ(steps().getIndexAtual(), salve);
+        engine::DisplayObject* mark = chain.beadMark();
+        ASSERT_NE(mark, nullptr);
+        EXPECT_TRUE(chain.medalMarked());
+        EXPECT_EQ(chain.markedBead(), 0);
+        EXPECT_TRUE(mark->isVisible);
+        EXPECT_EQ(mark->parent(), chain.medal().view.get());
+        advance(1000);
+        EXPECT_NEAR(mark->alpha, 1, 1e-9);
+        EXPECT_NEAR(mark->xScale, gameUI::medalMarkScale, 1e-9);
+
+        controller().advance();  // the sign of the cross
+        EXPECT_TRUE(chain.medalMarked());
+        EXPECT_EQ(mark->parent(), chain.medal().view.get());
+        controller().stepBack();
+        EXPECT_TRUE(chain.medalMarked());
+        controller().stepBack();
+        EXPECT_FALSE(chain.medalMarked());
+        EXPECT_EQ(chain.markedBead(), lastBead);
+        EXPECT_EQ(mark->parent(), chain.bead(lastBead)->view.get());
+        advance(1000);
+        EXPECT_NEAR(mark->xScale, 1, 1e-9) << "a bead's ring at a bead's size";
+    }
 }
 
 TEST_F(BeadMark, AResumedChapletOpensWithTheRingOnItsBead) {
