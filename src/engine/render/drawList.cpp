@@ -37,6 +37,17 @@ SDL_Rect touchedPixels(float minX, float minY, float maxX, float maxY, int windo
     return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
+// SDL truncates a copy's corner and size to whole pixels and copies just
+// those.
+SDL_Rect copiedPixels(const SDL_FRect& dest, int windowW, int windowH) {
+    const SDL_Rect copied{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
+                          static_cast<int>(dest.h)};
+    const SDL_Rect window{0, 0, windowW, windowH};
+    SDL_Rect inside{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&copied, &window, &inside)) return SDL_Rect{0, 0, 0, 0};
+    return inside;
+}
+
 bool sameColour(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
@@ -81,7 +92,8 @@ void DrawList::addCopy(SerialTexture texture, SDL_FRect dest, SDL_Color mod, int
     item.source = source;
     item.flip = flip;
     item.mod = mod;
-    item.bounds = touchedPixels(dest.x, dest.y, dest.x + dest.w, dest.y + dest.h, windowW, windowH);
+    item.bounds = item.plainCopy() ? copiedPixels(dest, windowW, windowH)
+                                   : touchedPixels(dest.x, dest.y, dest.x + dest.w, dest.y + dest.h, windowW, windowH);
     item.needsWholeDraw = needsWholeDraw;
     std::uint64_t h = mixBytes(mix(mix(2, texture.serial), flip), &dest, sizeof dest);
     h = mixBytes(h, &source, sizeof source);

@@ -34,6 +34,13 @@ struct DrawItem {
     // stretches it as a rectangle copy, which samples from where the clipped
     // rectangle starts): a partial redraw must hold it whole or not touch it.
     bool needsWholeDraw = false;
+
+    // A copy SDL blends 1:1 and unflipped: exactly the whole pixels of its
+    // destination, and of those only what the clip leaves.
+    bool plainCopy() const {
+        return op == Op::copy && flip == SDL_FLIP_NONE &&
+               (source.w <= 0 || (static_cast<int>(dest.w) == source.w && static_cast<int>(dest.h) == source.h));
+    }
 };
 
 class DrawList {

@@ -46,10 +46,14 @@ void ListPainter::emit(const DrawList& list, const DrawItem& item) {
         SDL_SetTextureColorMod(item.texture, item.mod.r, item.mod.g, item.mod.b);
         SDL_SetTextureAlphaMod(item.texture, item.mod.a);
         const SDL_Rect* source = item.source.w > 0 ? &item.source : nullptr;
-        if (source || item.flip != SDL_FLIP_NONE)
+        // SDL's plain copy blends just the pixels the clip leaves. Its
+        // turning copy would first copy the whole picture, on every
+        // rectangle; but it stretches the whole before it clips, which a
+        // stretched copy needs, and it mirrors.
+        if (!item.plainCopy())
             SDL_RenderCopyExF(renderer_, item.texture, source, &item.dest, 0, nullptr, item.flip);
         else
-            SDL_RenderCopyF(renderer_, item.texture, nullptr, &item.dest);
+            SDL_RenderCopyF(renderer_, item.texture, source, &item.dest);
         // The picture may be drawn as triangles too, which its modulation
         // would tint.
         SDL_SetTextureColorMod(item.texture, 255, 255, 255);

@@ -37,6 +37,11 @@ bool sameColour(const SDL_Color& a, const SDL_Color& b) {
 
 }  // namespace
 
+float wholePixel(float value) {
+    constexpr float floatError = 1.0f / 256;
+    return std::trunc(value + (value < 0 ? -floatError : floatError));
+}
+
 bool overflows(const SDL_Vertex* fan, std::size_t count, int textureW, int textureH) {
     double texel = 0;
     for (std::size_t i = 0; i < count; ++i)
@@ -213,10 +218,11 @@ bool SoftwareQuads::rectangleOf(const WindowVertex* corners, Size size, Rectangl
 // screen as triangles overflowed it. Stretched as SDL would stretch it, the
 // copy must be drawn whole.
 void SoftwareQuads::rectangleCopy(const Rectangle& rectangle, SerialTexture texture, QuadFrame& frame) {
-    const bool stretched = static_cast<int>(rectangle.place.w) != rectangle.area.w ||
-                           static_cast<int>(rectangle.place.h) != rectangle.area.h;
-    frame.list.addCopy(texture, rectangle.place, rectangle.color, frame.windowW, frame.windowH, stretched,
-                       rectangle.area, rectangle.flip);
+    const SDL_FRect place{wholePixel(rectangle.place.x), wholePixel(rectangle.place.y), wholePixel(rectangle.place.w),
+                          wholePixel(rectangle.place.h)};
+    const bool stretched = static_cast<int>(place.w) != rectangle.area.w || static_cast<int>(place.h) != rectangle.area.h;
+    frame.list.addCopy(texture, place, rectangle.color, frame.windowW, frame.windowH, stretched, rectangle.area,
+                       rectangle.flip);
 }
 
 // SDL draws an upright picture at another size than its own as a copy of
@@ -229,19 +235,20 @@ bool SoftwareQuads::stretchedCopy(const Polygon& polygon, Size size, QuadFrame& 
     const SDL_Vertex first = toSdl(corners[0]), last = toSdl(corners[2]);
     const float left = std::min(first.position.x, last.position.x), top = std::min(first.position.y, last.position.y);
     ScaledCopies::Look look{};
-    look.area = SDL_Rect{static_cast<int>(first.tex_coord.x * size.w), static_cast<int>(first.tex_coord.y * size.h),
-                         0, 0};
-    look.area.w = static_cast<int>(last.tex_coord.x * size.w) - look.area.x;
-    look.area.h = static_cast<int>(last.tex_coord.y * size.h) - look.area.y;
-    look.width = static_cast<int>(std::max(first.position.x, last.position.x) - left);
-    look.height = static_cast<int>(std::max(first.position.y, last.position.y) - top);
+    auto texel = [](float fraction, int length) { return static_cast<int>(wholePixel(fraction * length)); };
+    look.area = SDL_Rect{texel(first.tex_coord.x, size.w), texel(first.tex_coord.y, size.h), 0, 0};
+    look.area.w = texel(last.tex_coord.x, size.w) - look.area.x;
+    look.area.h = texel(last.tex_coord.y, size.h) - look.area.y;
+    look.width = static_cast<int>(wholePixel(std::max(first.position.x, last.position.x) - left));
+    look.height = static_cast<int>(wholePixel(std::max(first.position.y, last.position.y) - top));
     const bool mirroredX = first.position.x > last.position.x, mirroredY = first.position.y > last.position.y;
     look.flip = static_cast<SDL_RendererFlip>((mirroredX ? SDL_FLIP_HORIZONTAL : 0) | (mirroredY ? SDL_FLIP_VERTICAL : 0));
     if (look.flip == SDL_FLIP_NONE && look.width == look.area.w && look.height == look.area.h)
         return false;  // SDL copies it 1:1 already
     const SerialTexture copy = scaledCopies_.find(polygon.texture.texture, look, frame.number);
     if (!copy) return false;
-    const SDL_FRect whole{left, top, static_cast<float>(look.width), static_cast<float>(look.height)};
+    const SDL_FRect whole{wholePixel(left), wholePixel(top), static_cast<float>(look.width),
+                          static_cast<float>(look.height)};
     frame.list.addCopy(copy, whole, first.color, frame.windowW, frame.windowH, false);
     return true;
 }

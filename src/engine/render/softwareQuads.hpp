@@ -36,6 +36,12 @@ namespace softwareRasteriser {
 // Moves a vertex off an exact rectangle; the rasteriser cannot see it.
 constexpr float offTheRectangle = 1.0f / 1024;
 
+// SDL places a copy at the whole pixels it truncates its corner and size
+// to. Copies are handed over already there, so that a picture moved by less
+// than a pixel gives the very same copy (nothing to draw again), and a size
+// a float's error short of a whole pixel counts as that pixel.
+float wholePixel(float value);
+
 // SDL 2.26's software rasteriser works a textured triangle out in 32-bit
 // fixed point: once four times the triangle's doubled area in pixels times
 // its largest texel coordinate passes 2^31, it reads outside the picture and
