@@ -7,6 +7,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/display/assets.hpp"
+#include "engine/render/visibleArea.hpp"
 
 namespace engine {
 
@@ -48,7 +49,11 @@ const PictureCache::Picture& PictureCache::find(const std::string& path, std::ui
         // The header is checked first: a picture claiming an impossible size
         // is never decoded.
         if (assets_.imageSize(path))
-            entry.texture = serials_.name(IMG_LoadTexture(renderer_, assets_.fullPath(path).c_str()));
+            if (SDL_Surface* decoded = IMG_Load(assets_.fullPath(path).c_str())) {
+                entry.visible = visibleArea(decoded);
+                entry.texture = serials_.name(SDL_CreateTextureFromSurface(renderer_, decoded));
+                SDL_FreeSurface(decoded);
+            }
         if (SDL_Texture* loaded = entry.texture.texture) {
             SDL_QueryTexture(loaded, nullptr, nullptr, &entry.width, &entry.height);
             SDL_SetTextureBlendMode(loaded, SDL_BLENDMODE_BLEND);

@@ -23,6 +23,9 @@ public:
         // File pixels per base-picture pixel: source rects are in the base
         // picture's pixels, the file may be a larger or smaller variant.
         double sourceScaleX = 1, sourceScaleY = 1;
+        // The part that shows, in file pixels (visibleArea.hpp); empty when
+        // nothing does.
+        SDL_Rect visible{0, 0, 0, 0};
         std::uint64_t lastUsed = 0;
     };
     // beforeDestroy: told of every texture just before it goes.

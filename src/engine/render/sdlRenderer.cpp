@@ -88,6 +88,23 @@ Rect textureCoordinates(int textureW, int textureH, double scaleX, double scaleY
                 source.h * scaleY / textureH};
 }
 
+// Narrows a picture's box and texture coordinates to the part of it that
+// shows; false when none of it does.
+bool visiblePart(const PictureCache::Picture& picture, Rect& box, Rect& uv) {
+    if (picture.width <= 0 || picture.height <= 0 || picture.visible.w <= 0 || picture.visible.h <= 0) return false;
+    if (!(uv.w > 0 && uv.h > 0)) return true;
+    const double u0 = std::max(uv.x, double(picture.visible.x) / picture.width);
+    const double v0 = std::max(uv.y, double(picture.visible.y) / picture.height);
+    const double u1 = std::min(uv.x + uv.w, double(picture.visible.x + picture.visible.w) / picture.width);
+    const double v1 = std::min(uv.y + uv.h, double(picture.visible.y + picture.visible.h) / picture.height);
+    if (!(u1 > u0 && v1 > v0)) return false;
+    const double unitsPerU = box.w / uv.w, unitsPerV = box.h / uv.h;
+    box = Rect{box.x + (u0 - uv.x) * unitsPerU, box.y + (v0 - uv.y) * unitsPerV, (u1 - u0) * unitsPerU,
+               (v1 - v0) * unitsPerV};
+    uv = Rect{u0, v0, u1 - u0, v1 - v0};
+    return true;
+}
+
 // Turned copies may take four window-sized frames of memory, and at least
 // 16 MB. Measured on the rosary praying (the TurnedCopyBudget benchmark),
 // that draws 99 % of the turned pictures at 540 x 960 and 98 % at
@@ -195,9 +212,11 @@ void SdlRenderer::drawImage(const ImageObject& image, const Affine& toPixels, do
     if (image.path.empty()) return;
     const PictureCache::Picture& picture = pictures_.find(image.path, frame_);
     if (!picture.texture) return;
-    const Rect uv = textureCoordinates(picture.width, picture.height, picture.sourceScaleX, picture.sourceScaleY,
-                                       image.source);
-    texturedQuad(picture.texture, toPixels, image.localBounds(), uv, colorOf(image.fill, alpha));
+    Rect uv = textureCoordinates(picture.width, picture.height, picture.sourceScaleX, picture.sourceScaleY,
+                                 image.source);
+    Rect box = image.localBounds();
+    if (!visiblePart(picture, box, uv)) return;
+    texturedQuad(picture.texture, toPixels, box, uv, colorOf(image.fill, alpha));
 }
 
 void SdlRenderer::drawSprite(const SpriteObject& sprite, const Affine& toPixels, double alpha) {
@@ -205,9 +224,11 @@ void SdlRenderer::drawSprite(const SpriteObject& sprite, const Affine& toPixels,
     if (sheet.path.empty() || sheet.frameWidth <= 0 || sheet.frameHeight <= 0) return;
     const PictureCache::Picture& picture = pictures_.find(sheet.path, frame_);
     if (!picture.texture) return;
-    const Rect uv = textureCoordinates(picture.width, picture.height, picture.sourceScaleX, picture.sourceScaleY,
-                                       sheet.frameRect(sprite.sheetFrame()));
-    texturedQuad(picture.texture, toPixels, sprite.localBounds(), uv, colorOf(sprite.fill, alpha));
+    Rect uv = textureCoordinates(picture.width, picture.height, picture.sourceScaleX, picture.sourceScaleY,
+                                 sheet.frameRect(sprite.sheetFrame()));
+    Rect box = sprite.localBounds();
+    if (!visiblePart(picture, box, uv)) return;
+    texturedQuad(picture.texture, toPixels, box, uv, colorOf(sprite.fill, alpha));
 }
 
 void SdlRenderer::drawRect(const RectShape& rect, const Affine& toPixels, double alpha) {

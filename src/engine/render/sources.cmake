@@ -15,5 +15,6 @@ list(APPEND ENGINE_SDL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/softwareQuads.cpp
     ${CMAKE_CURRENT_LIST_DIR}/textCache.cpp
     ${CMAKE_CURRENT_LIST_DIR}/turnedCopies.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/visibleArea.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sdlRenderer.cpp
 )

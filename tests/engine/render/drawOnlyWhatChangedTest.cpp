@@ -77,6 +77,14 @@ public:
         folder.writePng("assets/soft.png", 30, 30, [](int x, int y) {
             return SDL_Color{Uint8(x * 8), Uint8(y * 8), 200, Uint8(x * 8 + 15)};
         });
+        // Clear but for a small square near one corner.
+        folder.writePng("assets/corner.png", 80, 80, [](int x, int y) {
+            const bool shows = x >= 8 && x < 20 && y >= 8 && y < 20;
+            return shows ? SDL_Color{250, 200, Uint8(x * 10), 255} : SDL_Color{250, 200, 0, 0};
+        });
+        folder.writePng("assets/filled.png", 80, 80, [](int x, int y) {
+            return SDL_Color{Uint8(x * 3), Uint8(y * 3), 90, 255};
+        });
         folder.writePng("assets/sheet.png", 40, 10, [](int x, int) {
             return SDL_Color{Uint8(x < 10 ? 250 : 20), Uint8(x >= 10 && x < 20 ? 250 : 20),
                              Uint8(x >= 20 ? 250 : 20), 255};
@@ -124,7 +132,8 @@ public:
         sprite->y = 1200;
         sprite->setWidth(100);
         sprite->setHeight(100);
-        label = root.add<TextObject>(*text, "Ave Maria", "system", 80, 0, TextAlign::center);
+        // Two lines of different widths: the alignment moves the shorter.
+        label = root.add<TextObject>(*text, "Ave Maria\ngratia plena", "system", 80, 0, TextAlign::center);
         label->x = 540;
         label->y = 1500;
         masked = root.add<Group>();
@@ -252,12 +261,16 @@ INSTANTIATE_TEST_SUITE_P(
                           t.frame();
                           t.box->x += 100;
                       }},
+                      // SDL puts a copy down on whole pixels: a quarter of a
+                      // pixel further (a unit at this scale) is the same copy.
+                      Change{"pictureMovesLessThanAPixel", [](auto& t) { t.picture->x += 1; }},
+                      Change{"stretchedMovesLessThanAPixel", [](auto& t) { t.sprite->y += 1; }},
                       Change{"offScreenMoves", [](auto& t) {
                           t.ring->x = -5000;
                           t.frame();
                           t.ring->y += 100;
                       }},
-                      Change{"sameText", [](auto& t) { t.label->setText("Ave Maria"); }}),
+                      Change{"sameText", [](auto& t) { t.label->setText("Ave Maria\ngratia plena"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A small picture turned to a degree it has no copy for yet is shown from the
@@ -298,6 +311,39 @@ TEST_F(DrawOnlyWhatChanged, ASmallChangeRedrawsLittle) {
     EXPECT_LT(drawn.pixels, viewport.pixelWidth() * viewport.pixelHeight() / 5);
     EXPECT_GT(drawn.snapshotItems, 0u) << "the objects below the text are not drawn again";
     EXPECT_EQ(changing->differingPixels(*whole), 0);
+}
+
+// A picture is drawn as the part of it that shows: moving, it redraws
+// around that part only, upright at its own size, stretched and turned
+// alike, and gives the whole frame's pixels.
+TEST_F(DrawOnlyWhatChanged, APictureMovingRedrawsWhereItShows) {
+    const struct {
+        const char* name;
+        double size, rotation;
+    } looks[] = {{"ownSize", 320, 0}, {"stretched", 480, 0}, {"turned", 320, 30}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.name);
+        // Pixels drawn again for the move: the mostly clear picture, the full one.
+        long long redrawn[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            ImageObject* moving = stage.root().add<ImageObject>(i == 0 ? "assets/corner.png" : "assets/filled.png",
+                                                                look.size, look.size);
+            moving->x = 300;
+            moving->y = 600;
+            moving->rotation = look.rotation;
+            settle();
+            moving->x += 200;
+            ASSERT_TRUE(frame());
+            redrawn[i] = partial->lastDraw().pixels;
+            EXPECT_EQ(changing->differingPixels(*whole), 0);
+            for (int settling = 0; settling < 3; ++settling) frame();  // the copies of the new place
+            EXPECT_EQ(changing->differingPixels(*whole), 0);
+            moving->removeSelf();
+            stage.collectGarbage();
+            settle();
+        }
+        EXPECT_LT(redrawn[0] * 2, redrawn[1]) << "the clear part is not drawn again";
+    }
 }
 
 // The window took another shape (resized, maximised, full screen): the scene
