@@ -19,10 +19,17 @@ const anjoLook anjoHarpa{"assets/anjoD.png",
 
 namespace {
 double wave(anjoWave curve, double phase) { return curve == anjoWave::sine ? std::sin(phase) : std::cos(phase); }
+
+// The nearest whole number of pixels, in units.
+double onWholePixels(double units, double pixelsPerUnit) {
+    if (!(pixelsPerUnit > 0)) return units;
+    return std::round(units * pixelsPerUnit) / pixelsPerUnit;
+}
 }  // namespace
 
 std::unique_ptr<engine::Group> anjoMusico::show() {
     phase_ = 0;
+    drop_ = 0;
     std::fill(angles_.begin(), angles_.end(), 0.0);
     lastFrameMs_ = runtime_.now();
 
@@ -57,7 +64,12 @@ void anjoMusico::remove() { motion_.stop(); }
 void anjoMusico::advance(double timeMs) {
     const double step = 0.0005 * (timeMs - lastFrameMs_);
     lastFrameMs_ = timeMs;
-    if (engine::Group* figure = figure_.get()) figure->y += 2 * wave(look_.bob, phase_);
+    const double pixelsPerUnit = runtime_.renderer().viewport().pixelsPerUnit;
+    const double before = onWholePixels(drop_, pixelsPerUnit);
+    drop_ += 2 * wave(look_.bob, phase_);
+    // Moved by whole pixels only: wherever the caller placed the figure, its
+    // parts keep their places on the pixels relative to each other.
+    if (engine::Group* figure = figure_.get()) figure->y += onWholePixels(drop_, pixelsPerUnit) - before;
     phase_ += step;
     for (std::size_t i = 0; i < look_.parts.size(); ++i) {
         angles_[i] += 0.3 * wave(look_.parts[i].swing, phase_);

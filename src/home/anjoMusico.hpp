@@ -3,7 +3,9 @@
 // angel (anjoViolino) and the harp angel (anjoHarpa). The figure floats up
 // and down while its arm or hands turn to and fro, one step per frame while
 // it is moving. The figure moves by at most 2 units per frame however late
-// the frame is: only the phase follows the elapsed time.
+// the frame is: only the phase follows the elapsed time. It is placed on
+// whole pixels of the screen, so its arm, hands and body move together,
+// and a frame that would move it by less than a pixel draws nothing new.
 #include <memory>
 #include <vector>
 
@@ -56,6 +58,9 @@ public:
     void advance(double timeMs);
 
     double phase() const { return phase_; }
+    // Units the motion has taken the figure down since show(), exactly; the
+    // figure itself stands at the nearest whole pixel of it.
+    double drop() const { return drop_; }
     // Degrees; `part` indexes the look's parts.
     double partAngle(int part) const { return angles_.at(static_cast<std::size_t>(part)); }
 
@@ -66,6 +71,7 @@ private:
     engine::Ref<engine::Group> figure_;
     std::vector<engine::Ref<engine::ImageObject>> partImages_;
     double phase_ = 0;           // radians
+    double drop_ = 0;            // units
     std::vector<double> angles_;  // degrees, one per part
     double lastFrameMs_ = 0;
 };

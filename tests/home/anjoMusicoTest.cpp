@@ -97,14 +97,14 @@ TEST(anjoMusico, ALateFrameAdvancesThePhaseButNotTheStep) {
     harp.angel.advance(harp.runtime().now());
     for (double late : {500.0, 3000.0}) {
         SCOPED_TRACE(late);
-        const double violinY = violin.figure->y, violinPhase = violin.angel.phase();
-        const double harpY = harp.figure->y, harpPhase = harp.angel.phase();
+        const double violinDrop = violin.angel.drop(), violinPhase = violin.angel.phase();
+        const double harpDrop = harp.angel.drop(), harpPhase = harp.angel.phase();
         violin.angel.advance(violin.runtime().now() + late);
         harp.angel.advance(harp.runtime().now() + late);
         EXPECT_NEAR(violin.angel.phase() - violinPhase, 0.0005 * late, 1e-9);
         EXPECT_NEAR(harp.angel.phase() - harpPhase, 0.0005 * late, 1e-9);
-        EXPECT_NEAR(violin.figure->y - violinY, 2 * std::sin(violinPhase), 1e-9);
-        EXPECT_NEAR(harp.figure->y - harpY, 2 * std::cos(harpPhase), 1e-9);
+        EXPECT_NEAR(violin.angel.drop() - violinDrop, 2 * std::sin(violinPhase), 1e-9);
+        EXPECT_NEAR(harp.angel.drop() - harpDrop, 2 * std::cos(harpPhase), 1e-9);
         violin.angel.advance(violin.runtime().now());
         harp.angel.advance(harp.runtime().now());
     }
@@ -123,6 +123,7 @@ TEST(anjoMusico, RemoveThenAddResumesWhereTheMotionStopped) {
     EXPECT_FALSE(violin.angel.isMoving());
     const double violinY = violin.figure->y, violinPhase = violin.angel.phase(), arm = violin.angel.partAngle(violinArm);
     const double harpY = harp.figure->y, harpPhase = harp.angel.phase(), hand = harp.angel.partAngle(harpFrontHand);
+    const double violinDrop = violin.angel.drop(), harpDrop = harp.angel.drop();
     ASSERT_GT(violinPhase, 1.0);
 
     violin.runtime().advance(5000);
@@ -140,8 +141,37 @@ TEST(anjoMusico, RemoveThenAddResumesWhereTheMotionStopped) {
     harp.runtime().frame();
     EXPECT_NEAR(violin.angel.phase() - violinPhase, 0.0005 * 1000.0 / 60.0, 1e-6);
     EXPECT_NEAR(harp.angel.phase() - harpPhase, 0.0005 * 1000.0 / 60.0, 1e-6);
-    EXPECT_NEAR(violin.figure->y, violinY + 2 * std::sin(violinPhase), 1e-9);
-    EXPECT_NEAR(harp.figure->y, harpY + 2 * std::cos(harpPhase), 1e-9);
+    EXPECT_NEAR(violin.angel.drop(), violinDrop + 2 * std::sin(violinPhase), 1e-9);
+    EXPECT_NEAR(harp.angel.drop(), harpDrop + 2 * std::cos(harpPhase), 1e-9);
+}
+
+// The figure stands on whole pixels of the screen, at the pixel nearest to
+// where the motion has taken it, at any scale.
+TEST(anjoMusico, TheFigureMovesByWholePixels) {
+    for (double pixelsPerUnit : {0.5, 1.0, 0.37}) {
+        SCOPED_TRACE(pixelsPerUnit);
+        testing::TempFolder docs;
+        auto options = testing::runtimeOptionsFor(docs, {});
+        options.pixelsPerUnit = pixelsPerUnit;
+        App app(options);
+        anjoMusico angel(app.runtime(), anjoLooks::anjoHarpa);
+        engine::Group* figure = app.runtime().stage().root().insert(angel.show());
+        const double startY = 600.3;
+        figure->y = startY;
+        angel.add();
+        int still = 0, moved = 0;
+        double lastY = figure->y;
+        for (int k = 0; k < 800; ++k) {
+            app.runtime().frame();
+            const double pixels = (figure->y - startY) * pixelsPerUnit;
+            ASSERT_NEAR(pixels, std::round(pixels), 1e-6) << "frame " << k;
+            ASSERT_LE(std::abs(figure->y - (startY + angel.drop())), 0.5 / pixelsPerUnit + 1e-9) << "frame " << k;
+            (figure->y == lastY ? still : moved) += 1;
+            lastY = figure->y;
+        }
+        EXPECT_GT(moved, 0);
+        EXPECT_GT(still, 0) << "slow frames near the turns stay on their pixel";
+    }
 }
 
 TEST(anjoMusico, ShowStartsTheMotionAfresh) {
