@@ -58,13 +58,20 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class Server(http.server.ThreadingHTTPServer):
+    # A page closed in the middle of a download is no error of the server's.
+    def handle_error(self, request, client_address):
+        if not isinstance(sys.exc_info()[1], (BrokenPipeError, ConnectionResetError)):
+            super().handle_error(request, client_address)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("folder")
     parser.add_argument("--port", type=int, default=8080)
     options = parser.parse_args()
     handler = functools.partial(Handler, directory=options.folder)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", options.port), handler)
+    server = Server(("127.0.0.1", options.port), handler)
     print("serving http://127.0.0.1:%d/" % server.server_address[1], flush=True)
     try:
         server.serve_forever()

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/app.hpp"
+#include "app/browserLookup.hpp"
 #include "app/commandLine.hpp"
 
 namespace {
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "terco: %s\n", error.c_str());
         return 2;
     }
+    terco::answerPageLookups(app->runtime());
     app->start(line.firstScene);
     if (!app->runtime().beginRun()) return 2;  // its script could not be read: the log says why
     pageReady();
