@@ -93,7 +93,8 @@ controleLiturgia::controleLiturgia(engine::Runtime& runtime, const ScreenFrame& 
       runtime_(runtime),
       liturgyUrl_(std::move(liturgyUrl)),
       rowWidth_(frame.width - rowMargin),
-      cache_(keepReplies ? runtime.storage().pathOf(liturgyCacheFolder) : "", runtime.log()) {}
+      cache_(keepReplies ? runtime.storage().pathOf(liturgyCacheFolder) : "", runtime.log(),
+             [&documents = runtime.storage()] { documents.changedOutside(); }) {}
 
 controleLiturgia::~controleLiturgia() { remove(); }
 

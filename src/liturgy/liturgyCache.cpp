@@ -39,8 +39,8 @@ bool isKeptName(const std::string& name) {
 
 }  // namespace
 
-liturgyCache::liturgyCache(std::string folder, engine::Log& log)
-    : folder_(std::move(folder)), storage_(folder_), log_(log) {}
+liturgyCache::liturgyCache(std::string folder, engine::Log& log, std::function<void()> changed)
+    : folder_(std::move(folder)), storage_(folder_), log_(log), changed_(std::move(changed)) {}
 
 std::string liturgyCache::fileNameOf(const engine::LocalTime& day) { return dayText(day) + ".json"; }
 
@@ -56,6 +56,7 @@ bool liturgyCache::keep(const engine::LocalTime& day, const std::string& body, c
         log_.once("liturgyCache.write", "Liturgia não guardada: não foi possível escrever em " + folder_);
         return false;
     }
+    noteChange();
     return true;
 }
 
@@ -94,7 +95,7 @@ std::optional<keptReply> liturgyCache::find(const engine::LocalTime& day) {
 
 void liturgyCache::discard(const std::string& name, const std::string& why) {
     std::error_code error;
-    fs::remove(fs::path(folder_) / name, error);
+    if (fs::remove(fs::path(folder_) / name, error)) noteChange();
     log_.line("Liturgia guardada descartada: " + name + " (" + why + ")");
 }
 
@@ -129,9 +130,11 @@ void liturgyCache::prune(const engine::LocalTime& today) {
     names = keptNames();
     for (std::size_t k = 0; names.size() > maxDays + k; ++k)
         if (fs::remove(fs::path(folder_) / names[k], error)) ++removed;
-    if (removed > 0 || !strays.empty())
+    if (removed > 0 || !strays.empty()) {
+        noteChange();
         log_.line("Liturgia guardada: " + std::to_string(removed) + " dias antigos e " + std::to_string(strays.size()) +
                   " outros arquivos removidos");
+    }
 }
 
 }  // namespace terco

@@ -5,6 +5,7 @@
 // each written whole and atomically and bounded in size. A file that cannot
 // be read back as one of ours is discarded with one log line; days more
 // than a week old go, and never more than two weeks are kept.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,8 +32,11 @@ public:
     // longest, about a hundred); a larger one is not kept.
     static constexpr std::size_t maxFileBytes = 1024 * 1024;
 
-    // An empty `folder` keeps nothing: the cache is off.
-    liturgyCache(std::string folder, engine::Log& log);
+    // An empty `folder` keeps nothing: the cache is off. `changed` runs
+    // after every change to the folder (a day kept, a damaged one discarded,
+    // old ones pruned), so that a documents folder mirrored elsewhere (the
+    // browser's IndexedDB) carries it like the settings.
+    liturgyCache(std::string folder, engine::Log& log, std::function<void()> changed = {});
 
     bool enabled() const { return !folder_.empty(); }
     // Keeps the reply for `day`, replacing an earlier one of that day.
@@ -51,10 +55,14 @@ public:
 
 private:
     void discard(const std::string& name, const std::string& why);
+    void noteChange() const {
+        if (changed_) changed_();
+    }
 
     std::string folder_;
     engine::FolderStorage storage_;
     engine::Log& log_;
+    std::function<void()> changed_;
 };
 
 }  // namespace terco

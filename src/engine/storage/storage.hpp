@@ -65,6 +65,11 @@ public:
     // Why the last writeAtomic or moveAside failed (the system's words and
     // the path), for the log; empty when the backend cannot tell.
     virtual std::string lastFailure() const { return {}; }
+    // Files under this storage's folder were changed by other means (a cache
+    // keeping a folder of its own there): a backend that mirrors the folder
+    // elsewhere (the browser's IndexedDB) carries them over as it carries
+    // its own writes. Nothing to do for a plain folder.
+    virtual void changedOutside() {}
     // Something a save did that the user should hear of (writing as root
     // into another user's file); empty when nothing.
     virtual std::string writeNotice() const { return {}; }

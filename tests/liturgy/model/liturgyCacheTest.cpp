@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include <nlohmann/json.hpp>
@@ -100,6 +101,36 @@ TEST(liturgyCache, DaysOlderThanAWeekGoAndNoMoreThanFourteenStay) {
 
     cache.prune(day(12, 31));
     EXPECT_EQ(cache.keptNames().front(), "2026-12-24.json") << "a week back from the 31st";
+}
+
+// A documents folder mirrored elsewhere (the browser's IndexedDB) hears of
+// every change the cache makes, and of nothing else.
+TEST(liturgyCache, SaysWhenItChangedTheFolder) {
+    CacheFolder folder;
+    engine::Log log;
+    log.setEcho(false);
+    int changes = 0;
+    liturgyCache cache(folder.path.string(), log, [&changes] { ++changes; });
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        int changes;
+    } steps[] = {
+        {"a day kept", [&] { cache.keep(day(12, 10), "{}", day(12, 10)); }, 1},
+        {"a reply too large", [&] { cache.keep(day(12, 25), std::string(liturgyCache::maxFileBytes, 'x'), day(12, 24)); },
+         0},
+        {"a kept day read", [&] { cache.find(day(12, 10)); }, 0},
+        {"a missing day read", [&] { cache.find(day(12, 26)); }, 0},
+        {"a damaged day discarded", [&] { folder.write("2026-12-27.json", "{"); cache.find(day(12, 27)); }, 1},
+        {"nothing to prune", [&] { cache.prune(day(12, 12)); }, 0},
+        {"an old day pruned", [&] { cache.prune(day(12, 31)); }, 1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        changes = 0;
+        step.act();
+        EXPECT_EQ(changes, step.changes);
+    }
 }
 
 }  // namespace
