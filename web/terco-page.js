@@ -25,14 +25,63 @@
     if (value) args.push("--" + flag, value);
   }
 
-  // IndexedDB behind the documents folder. A sync carries the whole folder,
-  // so a write while one runs asks for one more after it; a failure is
-  // logged and the next write tries again, IndexedDB keeping what the last
-  // good sync stored.
+  // IndexedDB behind the documents folder (emscripten's IDBFS fills the
+  // folder from it at start-up). A save carries every file changed since the
+  // last good one in ONE transaction, so IndexedDB keeps it whole or not at
+  // all: a full quota, a failing write or a broken database leave the last
+  // good save in place. (IDBFS's own saving takes a failed write for a
+  // success and never answers when a transaction aborts.) A save while one
+  // runs asks for one more after it; a failed one is logged, and the next
+  // save carries its changes again.
+  const oneLine = (text) => String(text).replace(/[\x00-\x1f\x7f]/g, " ").slice(0, 300);
+  const describe = (error) => oneLine(error && error.name ? error.name + ": " + error.message : error);
+
+  function changesOf(local, remote) {
+    const put = Object.keys(local.entries).filter((path) => {
+      const kept = remote.entries[path];
+      return !kept || kept.timestamp.getTime() !== local.entries[path].timestamp.getTime();
+    });
+    const remove = Object.keys(remote.entries).filter((path) => !local.entries[path]);
+    return { put: put.sort(), remove: remove.sort().reverse() };
+  }
+
+  function writeChanges(db, changes) {
+    return new Promise((resolve, reject) => {
+      const transaction = db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
+      transaction.oncomplete = () => resolve();
+      transaction.onabort = () => reject(transaction.error || new Error("the write was abandoned"));
+      const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+      try {
+        for (const path of changes.put)
+          IDBFS.loadLocalEntry(path, (error, entry) => {
+            if (error) throw error;
+            store.put(entry, path);
+          });
+        for (const path of changes.remove) store.delete(path);
+      } catch (error) {
+        try {
+          transaction.abort();
+        } catch (ignored) {}
+        reject(error);
+      }
+    });
+  }
+
+  function saveFolder() {
+    const mount = FS.lookupPath(DOCUMENTS).node.mount;
+    const step = (f) => new Promise((resolve, reject) => f(mount, (error, set) => (error ? reject(error) : resolve(set))));
+    return Promise.all([step(IDBFS.getLocalSet), step(IDBFS.getRemoteSet)]).then(([local, remote]) => {
+      const changes = changesOf(local, remote);
+      if (changes.put.length || changes.remove.length) return writeChanges(remote.db, changes);
+    });
+  }
+
   const storage = {
     persistent: false,
     busy: false,
     again: false,
+    failing: false,
+    waiting: [],
     sync() {
       if (!this.persistent) return;
       if (this.busy) {
@@ -40,14 +89,38 @@
         return;
       }
       this.busy = true;
-      FS.syncfs(false, (error) => {
+      let saving;
+      try {
+        saving = saveFolder();
+      } catch (error) {
+        saving = Promise.reject(error);
+      }
+      saving.then(() => {
+        if (this.failing) console.info("storage: IndexedDB takes the saves again");
+        this.failing = false;
+      }, (error) => {
+        this.failing = true;
+        // The next save opens the database anew: this connection may be
+        // the broken part (closed by the browser, its store gone).
+        const db = IDBFS.dbs[DOCUMENTS];
+        delete IDBFS.dbs[DOCUMENTS];
+        try {
+          if (db) db.close();
+        } catch (ignored) {}
+        console.warn("storage: saving to IndexedDB failed (" + describe(error) + "); the next save tries again");
+      }).then(() => {
         this.busy = false;
-        if (error) console.warn("storage: saving to IndexedDB failed (" + error + "); the next save tries again");
         if (this.again) {
           this.again = false;
           this.sync();
+        } else {
+          for (const done of this.waiting.splice(0)) done();
         }
       });
+    },
+    // Resolves once no save runs or waits (for tests and measurements).
+    settled() {
+      return this.busy ? new Promise((resolve) => this.waiting.push(resolve)) : Promise.resolve();
     },
   };
 

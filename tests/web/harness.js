@@ -56,7 +56,10 @@ function startLiturgyServer(fixture, allowOrigin) {
   });
   return new Promise((resolve) =>
     server.listen(0, "127.0.0.1", () =>
-      resolve({ url: "http://127.0.0.1:" + server.address().port, stop: () => server.close() })));
+      resolve({ url: "http://127.0.0.1:" + server.address().port, stop: () => {
+        server.close();
+        server.closeAllConnections();
+      } })));
 }
 
 // Everything the page says, for waiting on the app's own log lines.
@@ -116,6 +119,14 @@ async function openApp(phone, url) {
   return { ready, home, firstFrame: Date.now() - t0 };
 }
 
+// openApp, then the help overlay closed if it is up: it holds every other
+// touch, and it shows on every visit until a save has kept its version.
+async function openHome(phone, url) {
+  const opened = await openApp(phone, url);
+  if (opened.home) await closeHelp(phone.page);
+  return opened;
+}
+
 // The drawn box of the app's object with this id, in CSS pixels of the
 // page, with whether it is drawn now; null when the app has no such object.
 function objectBox(page, id) {
@@ -145,7 +156,7 @@ async function tapObject(page, id, ms = 10000) {
 // The help overlay of a first visit, closed with its button; nothing when
 // it is not up.
 async function closeHelp(page) {
-  const overlay = await poll(() => objectBox(page, "helpOverlay"), 3000);
+  const overlay = await poll(() => objectBox(page, "helpOverlay"), 1000);
   if (!overlay) return false;
   await tapObject(page, "helpMain");
   return Boolean(await poll(async () => !(await objectBox(page, "helpOverlay")), 5000));
@@ -161,6 +172,97 @@ const savedSettings = (page) =>
       return null;
     }
   }, SETTINGS_FILE);
+
+// A file of the documents folder as the app sees it now (bytes), null when
+// there is none.
+const folderFile = (page, file) =>
+  page.evaluate((path) => {
+    try {
+      return Array.from(FS.readFile(path));
+    } catch (e) {
+      return null;
+    }
+  }, file);
+
+// A file as IndexedDB holds it (what the next visit will find), read from
+// the database itself (bytes); null when it holds none.
+const storedFile = (page, file) =>
+  page.evaluate((path) => new Promise((resolve) => {
+    const open = indexedDB.open("/documents");
+    open.onerror = () => resolve(null);
+    open.onsuccess = () => {
+      const db = open.result;
+      const answer = (value) => {
+        db.close();
+        resolve(value);
+      };
+      try {
+        const get = db.transaction(["FILE_DATA"], "readonly").objectStore("FILE_DATA").get(path);
+        get.onsuccess = () => answer(get.result && get.result.contents ? Array.from(get.result.contents) : null);
+        get.onerror = () => answer(null);
+      } catch (e) {
+        answer(null);
+      }
+    };
+  }), file);
+
+// The names IndexedDB holds under a folder of the documents.
+const storedNames = (page, folder) =>
+  page.evaluate((prefix) => new Promise((resolve) => {
+    const open = indexedDB.open("/documents");
+    open.onerror = () => resolve([]);
+    open.onsuccess = () => {
+      const db = open.result;
+      try {
+        const keys = db.transaction(["FILE_DATA"], "readonly").objectStore("FILE_DATA").getAllKeys();
+        keys.onsuccess = () => {
+          db.close();
+          resolve(keys.result.filter((k) => k.startsWith(prefix)));
+        };
+      } catch (e) {
+        db.close();
+        resolve([]);
+      }
+    };
+  }), folder);
+
+// Changes keys of the saved settings record through the page and carries
+// it to IndexedDB; the app reads them at its next start (openApp again).
+const changeSavedSettings = (page, changes) =>
+  page.evaluate(async (path, wanted) => {
+    let record = {};
+    try {
+      record = JSON.parse(new TextDecoder().decode(FS.readFile(path)));
+    } catch (e) {}
+    FS.writeFile(path, JSON.stringify(Object.assign(record, wanted)));
+    Module.tercoStorage.sync();
+    await Module.tercoStorage.settled();
+  }, SETTINGS_FILE, changes);
+
+// Resolves once the page has no save to IndexedDB running or waiting.
+const savesSettled = (page) => page.evaluate(() => Module.tercoStorage.settled());
+
+// Run in the page before its scripts (openPhone's beforeStart): IndexedDB
+// writes that fail while window.tercoFault names a way to fail.
+//   "quota"   the write throws QuotaExceededError at once
+//   "request" the write's request fails later (a key that exists, added)
+//   "commit"  the write goes through, then its transaction is abandoned
+function faultyIndexedDB() {
+  window.tercoFault = null;
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function (value, key) {
+    if (window.tercoFault === "quota") throw new DOMException("the quota is used up", "QuotaExceededError");
+    if (window.tercoFault === "request") return this.add(value, key);
+    const request = put.call(this, value, key);
+    if (window.tercoFault === "commit")
+      request.addEventListener("success", () => {
+        try {
+          this.transaction.abort();
+        } catch (e) {}
+      });
+    return request;
+  };
+}
 
 // Waits until the saved step (INDEX) reaches `atLeast`; the last one read.
 async function waitForIndex(page, atLeast, ms) {
@@ -237,5 +339,7 @@ function countIn(px, box, test) {
 
 module.exports = {
   PHONE, SETTINGS_FILE, sleep, poll, startStaticServer, startLiturgyServer, watch, launchBrowser, openPhone,
-  openApp, objectBox, tapObject, closeHelp, savedSettings, savedIndex, stepOn, waitForIndex, frameStats, measureFrames, pixelsOf, countIn,
+  openApp, openHome, objectBox, tapObject, closeHelp, savedSettings, folderFile, storedFile, storedNames, savesSettled,
+  changeSavedSettings,
+  faultyIndexedDB, savedIndex, stepOn, waitForIndex, frameStats, measureFrames, pixelsOf, countIn,
 };

@@ -46,6 +46,7 @@ async function main() {
     site, withCors, withoutCors, browser, check, outDir: arg("out", os.tmpdir()),
     query: (liturgy = withCors) => "?locale=pt_BR&liturgy-url=" + encodeURIComponent(liturgy.url),
     startSite: () => harness.startStaticServer(serveScript, pageDir),
+    startLiturgy: () => harness.startLiturgyServer(arg("liturgy"), true),
     launchBrowser: (extraArgs) => harness.launchBrowser(chromium, extraArgs),
   };
   try {

@@ -37,4 +37,19 @@ bool BrowserStorage::moveAside(const std::string& name, const std::string& suffi
     return moved;
 }
 
+Storage::MovedAside BrowserStorage::moveAsideKeeping(const std::string& name, const std::string& suffix,
+                                                     int keepEarlier) {
+    MovedAside moved = FolderStorage::moveAsideKeeping(name, suffix, keepEarlier);
+    if (moved.ok) syncDocuments();
+    return moved;
+}
+
+int BrowserStorage::removeLeftovers(const std::string& name) {
+    const int removed = FolderStorage::removeLeftovers(name);
+    if (removed > 0) syncDocuments();
+    return removed;
+}
+
+void BrowserStorage::changedOutside() { syncDocuments(); }
+
 }  // namespace engine

@@ -10,8 +10,7 @@ module.exports = async function offline(suite, h) {
   const { page, seen } = phone;
   try {
     const url = site.url + suite.query();
-    await h.openApp(phone, url);
-    await h.closeHelp(page);
+    await h.openHome(phone, url);
     // The second visit runs under the service worker, which keeps what the
     // page fetches from then on: the narration of the page's language.
     await h.openApp(phone, url);
@@ -19,7 +18,7 @@ module.exports = async function offline(suite, h) {
 
     site.stop();
     await h.sleep(500);
-    const opened = await h.openApp(phone, url);
+    const opened = await h.openHome(phone, url);
     check("offline, the page still opens", opened.home, "no home scene without the server");
     const prayerOpened = seen.mark();
     await h.tapObject(page, "novo");
