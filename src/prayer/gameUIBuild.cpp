@@ -189,6 +189,8 @@ void gameUI::addBead(Cursor& at, Heading heading, const ChainMaterial& m, double
     engine::Group* view = layer_.insert(anima->show(colour));
     const double size = orDefault(view->height(), beadSize);
     view->rotation = rotation;
+    // A bead is a ball lit from above left: it looks the same however it turns.
+    view->keepsUpright = true;
     switch (heading) {
         case Heading::up: view->x = at.xr; view->y = at.yr - (size / 2 - overlap); at.yr -= size - overlap; break;
         case Heading::down: view->x = at.xr; view->y = at.yr + (size / 2 - overlap); at.yr += size - overlap; break;

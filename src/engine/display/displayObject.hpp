@@ -49,6 +49,10 @@ public:
     double xScale = 1, yScale = 1;
     double alpha = 1;
     bool isVisible = true;
+    // Drawn in its place and at its size but without its turn, nor that of
+    // the groups above it: a ball lit from one side looks the same at any
+    // angle, and a picture drawn upright costs far less than a turned one.
+    bool keepsUpright = false;
     double anchorX = 0.5, anchorY = 0.5;
     std::string id;  // free-form tag for tests and lookups
 

@@ -82,6 +82,13 @@ void circleOutline(Point centre, double radius, int segments, std::vector<Point>
     }
 }
 
+// The same place and size, upright (mirrored top to bottom when it was
+// mirrored at all: a picture kept upright is alike either way).
+Affine withoutTurn(const Affine& t) {
+    const double xScale = std::hypot(t.a, t.b), yScale = std::hypot(t.c, t.d);
+    return Affine{xScale, 0, 0, t.determinant() < 0 ? -yScale : yScale, t.tx, t.ty};
+}
+
 Rect textureCoordinates(int textureW, int textureH, double scaleX, double scaleY, Rect source) {
     if (source.w <= 0 || source.h <= 0 || textureW <= 0 || textureH <= 0) return Rect{0, 0, 1, 1};
     return Rect{source.x * scaleX / textureW, source.y * scaleY / textureH, source.w * scaleX / textureW,
@@ -183,7 +190,8 @@ void SdlRenderer::drawObject(const DisplayObject& object, const Affine& parentTo
     if (!object.isVisible || object.isRemoved()) return;
     const double alpha = parentAlpha * std::clamp(object.alpha, 0.0, 1.0);
     if (!(alpha > 0)) return;
-    const Affine toPixels = parentToPixels * object.localTransform();
+    Affine toPixels = parentToPixels * object.localTransform();
+    if (object.keepsUpright) toPixels = withoutTurn(toPixels);
     // A collapsed (scale 0) or broken (NaN) transform shows nothing.
     const double det = toPixels.determinant();
     if (det == 0 || !std::isfinite(det) || !std::isfinite(toPixels.tx) || !std::isfinite(toPixels.ty)) return;

@@ -55,6 +55,42 @@ bool overflows(const SDL_Vertex* fan, std::size_t count, int textureW, int textu
     return false;
 }
 
+namespace {
+
+bool hasAxisQuad(const SDL_Vertex* fan, std::size_t count) {
+    for (std::size_t i = 1; i + 2 < count; ++i) {
+        const AxisQuad quad = axisQuadOf(fan[0], fan[i], fan[i + 1], fan[i + 2]);
+        if (quad.upright || quad.sideways) return true;
+    }
+    return false;
+}
+
+// The middle of the texel SDL reads at `fraction` of `length` texels. SDL
+// draws nothing for a coordinate past the texture's edge, so the edge
+// itself stays where it is.
+float atTexel(float fraction, int length) {
+    const float texel = std::trunc(fraction * static_cast<float>(length));
+    if (!(texel >= 0 && texel < static_cast<float>(length))) return fraction;
+    return std::min((texel + 0.5f) / static_cast<float>(length), 1.0f);
+}
+
+}  // namespace
+
+bool toDrawnPixels(SDL_Vertex* fan, std::size_t count, int textureW, int textureH) {
+    constexpr std::size_t most = 64;
+    if (count < 3 || count > most || hasAxisQuad(fan, count)) return false;
+    SDL_Vertex drawn[most];
+    for (std::size_t i = 0; i < count; ++i) {
+        drawn[i] = fan[i];
+        drawn[i].position = SDL_FPoint{std::trunc(fan[i].position.x), std::trunc(fan[i].position.y)};
+        if (textureW > 0 && textureH > 0)
+            drawn[i].tex_coord = SDL_FPoint{atTexel(fan[i].tex_coord.x, textureW), atTexel(fan[i].tex_coord.y, textureH)};
+    }
+    if (hasAxisQuad(drawn, count)) return false;
+    std::copy(drawn, drawn + count, fan);
+    return true;
+}
+
 bool stretchesAsRectangle(SDL_Texture* texture, const SDL_Vertex* v, std::size_t count) {
     if (!texture) return false;  // a filled rectangle clips exactly
     int textureW = 0, textureH = 0;
@@ -286,7 +322,7 @@ void SoftwareQuads::triangles(const Polygon& polygon, Size size, QuadFrame& fram
         inPieces(polygon.texture, size, std::vector<WindowVertex>(points, points + count), 0, frame);
         return;
     }
-    addFan(polygon.texture, count, false, frame);
+    addFan(polygon.texture, size, count, false, frame);
 }
 
 // Halves across the longer side until each piece fits.
@@ -296,7 +332,7 @@ void SoftwareQuads::inPieces(SerialTexture texture, Size size, const std::vector
     fan_.clear();
     for (const WindowVertex& p : polygon) fan_.push_back(toSdl(p));
     if (depth >= 16 || !overflows(fan_.data(), fan_.size(), size.w, size.h)) {
-        addFan(texture, polygon.size(), true, frame);
+        addFan(texture, size, polygon.size(), true, frame);
         return;
     }
     double minX = polygon[0].x, maxX = minX, minY = polygon[0].y, maxY = minY;
@@ -326,7 +362,8 @@ void SoftwareQuads::inPieces(SerialTexture texture, Size size, const std::vector
     inPieces(texture, size, high, depth + 1, frame);
 }
 
-void SoftwareQuads::addFan(SerialTexture texture, std::size_t count, bool piece, QuadFrame& frame) {
+void SoftwareQuads::addFan(SerialTexture texture, Size size, std::size_t count, bool piece, QuadFrame& frame) {
+    toDrawnPixels(fan_.data(), count, texture ? size.w : 0, texture ? size.h : 0);
     keepTurnedQuadsAsTriangles(fan_.data(), count, static_cast<bool>(texture), piece);
     frame.list.addFan(texture, fan_.data(), count, frame.windowW, frame.windowH,
                       stretchesAsRectangle(texture.texture, fan_.data(), count));

@@ -54,6 +54,15 @@ bool overflows(const SDL_Vertex* fan, std::size_t count, int textureW, int textu
 // other pixels (see DrawItem::needsWholeDraw).
 bool stretchesAsRectangle(SDL_Texture* texture, const SDL_Vertex* fan, std::size_t count);
 
+// SDL draws a triangle from its corners cut down to whole pixels and its
+// texture coordinates cut down to whole texels (of a textureW x textureH
+// texture; 0 x 0 for none). The fan's vertices are moved to just those, so
+// that a fan moved or clipped by less (a turned picture drawn as triangles
+// creeping along) compares equal to the frame before. False, and the fan
+// left as it was, where a quad of it runs along the window's axes before or
+// after: SDL draws those as rectangles, from their exact corners.
+bool toDrawnPixels(SDL_Vertex* fan, std::size_t count, int textureW, int textureH);
+
 }  // namespace softwareRasteriser
 
 class SoftwareQuads : public QuadPath {
@@ -93,7 +102,7 @@ private:
     void inPieces(SerialTexture texture, Size size, const std::vector<WindowVertex>& polygon, int depth,
                   QuadFrame& frame);
     // fan_ holds the polygon's `count` vertices.
-    void addFan(SerialTexture texture, std::size_t count, bool piece, QuadFrame& frame);
+    void addFan(SerialTexture texture, Size size, std::size_t count, bool piece, QuadFrame& frame);
 
     ScaledCopies scaledCopies_;
     TurnedCopies turnedCopies_;

@@ -16,6 +16,11 @@ namespace {
 constexpr long long pixelsPerFrame = 4'000'000;
 // A look asked for again within this many frames gets its copy.
 constexpr std::uint64_t askedAgainWithin = 600;
+// Making a copy costs about two drawings of the picture as triangles: one
+// into the copy, one blend of the copy. Judged on this many copies, over
+// this many frames, at a time.
+constexpr std::uint32_t judgedOnCopies = 16;
+constexpr std::uint64_t judgedOverFrames = 600;
 
 SDL_FPoint minus(SDL_FPoint a, SDL_FPoint b) { return {a.x - b.x, a.y - b.y}; }
 
@@ -37,7 +42,7 @@ std::size_t TurnedCopies::LookHash::operator()(const Look& look) const {
 
 TurnedCopies::~TurnedCopies() {
     for (auto& [look, turns] : looks_)
-        for (Copy& copy : *turns) destroy(copy);
+        for (Copy& copy : turns->byDegree) destroy(copy);
 }
 
 TurnedCopies::Turns& TurnedCopies::turnsOf(const Look& look) {
@@ -84,11 +89,14 @@ TurnedCopies::Placed TurnedCopies::find(SDL_Texture* source, const SDL_Vertex (&
         }
         const bool askedBefore = copy->askedAt != 0 && copy->askedAt + askedAgainWithin >= frame;
         copy->askedAt = frame;
-        if (askedBefore && pixelsMadeThisFrame_ < pixelsPerFrame) {
+        if (askedBefore && pixelsMadeThisFrame_ < pixelsPerFrame && turns.worthCopying(frame)) {
             // The turns live apart from the map, so making room elsewhere
             // leaves this slot where it is.
             *copy = make(look, turn, corners);
-            if (copy->texture) pixelsMadeThisFrame_ += static_cast<long long>(copy->width) * copy->height;
+            if (copy->texture) {
+                pixelsMadeThisFrame_ += static_cast<long long>(copy->width) * copy->height;
+                ++turns.made;
+            }
         }
         if (!copy->texture) {
             copy = nearby(turns, degrees, std::hypot(width, height) / 2);
@@ -97,6 +105,7 @@ TurnedCopies::Placed TurnedCopies::find(SDL_Texture* source, const SDL_Vertex (&
         if (!copy) return {};
     }
     ++(borrowed ? stats_.borrowed : stats_.own);
+    ++turns.drawn;
     copy->lastUsed = frame;
     float cx = 0, cy = 0;
     for (const SDL_Vertex& corner : corners) {
@@ -106,6 +115,16 @@ TurnedCopies::Placed TurnedCopies::find(SDL_Texture* source, const SDL_Vertex (&
     const SDL_FRect dest{std::floor(cx - copy->width / 2.0f + 0.5f), std::floor(cy - copy->height / 2.0f + 0.5f),
                          static_cast<float>(copy->width), static_cast<float>(copy->height)};
     return Placed{copy->texture, dest, borrowed};
+}
+
+// Counted afresh every judgedOverFrames, so that a look that stopped paying
+// is tried again later.
+bool TurnedCopies::Turns::worthCopying(std::uint64_t frame) {
+    if (frame >= judgedSince + judgedOverFrames) {
+        judgedSince = frame;
+        made = drawn = 0;
+    }
+    return made < judgedOnCopies || drawn >= 2 * made;
 }
 
 // A picture turning fast reaches a new degree on almost every frame, and its
@@ -210,7 +229,7 @@ void TurnedCopies::makeRoom(std::size_t wanted) {
     if (bytes_ + wanted <= mostBytes_) return;
     std::vector<std::pair<std::uint64_t, Copy*>> byAge;
     for (auto& [look, turns] : looks_)
-        for (Copy& copy : *turns)
+        for (Copy& copy : turns->byDegree)
             if (copy.texture) byAge.emplace_back(copy.lastUsed, &copy);
     std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [age, copy] : byAge) {
@@ -223,7 +242,7 @@ template <class Drop>
 void TurnedCopies::eraseLooks(Drop drop) {
     for (auto it = looks_.begin(); it != looks_.end();) {
         if (drop(it->first, *it->second)) {
-            for (Copy& copy : *it->second) destroy(copy);
+            for (Copy& copy : it->second->byDegree) destroy(copy);
             it = looks_.erase(it);
         } else {
             ++it;
@@ -239,7 +258,7 @@ void TurnedCopies::forget(SDL_Texture* source) {
 void TurnedCopies::dropUnusedSince(std::uint64_t oldestKept) {
     eraseLooks([this, oldestKept](const Look&, Turns& turns) {
         bool kept = false;
-        for (Copy& copy : turns) {
+        for (Copy& copy : turns.byDegree) {
             if (copy.texture && copy.lastUsed < oldestKept) destroy(copy);
             if (!copy.texture && copy.askedAt < oldestKept) copy.askedAt = 0;
             kept = kept || copy.texture || copy.askedAt != 0;

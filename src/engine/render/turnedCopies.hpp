@@ -10,9 +10,11 @@
 // 500-unit crucifix by about a pixel at the usual scale).
 //
 // A look (picture, size, angle) gets a copy the second time it is asked for
-// within ten seconds: the swinging chain's links and beads come back to the
-// same angles all the time, while a glow spinning with the crucifix passes
-// each angle once and is better drawn as it is. Until then a small picture
+// within ten seconds: the swinging chain's links come back to the same
+// angles all the time. A look whose copies are drawn hardly more than once
+// each (a glow spinning with the crucifix, passing each angle on its way)
+// costs more copied than drawn as it is, and makes none for a while (see
+// Turns::worthCopying). Until there is a copy a small picture
 // may borrow the copy of a neighbouring degree (see nearby()). Copies are kept while
 // drawn; the least recently drawn go once they take too much memory.
 #include <SDL.h>
@@ -81,7 +83,15 @@ private:
         std::uint64_t lastUsed = 0;
         std::uint64_t askedAt = 0;  // without a copy: the frame it was last asked for, 0 never
     };
-    using Turns = std::array<Copy, 360>;
+    // A look's copies, by whole degree, and whether they are drawn again
+    // enough to pay for their making.
+    struct Turns {
+        std::array<Copy, 360> byDegree;
+        std::uint64_t judgedSince = 0;  // the frame the counts below start at
+        std::uint32_t made = 0, drawn = 0;
+        Copy& operator[](std::size_t degree) { return byDegree[degree]; }
+        bool worthCopying(std::uint64_t frame);
+    };
 
     Turns& turnsOf(const Look& look);
     Copy* nearby(Turns& turns, double degrees, double radius);

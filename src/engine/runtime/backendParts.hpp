@@ -1,7 +1,7 @@
 #pragma once
 // The factories more than one set of backends.hpp is made of: the sound
-// (SDL_mixer, or timed silence), the device of a run nobody holds, the store
-// the platform calls for, and SDL's renderer for the window.
+// (SDL_mixer, or timed silence), the device of a run nobody holds, and the
+// store the platform calls for.
 #include <memory>
 
 #include "engine/runtime/backends.hpp"
@@ -14,6 +14,5 @@ std::unique_ptr<Audio> mixerAudio(BackendContext& context);
 std::unique_ptr<Audio> timedSilence(BackendContext& context);
 std::unique_ptr<Device> headlessDevice(BackendContext& context);
 std::unique_ptr<Store> platformStore(BackendContext& context);
-std::unique_ptr<Renderer> sdlRenderer(RendererContext& context);
 
 }  // namespace engine

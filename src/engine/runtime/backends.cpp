@@ -3,7 +3,6 @@
 #include "engine/audio/audioFactory.hpp"
 #include "engine/audio/headlessAudio.hpp"
 #include "engine/device/headlessDevice.hpp"
-#include "engine/render/sdlRenderer.hpp"
 #include "engine/runtime/backendParts.hpp"
 #include "engine/runtime/runtimeOptions.hpp"
 #include "engine/store/storeChoice.hpp"
@@ -28,13 +27,9 @@ std::unique_ptr<Store> platformStore(BackendContext& context) {
     return createStore(context.options.store, context.platformName, context.timers, context.options.storeProducts);
 }
 
-std::unique_ptr<Renderer> sdlRenderer(RendererContext& context) {
-    return std::make_unique<SdlRenderer>(context.target, context.viewport, context.assets, context.text, &context.log);
-}
-
 namespace {
-template <class Factory>
-void keepOrReplace(Factory& own, const Factory& given) {
+template <class Service>
+void keepOrReplace(BackendFactory<Service>& own, const BackendFactory<Service>& given) {
     if (given) own = given;
 }
 
@@ -69,7 +64,6 @@ Backends chooseBackends(const RuntimeOptions& options) {
     keepOrReplace(chosen.make.device, given.device);
     keepOrReplace(chosen.make.http, given.http);
     keepOrReplace(chosen.make.store, given.store);
-    keepOrReplace(chosen.make.renderer, given.renderer);
     return chosen;
 }
 

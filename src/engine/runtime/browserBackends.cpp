@@ -34,7 +34,7 @@ std::unique_ptr<Http> fetchHttp(BackendContext& context) {
 
 Backends browserBackends() {
     return Backends{"browser", Video::window, Clock::real,
-                    BackendFactories{indexedDbFolder, mixerAudio, browserDevice, fetchHttp, platformStore, sdlRenderer}, {}};
+                    BackendFactories{indexedDbFolder, mixerAudio, browserDevice, fetchHttp, platformStore}, {}};
 }
 
 }  // namespace engine

@@ -265,12 +265,18 @@ INSTANTIATE_TEST_SUITE_P(
                       // pixel further (a unit at this scale) is the same copy.
                       Change{"pictureMovesLessThanAPixel", [](auto& t) { t.picture->x += 1; }},
                       Change{"stretchedMovesLessThanAPixel", [](auto& t) { t.sprite->y += 1; }},
+                      Change{"turnedMovesLessThanAPixel", [](auto& t) { t.turned->y += 1; }},
                       Change{"offScreenMoves", [](auto& t) {
                           t.ring->x = -5000;
                           t.frame();
                           t.ring->y += 100;
                       }},
-                      Change{"sameText", [](auto& t) { t.label->setText("Ave Maria\ngratia plena"); }}),
+                      Change{"sameText", [](auto& t) { t.label->setText("Ave Maria\ngratia plena"); }},
+                      Change{"clippedTurnedMovesLessThanAPixel", [](auto& t) {
+                          t.inside->rotation = 20;  // cut by the mask: drawn as triangles
+                          t.settle();
+                          t.inside->y += 0.2;
+                      }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A small picture turned to a degree it has no copy for yet is shown from the

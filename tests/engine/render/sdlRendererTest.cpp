@@ -14,6 +14,7 @@
 #include "engine/display/stage.hpp"
 #include "engine/display/text.hpp"
 #include "engine/display/ttfTextLayout.hpp"
+#include "engine/render/softwareQuads.hpp"
 #include "renderFixtures.hpp"
 
 namespace engine {
@@ -189,6 +190,154 @@ INSTANTIATE_TEST_SUITE_P(Quarters, PlacementTest,
                          ::testing::Values(Placement{0, 1, 1}, Placement{90, 1, 1}, Placement{180, 1, 1},
                                            Placement{270, 1, 1}, Placement{0, -1, 1}, Placement{0, 1, -1},
                                            Placement{90, -1, 1}, Placement{180, -1, -1}, Placement{-90, 1, -1}));
+
+struct UprightCase {
+    const char* name;
+    double parentTurn, ownTurn, scale;
+};
+
+void PrintTo(const UprightCase& c, std::ostream* out) { *out << c.name; }
+
+class KeptUprightTest : public SdlRendererTest, public ::testing::WithParamInterface<UprightCase> {};
+
+// An object kept upright (a bead) is drawn where its turned transform puts
+// its origin, at its size, but as if neither it nor its parents were turned.
+TEST_P(KeptUprightTest, IsDrawnInItsPlaceAtItsSizeWithoutItsTurn) {
+    const UprightCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(open(1080, 1920, 0.5));
+    folder.writePng("assets/quarters.png", 40, 20, [](int x, int y) {
+        return y < 10 ? (x < 20 ? red : blue) : (x < 20 ? green : yellow);
+    });
+    auto* parent = root().add<Group>();
+    parent->x = 540;
+    parent->y = 960;
+    parent->rotation = c.parentTurn;
+    parent->xScale = parent->yScale = c.scale;
+    auto* ball = parent->add<Group>();
+    ball->x = 150;
+    ball->y = 60;
+    ball->rotation = c.ownTurn;
+    ball->keepsUpright = true;
+    ball->add<ImageObject>("assets/quarters.png", 160, 80);
+    const Point centre = ball->localToContent({0, 0});
+    const Frame kept = drawn();
+
+    parent->removeSelf();
+    stage->collectGarbage();
+    auto* plain = root().add<Group>();
+    plain->x = centre.x;
+    plain->y = centre.y;
+    plain->xScale = plain->yScale = c.scale;
+    plain->add<ImageObject>("assets/quarters.png", 160, 80);
+    const Frame upright = drawn();
+
+    int differing = 0;
+    for (int y = 0; y < kept.height; ++y)
+        for (int x = 0; x < kept.width; ++x) differing += !sameColour(kept.at(x, y), upright.at(x, y), 0);
+    EXPECT_EQ(differing, 0);
+    EXPECT_COLOUR(at(kept, centre.x - 40 * c.scale, centre.y - 20 * c.scale), red) << "still upright";
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, KeptUprightTest,
+                         ::testing::Values(UprightCase{"itself", 0, 37, 1}, UprightCase{"byItsParent", 90, 0, 1},
+                                           UprightCase{"both", -25, 70, 1}, UprightCase{"scaled", 30, 15, 1.5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// SDL's software renderer cuts a copy's rectangle down to whole pixels; the
+// renderer places copies there itself (so a picture moving by less than a
+// pixel draws nothing), which must give the very pixels SDL would draw.
+TEST_F(SdlRendererTest, ACopyPlacedAsSdlWouldDrawItGivesTheSamePixels) {
+    testing::OffscreenWindow window(64, 48);
+    ASSERT_NE(window.renderer(), nullptr) << SDL_GetError();
+    SDL_Renderer* sdl = window.renderer();
+    SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 12);
+    ASSERT_NE(texture, nullptr);
+    std::vector<Uint32> pixels(16 * 12);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0x80000000u | static_cast<Uint32>(i * 2654435761u >> 8);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), 16 * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    auto draw = [&](const SDL_FRect& place, SDL_RendererFlip flip) {
+        SDL_SetRenderDrawColor(sdl, 20, 40, 60, 255);
+        SDL_RenderClear(sdl);
+        SDL_RenderCopyExF(sdl, texture, nullptr, &place, 0, nullptr, flip);
+        return window.grab().rgba;
+    };
+    const SDL_FRect places[] = {{10.0f, 8.0f, 16, 12},   {10.3f, 8.7f, 16, 12},   {10.99f, 8.01f, 16, 12},
+                                {-3.7f, -2.2f, 16, 12},  {-0.4f, 30.5f, 16, 12},  {20.5f, 10.5f, 24.6f, 18.3f},
+                                {40.2f, 40.9f, 16, 12},  {-5.5f, 3.25f, 9.9f, 7.5f}};
+    for (const SDL_FRect& place : places)
+        for (SDL_RendererFlip flip : {SDL_FLIP_NONE, SDL_FLIP_HORIZONTAL}) {
+            using softwareRasteriser::wholePixel;
+            const SDL_FRect whole{wholePixel(place.x), wholePixel(place.y), wholePixel(place.w), wholePixel(place.h)};
+            EXPECT_EQ(whole.x, std::trunc(whole.x));
+            EXPECT_TRUE(draw(place, flip) == draw(whole, flip))
+                << place.x << "," << place.y << " " << place.w << "x" << place.h << (flip ? " mirrored" : "");
+        }
+    SDL_DestroyTexture(texture);
+}
+
+// Triangles too: SDL's software renderer draws them from their corners cut
+// down to whole pixels and their texture coordinates cut down to whole
+// texels, so a fan moved there draws the very same pixels. Fans turned every
+// way, with and without a texture, some with more corners (as a mask clips
+// them), all between pixels and texels.
+TEST_F(SdlRendererTest, AFanPlacedAsSdlWouldDrawItGivesTheSamePixels) {
+    testing::OffscreenWindow window(128, 128);
+    ASSERT_NE(window.renderer(), nullptr) << SDL_GetError();
+    SDL_Renderer* sdl = window.renderer();
+    constexpr int textureW = 32, textureH = 24;
+    SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, textureW, textureH);
+    ASSERT_NE(texture, nullptr);
+    std::vector<Uint32> pixels(textureW * textureH);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0x80000000u | static_cast<Uint32>(i * 2654435761u >> 8);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), textureW * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    auto draw = [&](const std::vector<SDL_Vertex>& fan, bool textured) {
+        std::vector<int> indices;
+        for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+        SDL_SetRenderDrawColor(sdl, 20, 40, 60, 255);
+        SDL_RenderClear(sdl);
+        SDL_RenderGeometry(sdl, textured ? texture : nullptr, fan.data(), static_cast<int>(fan.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        return window.grab().rgba;
+    };
+    int moved = 0;
+    for (int k = 0; k < 60; ++k) {
+        const bool textured = k % 4 != 3;
+        const int corners = 4 + k % 3;  // a quad, or a polygon a mask cut out of one
+        const double turn = 0.1 + k * 0.37, radius = 20 + k % 7 * 3;
+        std::vector<SDL_Vertex> fan(corners);
+        for (int i = 0; i < corners; ++i) {
+            const double angle = turn + 2 * M_PI * i / corners;
+            fan[i].position = SDL_FPoint{static_cast<float>(64 + radius * std::cos(angle) + 0.37 * (k % 3)),
+                                         static_cast<float>(64 + radius * std::sin(angle) + 0.61)};
+            fan[i].tex_coord = SDL_FPoint{static_cast<float>(0.5 + 0.49 * std::cos(angle)),
+                                          static_cast<float>(0.5 + 0.49 * std::sin(angle))};
+            fan[i].color = SDL_Color{255, 255, 255, static_cast<Uint8>(textured ? 255 : 200)};
+        }
+        if (corners == 4 && k % 2 == 0) {  // the whole picture, out to the texture's edges
+            const SDL_FPoint whole[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            for (int i = 0; i < 4; ++i) fan[i].tex_coord = whole[i];
+        }
+        std::vector<SDL_Vertex> drawn = fan;
+        if (!softwareRasteriser::toDrawnPixels(drawn.data(), drawn.size(), textured ? textureW : 0,
+                                               textured ? textureH : 0))
+            continue;
+        ++moved;
+        EXPECT_EQ(drawn[0].position.x, std::trunc(drawn[0].position.x));
+        EXPECT_TRUE(draw(fan, textured) == draw(drawn, textured)) << "fan " << k;
+    }
+    EXPECT_GT(moved, 50);
+
+    // A quad along the axes SDL draws from its exact corners: left as it is.
+    std::vector<SDL_Vertex> upright{{{10.5f, 10.5f}, {255, 255, 255, 255}, {0, 0}},
+                                    {{40.5f, 10.5f}, {255, 255, 255, 255}, {1, 0}},
+                                    {{40.5f, 30.5f}, {255, 255, 255, 255}, {1, 1}},
+                                    {{10.5f, 30.5f}, {255, 255, 255, 255}, {0, 1}}};
+    EXPECT_FALSE(softwareRasteriser::toDrawnPixels(upright.data(), upright.size(), textureW, textureH));
+    EXPECT_EQ(upright[0].position.x, 10.5f);
+    SDL_DestroyTexture(texture);
+}
 
 class BigMirroredPictureTest : public SdlRendererTest, public ::testing::WithParamInterface<Placement> {};
 

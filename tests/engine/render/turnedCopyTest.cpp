@@ -161,6 +161,57 @@ TEST(TurnedCopies, ALookGetsItsCopyWhenAskedAgainAndGoesWithItsSource) {
     SDL_DestroyTexture(source);
 }
 
+// A glow spinning through its turn passes each degree on its way, asked for
+// twice and drawn from its copy once: such copies cost more than they save.
+// The look makes no more of them for a while; a look whose copies are
+// drawn again and again keeps making them.
+TEST(TurnedCopies, ALookWhoseCopiesAreHardlyDrawnAgainStopsMakingThemForAWhile) {
+    testing::OffscreenWindow window(64, 64);
+    ASSERT_NE(window.renderer(), nullptr) << SDL_GetError();
+    SDL_Texture* source = SDL_CreateTexture(window.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 20, 20);
+    ASSERT_NE(source, nullptr);
+    TextureSerials serials;
+    TurnedCopies copies(window.renderer(), serials, 8u << 20);
+    auto find = [&](int degrees, std::uint64_t frame) {
+        const double r = degrees * M_PI / 180, c = std::cos(r), s = std::sin(r);
+        const double dx[4] = {-10, 10, 10, -10}, dy[4] = {-10, -10, 10, 10}, u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+        SDL_Vertex corners[4];
+        for (int i = 0; i < 4; ++i)
+            corners[i] = SDL_Vertex{{static_cast<float>(32 + dx[i] * c - dy[i] * s), static_cast<float>(32 + dx[i] * s + dy[i] * c)},
+                                    {255, 255, 255, 255},
+                                    {static_cast<float>(u[i]), static_cast<float>(v[i])}};
+        return copies.find(source, corners, frame);
+    };
+    struct Case {
+        const char* name;
+        int drawnAgain;  // times each copy is drawn after the frame it is made in
+        bool keepsMaking;
+    };
+    for (const Case& c : {Case{"drawn once", 0, false}, Case{"drawn again and again", 3, true}}) {
+        copies.forget(source);
+        std::uint64_t frame = 1000 * (c.drawnAgain + 1);
+        int made = 0, last = 0;
+        // Ten degrees apart, so that no copy borrows another's.
+        for (int turn = 0; turn < 36; ++turn, frame += 5) {
+            const int degrees = turn * 10;
+            find(degrees, frame);
+            const TurnedCopies::Placed placed = find(degrees, frame + 1);
+            const bool ownCopy = placed.texture && !placed.borrowed;
+            for (int again = 0; again < c.drawnAgain; ++again) find(degrees, frame + 2 + again);
+            made += ownCopy;
+            if (turn >= 30) last += ownCopy;
+        }
+        EXPECT_EQ(last > 0, c.keepsMaking) << c.name;
+        if (!c.keepsMaking) {
+            EXPECT_LT(made, 36) << c.name;
+            frame += 600;  // a while later it is tried again
+            find(5, frame);
+            EXPECT_TRUE(find(5, frame + 1).texture) << c.name << ", a while later";
+        }
+    }
+    SDL_DestroyTexture(source);
+}
+
 TEST(TurnedCopies, StayWithinTheirMemoryButKeepWhatTheFrameUses) {
     testing::OffscreenWindow window(64, 64);
     ASSERT_NE(window.renderer(), nullptr) << SDL_GetError();
@@ -178,9 +229,11 @@ TEST(TurnedCopies, StayWithinTheirMemoryButKeepWhatTheFrameUses) {
             corners[i] = SDL_Vertex{{static_cast<float>(32 + dx[i] * c - dy[i] * s), static_cast<float>(32 + dx[i] * s + dy[i] * c)},
                                     {255, 255, 255, 255},
                                     {static_cast<float>(u[i]), static_cast<float>(v[i])}};
+        // Asked for, then made, then drawn again: worth its making.
         const std::uint64_t frame = 1 + static_cast<std::uint64_t>(degrees);
         copies.find(source, corners, frame);
         if (copies.find(source, corners, frame + 1).texture) ++made;
+        copies.find(source, corners, frame + 2);
         EXPECT_LE(copies.bytes(), most);
     }
     EXPECT_EQ(made, 120u) << "the least recently drawn made room for every new one";
