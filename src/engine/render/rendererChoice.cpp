@@ -7,6 +7,12 @@
 
 #include "engine/core/log.hpp"
 
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+#include <SDL_syswm.h>
+#include <dlfcn.h>
+#define TERCO_ASKS_X11 1
+#endif
+
 namespace engine {
 
 namespace {
@@ -58,10 +64,10 @@ std::string openGlRendererName() {
 }  // namespace
 
 RendererChoice chooseRenderer(const std::string& forced, const std::string& acceleratedDriver,
-                              const std::string& glRenderer, bool gpuDevice) {
+                              const std::string& glRenderer, const std::string& cpuOnly) {
     if (!forced.empty()) return RendererChoice{forced, forced == "software", "--renderer"};
-    if (isOpenGl(acceleratedDriver) && !gpuDevice)
-        return RendererChoice{"software", true, "no GPU device: OpenGL would be drawn by the CPU"};
+    if (isOpenGl(acceleratedDriver) && !cpuOnly.empty())
+        return RendererChoice{"software", true, cpuOnly + ": OpenGL would be drawn by the CPU"};
     if (isOpenGl(acceleratedDriver) && drawnByTheCpu(glRenderer))
         return RendererChoice{"software", true, "OpenGL is " + glRenderer + ", drawn by the CPU"};
     if (acceleratedDriver.empty()) return RendererChoice{"software", true, "no accelerated renderer"};
@@ -69,8 +75,42 @@ RendererChoice chooseRenderer(const std::string& forced, const std::string& acce
     return RendererChoice{acceleratedDriver, false, why};
 }
 
-bool needsGlRendererName(const std::string& forced, const std::string& acceleratedDriver, bool gpuDevice) {
-    return forced.empty() && isOpenGl(acceleratedDriver) && gpuDevice;
+bool needsGlRendererName(const std::string& forced, const std::string& acceleratedDriver,
+                         const std::string& cpuOnly) {
+    return forced.empty() && isOpenGl(acceleratedDriver) && cpuOnly.empty();
+}
+
+std::string openGlOnTheCpu(bool gpuDevice, DisplayRendering display) {
+    if (!gpuDevice) return "no GPU device";
+    if (display == DisplayRendering::cpuOnly) return "the display offers no GPU";
+    return "";
+}
+
+DisplayRendering displayRendering(SDL_Window* window) {
+#ifdef TERCO_ASKS_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return DisplayRendering::unknown;
+    // SDL has Xlib loaded already; the app itself does not link it.
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!xlib) return DisplayRendering::unknown;
+    using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
+    auto query = reinterpret_cast<QueryExtension>(dlsym(xlib, "XQueryExtension"));
+    DisplayRendering rendering = DisplayRendering::unknown;
+    if (query) {
+        rendering = DisplayRendering::cpuOnly;
+        for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
+            int opcode = 0, firstEvent = 0, firstError = 0;
+            if (query(info.info.x11.display, extension, &opcode, &firstEvent, &firstError))
+                rendering = DisplayRendering::gpu;
+        }
+    }
+    dlclose(xlib);
+    return rendering;
+#else
+    (void)window;
+    return DisplayRendering::unknown;
+#endif
 }
 
 bool hasGpuDevice() {
@@ -100,8 +140,13 @@ std::vector<std::string> renderDriverNames() {
 SDL_Renderer* createWindowRenderer(SDL_Window* window, const std::string& forced, Log& log) {
     const std::string accelerated = firstAcceleratedDriver();
     const bool gpuDevice = hasGpuDevice();
-    const bool ask = needsGlRendererName(forced, accelerated, gpuDevice);
-    RendererChoice choice = chooseRenderer(forced, accelerated, ask ? openGlRendererName() : "", gpuDevice);
+    // The display is asked only where the device files leave it open.
+    const std::string cpuOnly =
+        forced.empty() && isOpenGl(accelerated)
+            ? openGlOnTheCpu(gpuDevice, gpuDevice ? displayRendering(window) : DisplayRendering::unknown)
+            : "";
+    const bool ask = needsGlRendererName(forced, accelerated, cpuOnly);
+    RendererChoice choice = chooseRenderer(forced, accelerated, ask ? openGlRendererName() : "", cpuOnly);
     // Before the window's surface exists: a software renderer then draws
     // into plain memory that the window shows, not into a GL texture.
     if (choice.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -24,21 +24,37 @@ struct RendererChoice {
 
 // forced: the --renderer name or empty; acceleratedDriver: the driver SDL
 // would pick; glRenderer: that OpenGL driver's GL_RENDERER, when it is one
-// and was asked; gpuDevice: the machine shows a GPU device at all.
+// and was asked; cpuOnly: why OpenGL can only be drawn by the CPU here,
+// known without asking it (openGlOnTheCpu), or empty.
 RendererChoice chooseRenderer(const std::string& forced, const std::string& acceleratedDriver,
-                              const std::string& glRenderer, bool gpuDevice = true);
+                              const std::string& glRenderer, const std::string& cpuOnly = "");
 
 // Whether OpenGL must be asked for its renderer's name to choose. Asking
 // loads the OpenGL driver into the app for good (Mesa's llvmpipe: about
 // 60 MB and 17 threads, and 30 ms of start-up), so it is asked only where
-// the answer is not known already: with no GPU device there, OpenGL can
-// only be drawn by the CPU.
-bool needsGlRendererName(const std::string& forced, const std::string& acceleratedDriver, bool gpuDevice);
+// the answer is not known already.
+bool needsGlRendererName(const std::string& forced, const std::string& acceleratedDriver,
+                         const std::string& cpuOnly);
+
+// How the window's display lets OpenGL draw: an X server offers the GPU to
+// Mesa through DRI3 or DRI2 and to NVIDIA's driver through its own GLX;
+// without any of them (Xvfb, a VNC or remote desktop server, a server
+// without acceleration) its OpenGL is drawn by the CPU.
+enum class DisplayRendering { unknown, gpu, cpuOnly };
+
+// Why OpenGL can only be drawn by the CPU, from what the machine shows
+// without loading it: no GPU device, or a display that offers no GPU.
+// Empty when a GPU may draw it.
+std::string openGlOnTheCpu(bool gpuDevice, DisplayRendering display);
 
 // A desktop Linux machine shows its GPUs as device files (/dev/dri, the
 // NVIDIA driver's /dev/nvidia*); elsewhere there is no such sign and the
 // answer is yes.
 bool hasGpuDevice();
+
+// Asks the window's X server for its extensions (one round trip, no OpenGL
+// loaded); unknown on other displays and platforms.
+DisplayRendering displayRendering(SDL_Window* window);
 
 // The render drivers SDL has here, by name.
 std::vector<std::string> renderDriverNames();
