@@ -1,5 +1,7 @@
 #include "engine/render/clipWindows.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -46,6 +48,28 @@ bool ClipWindows::clip(const WindowVertex* points, std::size_t count, std::vecto
             if (out.size() < 3) return false;
         }
     }
+    return true;
+}
+
+bool ClipWindows::uprightPixels(SDL_Rect& out) const {
+    double left = -1e9, top = -1e9, right = 1e9, bottom = 1e9;
+    for (const Window& clip : windows_) {
+        const Affine& toGroup = clip.pixelsToGroup;
+        if (toGroup.b != 0 || toGroup.c != 0 || toGroup.a == 0 || toGroup.d == 0) return false;
+        // Group x = a * pixel x + tx, and so for y.
+        const double x0 = (clip.window.x - toGroup.tx) / toGroup.a;
+        const double x1 = (clip.window.x + clip.window.w - toGroup.tx) / toGroup.a;
+        const double y0 = (clip.window.y - toGroup.ty) / toGroup.d;
+        const double y1 = (clip.window.y + clip.window.h - toGroup.ty) / toGroup.d;
+        left = std::max(left, std::min(x0, x1));
+        right = std::min(right, std::max(x0, x1));
+        top = std::max(top, std::min(y0, y1));
+        bottom = std::min(bottom, std::max(y0, y1));
+    }
+    // A pixel is inside when its centre is.
+    const auto firstPixel = [](double edge) { return static_cast<int>(std::ceil(std::clamp(edge, -1e8, 1e8) - 0.5)); };
+    const int x0 = firstPixel(left), x1 = firstPixel(right), y0 = firstPixel(top), y1 = firstPixel(bottom);
+    out = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
     return true;
 }
 

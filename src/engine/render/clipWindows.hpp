@@ -3,6 +3,8 @@
 // group's own space each, and the way there from window pixels. Clipping
 // happens in each window's own space, where its edges are straight, so it
 // keeps working when the masked group is rotated or scaled.
+#include <SDL.h>
+
 #include <cstddef>
 #include <vector>
 
@@ -23,6 +25,10 @@ public:
     // The convex polygon cut down to the windows, into `out`; false when
     // nothing of it is left.
     bool clip(const WindowVertex* points, std::size_t count, std::vector<WindowVertex>& out) const;
+    // Where every window stands upright in the window (none turned), the
+    // window pixels whose centres lie inside all of them, into `out` (empty
+    // when they do not meet); false when some window is turned.
+    bool uprightPixels(SDL_Rect& out) const;
 
 private:
     struct Window {

@@ -264,10 +264,15 @@ void SoftwareQuads::rectangleCopy(const Rectangle& rectangle, SerialTexture text
 // SDL draws an upright picture at another size than its own as a copy of
 // the texture area under it, both rectangles cut down to whole pixels; the
 // stretched copy is drawn 1:1 to the very same pixels. Mirrored pictures
-// it would rasterise as triangles; their copy is mirrored as well.
+// it would rasterise as triangles; their copy is mirrored as well. Under an
+// upright mask, the part of the copy (or of the picture, at its own size)
+// inside it is copied 1:1: the same pixels as the whole picture there,
+// whatever part of it the mask leaves, and no stretching on every frame.
 bool SoftwareQuads::stretchedCopy(const Polygon& polygon, Size size, QuadFrame& frame) {
     const WindowVertex* corners = polygon.points;
-    if (!frame.clips.empty() && !frame.clips.contain(corners, 4)) return false;
+    SDL_Rect mask{};
+    const bool masked = !frame.clips.empty() && !frame.clips.contain(corners, 4);
+    if (masked && !frame.clips.uprightPixels(mask)) return false;
     const SDL_Vertex first = toSdl(corners[0]), last = toSdl(corners[2]);
     const float left = std::min(first.position.x, last.position.x), top = std::min(first.position.y, last.position.y);
     ScaledCopies::Look look{};
@@ -279,13 +284,26 @@ bool SoftwareQuads::stretchedCopy(const Polygon& polygon, Size size, QuadFrame& 
     look.height = static_cast<int>(wholePixel(std::max(first.position.y, last.position.y) - top));
     const bool mirroredX = first.position.x > last.position.x, mirroredY = first.position.y > last.position.y;
     look.flip = static_cast<SDL_RendererFlip>((mirroredX ? SDL_FLIP_HORIZONTAL : 0) | (mirroredY ? SDL_FLIP_VERTICAL : 0));
-    if (look.flip == SDL_FLIP_NONE && look.width == look.area.w && look.height == look.area.h)
-        return false;  // SDL copies it 1:1 already
-    const SerialTexture copy = scaledCopies_.find(polygon.texture.texture, look, frame.number);
-    if (!copy) return false;
-    const SDL_FRect whole{wholePixel(left), wholePixel(top), static_cast<float>(look.width),
-                          static_cast<float>(look.height)};
-    frame.list.addCopy(copy, whole, first.color, frame.windowW, frame.windowH, false);
+    const bool ownSize = look.flip == SDL_FLIP_NONE && look.width == look.area.w && look.height == look.area.h;
+    if (ownSize && !masked) return false;  // SDL copies it 1:1 already
+    if (look.area.w <= 0 || look.area.h <= 0 || look.width <= 0 || look.height <= 0) return false;
+    SerialTexture texture = polygon.texture;
+    SDL_Rect source = look.area;
+    if (!ownSize) {
+        texture = scaledCopies_.find(polygon.texture.texture, look, frame.number);
+        if (!texture) return false;
+        source = SDL_Rect{0, 0, look.width, look.height};
+    }
+    const SDL_Rect whole{static_cast<int>(wholePixel(left)), static_cast<int>(wholePixel(top)), look.width,
+                         look.height};
+    SDL_Rect shown = whole;
+    if (masked && !SDL_IntersectRect(&whole, &mask, &shown)) return true;  // all of it masked
+    source = SDL_Rect{source.x + shown.x - whole.x, source.y + shown.y - whole.y, shown.w, shown.h};
+    const bool wholeCopy = !ownSize && shown.w == whole.w && shown.h == whole.h;
+    frame.list.addCopy(texture,
+                       SDL_FRect{static_cast<float>(shown.x), static_cast<float>(shown.y), static_cast<float>(shown.w),
+                                 static_cast<float>(shown.h)},
+                       first.color, frame.windowW, frame.windowH, false, wholeCopy ? SDL_Rect{} : source);
     return true;
 }
 

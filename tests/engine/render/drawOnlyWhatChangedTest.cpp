@@ -18,6 +18,7 @@
 #include "engine/display/stage.hpp"
 #include "engine/display/text.hpp"
 #include "engine/display/ttfTextLayout.hpp"
+#include "engine/render/dirtyRegion.hpp"
 #include "engine/render/letterbox.hpp"
 #include "engine/render/sdlRenderer.hpp"
 #include "renderFixtures.hpp"
@@ -350,6 +351,22 @@ TEST_F(DrawOnlyWhatChanged, APictureMovingRedrawsWhereItShows) {
         }
         EXPECT_LT(redrawn[0] * 2, redrawn[1]) << "the clear part is not drawn again";
     }
+}
+
+// A stretched picture half hidden by its mask is drawn as the part of its
+// stretched copy inside the mask: a change over a corner of it draws that
+// corner again, not the whole picture.
+TEST_F(DrawOnlyWhatChanged, AChangeOverAMaskedPictureRedrawsOnlyAroundIt) {
+    RectShape* dot = stage.root().add<RectShape>(8, 8);
+    dot->x = 444;  // 2 x 2 pixels within one tile, over the masked picture
+    dot->y = 1684;
+    dot->fill = Color{1, 1, 1, 1};
+    settle();
+    dot->fill = Color{0, 0, 0, 1};
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(changing->differingPixels(*whole), 0);
+    EXPECT_LE(partial->lastDraw().pixels, DirtyRegion::tileSize * DirtyRegion::tileSize);
+    EXPECT_FALSE(frame());
 }
 
 // The window took another shape (resized, maximised, full screen): the scene
