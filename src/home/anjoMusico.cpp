@@ -67,8 +67,9 @@ void anjoMusico::advance(double timeMs) {
     const double pixelsPerUnit = runtime_.renderer().viewport().pixelsPerUnit;
     const double before = onWholePixels(drop_, pixelsPerUnit);
     drop_ += 2 * wave(look_.bob, phase_);
-    // Moved by whole pixels only: wherever the caller placed the figure, its
-    // parts keep their places on the pixels relative to each other.
+    // Moved by whole pixels only: the body is copied at the pixel its corner
+    // is cut down to and a turned part at its rounded centre, so a move by a
+    // fraction would now and then part them by a pixel.
     if (engine::Group* figure = figure_.get()) figure->y += onWholePixels(drop_, pixelsPerUnit) - before;
     phase_ += step;
     for (std::size_t i = 0; i < look_.parts.size(); ++i) {
