@@ -10,10 +10,10 @@ namespace terco {
 using content::PrayerStep;
 
 dataTerco::dataTerco(const TercoContext& context, dataTercoOptions options)
-    : context_(context), options_(std::move(options)) {}
+    : context_(context), options_(std::move(options)), place_(context_.TercoSettings.position()) {}
 
 void dataTerco::iniciar(int tipoTerco) {
-    indexTerco_ = 0;
+    ended_ = false;
     indexReinicio_ = 0;
     setMisterio();
 
@@ -29,13 +29,15 @@ void dataTerco::iniciar(int tipoTerco) {
     if (announcement != terco_.end())
         indexReinicio_ = static_cast<int>(announcement - terco_.begin()) + 1;
 
-    indexTerco_ = context_.TercoSettings.position().fitTo(size());
+    place_.fitTo(size());
 }
 
 std::string dataTerco::getTerco() {
-    if (indexTerco_ < size()) {
-        ++indexTerco_;
-        return terco_[indexTerco_ - 1].text;
+    if (!ended_) {
+        const int prayed = indexTerco();
+        place_.pray(size());
+        if (prayed < size()) return terco_[prayed].text;
+        ended_ = true;
     }
     if (options_.onFim) options_.onFim();
     return "Fim";
@@ -46,14 +48,14 @@ std::string dataTerco::getTercoText() const {
     return step ? step->text : std::string();
 }
 
-void dataTerco::setIndexTerco(int index) { indexTerco_ = std::clamp(index, 0, size()); }
+void dataTerco::stepBack() { place_.show(std::max(indexTerco() - 1, 1)); }
 
 const PrayerStep* dataTerco::stepAt(int position) const {
     if (position < 1 || position > size()) return nullptr;
     return &terco_[position - 1];
 }
 
-const PrayerStep* dataTerco::current() const { return stepAt(indexTerco_); }
+const PrayerStep* dataTerco::current() const { return stepAt(indexTerco()); }
 
 int dataTerco::language() const { return content::validLanguage(context_.idioma.getIdioma()); }
 
@@ -66,7 +68,8 @@ std::optional<int> dataTerco::getIndexConta() const {
 
 int dataTerco::getIndexContaAtual() const {
     int last = 0;
-    for (int position = 1; position < std::min(indexTerco_, size() + 1); ++position)
+    const int shown = indexTerco();
+    for (int position = 1; position < shown; ++position)
         if (terco_[position - 1].indexConta) last = *terco_[position - 1].indexConta;
     return last;
 }
@@ -108,7 +111,7 @@ void dataTerco::setMisterio() {
     dia_ = context_.vMisterioDia[misterio - 1];
 }
 
-void dataTerco::setReinicioRosario() { setIndexTerco(indexReinicio_ - 1); }
+void dataTerco::setReinicioRosario() { place_.set(indexReinicio_ - 2); }
 
 bool dataTerco::isLadainha() const {
     const PrayerStep* step = current();

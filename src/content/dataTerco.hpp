@@ -3,11 +3,14 @@
 // scene owns one instance, builds the list once with iniciar and walks it;
 // full-rosary mode rebuilds it for each next mystery set.
 //
-// The position indexTerco is 1-based: after a build it holds the user's place
-// (PrayerPosition, fitted to the list just built), so the first getTerco
-// moves onto step INDEX + 1. It is the step on screen; the place on disk is
-// the controller's to save. Queries about the
-// current step give their "absent" answer while indexTerco lies on no step.
+// The position is the user's place (PrayerPosition, INDEX in the settings
+// record), fitted to the list when it is built, and nothing beside it: the
+// step on screen, indexTerco (1-based), is the one after the place, INDEX + 1,
+// or the last step once all are prayed. Moving on or back writes the place;
+// saving the record is the controller's. Once the chaplet has ended its last
+// step stays on screen, whatever the place says (the end clears it for the
+// next chaplet). Queries about the current step give their "absent" answer
+// in an empty list.
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,12 +34,15 @@ public:
     // Kinds outside 1..4 build the rosary.
     void iniciar(int tipoTerco = content::rosarioNossaSenhora);
 
+    // The step on screen is prayed: the place moves onto the next step,
+    // whose text this is; past the last step it calls onFim and stays.
     std::string getTerco();
     std::string getTercoText() const;
-    int getIndexAtual() const { return indexTerco_; }
-    int indexTerco() const { return indexTerco_; }
-    // The scenes step back through this; clamped to 0..the list's length.
-    void setIndexTerco(int index);
+    int getIndexAtual() const { return indexTerco(); }
+    int indexTerco() const { return ended_ ? size() : place_.stepShown(size()); }
+    // The step before the one on screen comes back on screen; the first
+    // step stays.
+    void stepBack();
     int size() const { return static_cast<int>(terco_.size()); }
     int indexReinicio() const { return indexReinicio_; }
     int dia() const { return dia_; }
@@ -51,6 +57,8 @@ public:
     bool getFimBlocoAveMaria() const;
     int getMisterio() const;
     void setMisterio();
+    // Full-rosary mode: the place goes back to just before the first
+    // mystery's announcement, the next step to be prayed.
     void setReinicioRosario();
     bool isLadainha() const;
     int getPosLadainha() const;
@@ -72,8 +80,9 @@ private:
 
     TercoContext context_;
     dataTercoOptions options_;
+    PrayerPosition place_;
     content::Sequence terco_;
-    int indexTerco_ = 0;
+    bool ended_ = false;  // moved past the last step since the list was built
     int indexReinicio_ = 0;
     int dia_ = 2;
 };

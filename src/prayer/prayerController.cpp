@@ -15,11 +15,6 @@ namespace {
 constexpr int holyQueenBead = 3;  // tpConta of the Hail Holy Queen, prayed on the medal
 }  // namespace
 
-void prayerController::saveIndex(int index) {
-    state_.TercoSettings.position().set(index);
-    state_.save();
-}
-
 void prayerController::advance() {
     // Once ended, nothing is left to move to: a second pass would scatter
     // the beads again.
@@ -31,7 +26,6 @@ void prayerController::advance() {
     releaseMedalOnHolyQueen();
     if (kind_.withMysteries) switchMysterySetIfDone();
 
-    state_.TercoSettings.position().set(steps_->getIndexAtual());
     const std::string text = steps_->getTerco();  // past the last step this runs the end sequence
     if (engine::TextObject* shown = text_.get()) shown->setText(text);
     state_.save();
@@ -57,8 +51,8 @@ void prayerController::stepBack() {
         refreshBeads();
         return;
     }
-    steps_->setIndexTerco(steps_->indexTerco() - 1);
-    saveIndex(steps_->getIndexAtual() - 1);
+    steps_->stepBack();
+    state_.save();
     refreshLitany();
     narrate();
     if (engine::TextObject* shown = text_.get()) shown->setText(steps_->getTercoText());
@@ -125,7 +119,6 @@ void prayerController::switchMysterySetIfDone() {
     steps_->setMisterio();
     state_.save();
     steps_->setReinicioRosario();
-    settings.position().set(steps_->getIndexAtual());
     steps_->iniciar(kind_.tipoTerco);
     refreshBeads();
 }

@@ -164,7 +164,6 @@ private:
     std::string prayedName() const;
     void addEndChoices();
     void prayAgain();
-    void saveIndex(int index);
 
     engine::OwnerScope scope_;  // first: cancels last
     AppState& state_;

@@ -158,7 +158,7 @@ void prayerController::buildPrayerText() {
     scroll->y = textViewY;
 
     engine::TextOptions text;
-    text.text = steps_->getTerco();
+    text.text = steps_->getTercoText();
     text.font = "systemBold";
     text.fontSize = textSize;
     text.width = textWidth;

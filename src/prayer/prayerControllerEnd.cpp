@@ -59,7 +59,8 @@ void prayerController::endSequence() {
     hide(text_.get());
     hide(chain_->messageBoard());
     hidePrayingSigns();
-    saveIndex(0);
+    state_.TercoSettings.position().clear();
+    state_.save();
 }
 
 // The ring invites a touch that no longer acts and the icons tell of a

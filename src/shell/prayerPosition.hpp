@@ -6,7 +6,9 @@
 // (TIPO_TERCO) reads 0 and is kept, so choosing a kind and back finds it
 // again, until a place of the chosen kind is written over it. Every read and
 // write of the place goes through here, so the rule of what a usable place is
-// lives in one spot.
+// lives in one spot; the prayer's step on screen is read from it too.
+#include <algorithm>
+
 #include "shell/settingsRecord.hpp"
 
 namespace terco {
@@ -27,6 +29,16 @@ public:
     // Below 0 is stored as 0; the place then belongs to the chosen kind.
     void set(int index);
     void clear() { set(0); }
+
+    // While a list of `steps` steps is prayed, the step on screen (1-based)
+    // is the one after the place, or the last once every step is prayed: the
+    // place is the only cursor, so what is shown and what is saved cannot
+    // part. 0 in an empty list.
+    int stepShown(int steps) const { return std::min(index() + 1, steps); }
+    // Step `step` (1-based) comes on screen: every step before it is prayed.
+    void show(int step) { set(step - 1); }
+    // The step on screen is prayed; the next one, if any, comes on screen.
+    void pray(int steps) { set(stepShown(steps)); }
 
     // A stored INDEX that is no place (wrong type, negative) becomes 0; a
     // missing one stays missing, since it reads 0 already. A place without

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,13 +15,12 @@ using test::TercoWorld;
 
 class DataTerco : public testing::Test {
 protected:
-    // Builds the chaplet with INDEX stored as `index` and moves onto step
-    // index + 1, as a scene does when it opens.
+    // Builds the chaplet with INDEX stored as `index`: it opens on step
+    // index + 1, as a scene does.
     dataTerco& open(int tipo = 1, int index = 0) {
         world.settings.set(settingsKeys::INDEX, index);
         data = std::make_unique<dataTerco>(world.context(), dataTercoOptions{[this] { ++fins; }});
         data->iniciar(tipo);
-        data->getTerco();
         return *data;
     }
     void advanceTo(int position) {
@@ -117,9 +117,9 @@ TEST_F(DataTerco, LitanyPositionsWhileTheLitanyIsOn) {
     EXPECT_EQ(data->getPosLadainha(), 0);
     EXPECT_EQ(data->getMisterioAtual(), 0);
 
-    advanceTo(82);
+    open(1, 81);  // on the litany's first line
+    ASSERT_TRUE(data->isLadainha());
     world.settings.set(settingsKeys::LADAINHA, false);  // switched off after the build
-    data->setIndexTerco(82);
     EXPECT_FALSE(data->isLadainha());
     EXPECT_EQ(data->getPosLadainha(), 0);
 }
@@ -191,7 +191,6 @@ TEST_F(DataTerco, FullRosaryRestartsAtTheFirstAnnouncement) {
         world.settings.set(settingsKeys::MISTERIO, 4);
         data->setMisterio();
         data->setReinicioRosario();
-        world.settings.set(settingsKeys::INDEX, data->getIndexAtual());
         data->iniciar();
         EXPECT_EQ(data->getIndexAtual(), jaculatorias ? 14 : 11);
         data->getTerco();
@@ -201,16 +200,76 @@ TEST_F(DataTerco, FullRosaryRestartsAtTheFirstAnnouncement) {
     }
 }
 
-TEST_F(DataTerco, SteppingBackIsClampedToTheList) {
+TEST_F(DataTerco, SteppingBackStopsAtTheFirstStep) {
     open(2, 10);
-    data->setIndexTerco(data->getIndexAtual() - 1);
+    data->stepBack();
     EXPECT_EQ(data->getIndexAtual(), 10);
-    data->setIndexTerco(-4);
-    EXPECT_EQ(data->getIndexAtual(), 0);
-    EXPECT_EQ(data->getTercoText(), "");
-    EXPECT_FALSE(data->getStatus());
-    data->setIndexTerco(500);
-    EXPECT_EQ(data->getIndexAtual(), 64);
+    EXPECT_EQ(world.settings.getInt(settingsKeys::INDEX), 9);
+    for (int i = 0; i < 12; ++i) data->stepBack();
+    EXPECT_EQ(data->getIndexAtual(), 1);
+    EXPECT_EQ(world.settings.getInt(settingsKeys::INDEX), 0) << "never below nothing prayed";
+    EXPECT_EQ(data->getTercoText(), data->terco()[0].text);
+}
+
+// The place in the settings record is the only cursor: after each way it
+// can change, the step on screen is the one after the stored INDEX (of the
+// kind being prayed), and a record read back from its file opens there too.
+struct PlaceCase {
+    const char* how;
+    int tipo, index;  // the chaplet opened first, with INDEX stored
+    std::function<void(test::TercoWorld&, std::unique_ptr<dataTerco>&)> change;
+    int tipoAfter;  // the kind on screen after the change
+    int shown;      // its step on screen
+    int stored;     // INDEX in the record
+};
+
+std::unique_ptr<dataTerco> build(test::TercoWorld& world, int tipo) {
+    auto data = std::make_unique<dataTerco>(world.context());
+    data->iniciar(tipo);
+    return data;
+}
+
+void chooseKind(test::TercoWorld& world, std::unique_ptr<dataTerco>& data, int tipo) {
+    world.settings.set(settingsKeys::TIPO_TERCO, tipo);
+    data = build(world, tipo);
+}
+
+TEST(PrayerPlace, TheStoredPlaceIsTheStepOnScreenWhateverChangesIt) {
+    using World = test::TercoWorld;
+    using Data = std::unique_ptr<dataTerco>;
+    const PlaceCase cases[] = {
+        {"three steps on", 1, 0, [](World&, Data& d) { for (int i = 0; i < 3; ++i) d->getTerco(); }, 1, 4, 3},
+        {"two steps back", 1, 10, [](World&, Data& d) { d->stepBack(); d->stepBack(); }, 1, 9, 8},
+        {"on and back", 3, 5, [](World&, Data& d) { d->getTerco(); d->stepBack(); d->stepBack(); }, 3, 5, 4},
+        {"another kind chosen", 1, 20, [](World& w, Data& d) { chooseKind(w, d, 2); }, 2, 1, 20},
+        {"another kind chosen and back", 1, 20,
+         [](World& w, Data& d) { chooseKind(w, d, 2); chooseKind(w, d, 1); }, 1, 21, 20},
+        {"another kind prayed over it", 1, 20,
+         [](World& w, Data& d) { chooseKind(w, d, 2); d->getTerco(); chooseKind(w, d, 1); }, 1, 1, 1},
+        {"the language changed", 1, 30, [](World& w, Data& d) { w.idioma.set(2); d = build(w, 1); }, 1, 31, 30},
+        {"a step on, then the app reopened", 4, 40,
+         [](World& w, Data& d) {
+             d->getTerco();
+             const std::string file = w.settings.json().dump();
+             w.settings = Settings(SettingsRecord(nlohmann::json::parse(file)));
+             d = build(w, 4);
+         },
+         4, 42, 41},
+    };
+    for (const PlaceCase& c : cases) {
+        SCOPED_TRACE(c.how);
+        World world;
+        world.settings.set(settingsKeys::TIPO_TERCO, c.tipo);
+        world.settings.position().set(c.index);
+        Data data = build(world, c.tipo);
+        ASSERT_EQ(data->getIndexAtual(), c.index + 1) << "opens on the step after the place";
+        c.change(world, data);
+        EXPECT_EQ(data->getIndexAtual(), c.shown);
+        EXPECT_EQ(world.settings.getInt(settingsKeys::INDEX), c.stored);
+        EXPECT_EQ(data->getTercoText(), data->terco()[c.shown - 1].text);
+        // One source of truth: what a new build of the same record shows.
+        EXPECT_EQ(build(world, c.tipoAfter)->getIndexAtual(), c.shown);
+    }
 }
 
 }  // namespace

@@ -20,14 +20,13 @@ protected:
         open(1, 4);  // the Creed
         listen();
     }
-    // Builds the chaplet with INDEX stored as `index`, moves onto step
-    // index + 1 as a scene does when it opens, and gives it a narrator.
+    // Builds the chaplet with INDEX stored as `index`, which opens on step
+    // index + 1 as a scene does, and gives it a narrator.
     void open(int tipo, int index) {
         narration.reset();
         world.settings.position().set(index);
         data = std::make_unique<dataTerco>(world.context());
         data->iniciar(tipo);
-        data->getTerco();
         narration = std::make_unique<PrayerNarration>(*data, audio, timers);
     }
     void listen() {

@@ -245,7 +245,7 @@ TEST_F(BeadMark, FollowsThePrayerAndLeavesAtTheEnd) {
     EXPECT_EQ(controller().chain().markedBead(), 3);
     EXPECT_EQ(mark->parent(), markedBeadView(controller()));
 
-    steps().setIndexTerco(steps().size());
+    state().TercoSettings.position().show(steps().size());  // on the last step
     controller().advance();
     ASSERT_TRUE(controller().isEnded());
     EXPECT_EQ(controller().chain().markedBead(), 0);
@@ -268,7 +268,7 @@ TEST_F(BeadMark, TheHailHolyQueenWearsTheRingOnTheMedal) {
         open(settings);
         const int salve = holyQueenPlace(steps());
         ASSERT_GT(salve, 1);
-        steps().setIndexTerco(salve - 2);
+        state().TercoSettings.position().show(salve - 2);  // the place is the cursor
         controller().advance();  // the prayer before it, off the beads
         ASSERT_EQ(steps().getIndexAtual(), salve - 1);
         gameUI& chain = controller().chain();

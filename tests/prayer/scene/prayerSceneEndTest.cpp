@@ -134,7 +134,7 @@ TEST_F(PrayerSceneEnd, TheEndNamesWhatWasPrayedAndOffersToPrayAgainOrGoHome) {
     EXPECT_EQ(steps().getIndexAtual(), 1) << "from its start prompt";
     EXPECT_FALSE(controller().isEnded());
 
-    steps().setIndexTerco(steps().size());
+    state().TercoSettings.position().show(steps().size());  // on the last step
     controller().advance();
     advance(5000);
     home = scene().view->find("goHome");

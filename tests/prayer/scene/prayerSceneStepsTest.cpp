@@ -31,7 +31,7 @@ TEST_F(PrayerSceneSteps, LitanyBarShowsTheLineReachedAndGoesAfterTheLitany) {
     EXPECT_NEAR(bar->fillBar().width() * bar->fillBar().xScale, fullWidth / lines, 1.0);
 
     // The last line, then the thanksgiving prayer.
-    steps().setIndexTerco(81 + lines - 1);
+    state().TercoSettings.position().show(81 + lines - 1);  // the place is the cursor
     controller().advance();
     ASSERT_TRUE(steps().isLadainha());
     EXPECT_NEAR(bar->fillBar().width() * bar->fillBar().xScale, fullWidth, 1.0);
