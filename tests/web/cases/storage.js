@@ -53,6 +53,8 @@ async function damagedSettings(suite, h) {
       const saved = seen.mark();
       await h.tapObject(page, "novo");
       const movedAside = await saved(/could not be used .*moved aside as TercoSettings\.json\.bad/, 10000);
+      // The prayer open and at rest before the next damage is written.
+      await saved(/^scene mainTerco/, 10000);
       const fresh = await h.poll(() => h.savedSettings(page), 5000);
       check(name + " settings: a fresh record is saved and the damaged one moved aside", movedAside && fresh,
         "moved aside " + movedAside + ", record " + JSON.stringify(fresh));
@@ -61,9 +63,6 @@ async function damagedSettings(suite, h) {
       const before = i > 0 ? await h.storedFile(page, file + ".bad.1") : damaged[0][1];
       check(name + " settings: IndexedDB keeps the damaged file and the one before", same(kept, bytes) &&
         same(before, i > 0 ? damaged[i - 1][1] : before), ".bad " + JSON.stringify(kept) + ", .bad.1 " + JSON.stringify(before));
-      const left = seen.mark();
-      await page.goBack();
-      await left(/^scene mainScene/, 10000);
     }
     // The next visit finds them all, and its own record.
     const again = await h.openApp(phone, url);
