@@ -7,6 +7,7 @@
 
 #include "engine/runtime/objectOnWindow.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "prayer/mainTerco.hpp"
 
 namespace {
 engine::Runtime* asked = nullptr;
@@ -33,4 +34,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* terco_object_box(const char* id) {
                   box->w, box->h, box->shown ? "true" : "false");
     reply = text;
     return reply.c_str();
+}
+
+// Bodies of the shown prayer scene's chain that are awake (moving); -1 when
+// no prayer scene is shown. The page's measurements tell a swinging chain
+// from one at rest by it.
+extern "C" EMSCRIPTEN_KEEPALIVE int terco_awake_bodies() {
+    if (!asked) return -1;
+    engine::SceneManager& scenes = asked->scenes();
+    auto* prayer = dynamic_cast<terco::mainTerco*>(scenes.find(scenes.currentName()));
+    return prayer ? static_cast<int>(prayer->world().awakeBodyCount()) : -1;
 }

@@ -307,6 +307,30 @@ async function measureFrames(page, ms) {
   return { run: run1 - run0, drawn: drawn1 - drawn0, msPerFrame: run1 > run0 ? (spent1 - spent0) / (run1 - run0) : 0 };
 }
 
+// Bodies of the shown prayer's chain that move now; -1 without a prayer.
+const awakeBodies = (page) => page.evaluate(() => Module._terco_awake_bodies());
+
+// Like measureFrames, also sampling at every animation frame whether the
+// prayer's chain moved: awakeShare is the share of samples in which it did.
+async function measureFramesAwake(page, ms) {
+  await page.evaluate(() => {
+    const probe = (window.tercoAwakeProbe = { samples: 0, awake: 0, on: true });
+    const sample = () => {
+      if (!probe.on) return;
+      probe.samples++;
+      if (Module._terco_awake_bodies() > 0) probe.awake++;
+      requestAnimationFrame(sample);
+    };
+    requestAnimationFrame(sample);
+  });
+  const frames = await measureFrames(page, ms);
+  const probe = await page.evaluate(() => {
+    window.tercoAwakeProbe.on = false;
+    return window.tercoAwakeProbe;
+  });
+  return Object.assign(frames, { awakeShare: probe.samples ? probe.awake / probe.samples : 0 });
+}
+
 // Pixels of a screenshot, decoded by the browser itself.
 async function pixelsOf(browser, png) {
   const page = await browser.newPage();
@@ -341,5 +365,5 @@ module.exports = {
   PHONE, SETTINGS_FILE, sleep, poll, startStaticServer, startLiturgyServer, watch, launchBrowser, openPhone,
   openApp, openHome, objectBox, tapObject, closeHelp, savedSettings, folderFile, storedFile, storedNames, savesSettled,
   changeSavedSettings,
-  faultyIndexedDB, savedIndex, stepOn, waitForIndex, frameStats, measureFrames, pixelsOf, countIn,
+  faultyIndexedDB, savedIndex, stepOn, waitForIndex, frameStats, measureFrames, awakeBodies, measureFramesAwake, pixelsOf, countIn,
 };
