@@ -102,7 +102,7 @@ std::array<std::string, 81> letaniaEs() {
 
 LanguageTexts build() {
     LanguageTexts t;
-    t.startPrompt = "Haga clic en el botón de abajo para empezar";
+    t.startPrompt = "Haz clic en el botón de abajo para empezar";
     t.sinalDaCruz =
         "En el nombre del Padre, y del Hijo, y del Espíritu Santo. Amén.";
     t.emNomeDoPai = t.sinalDaCruz;

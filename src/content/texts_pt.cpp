@@ -105,7 +105,7 @@ std::array<std::string, 81> ladainhaPt() {
 
 LanguageTexts build() {
     LanguageTexts t;
-    t.startPrompt = "Click no botão abaixo para começar";
+    t.startPrompt = "Clique no botão abaixo para começar";
     t.sinalDaCruz =
         "Pelo sinal da Santa Cruz, livrai-nos, Deus, nosso Senhor, dos nossos inimigos. "
         "Em nome do Pai, e do Filho, e do Espírito Santo. Amém.";

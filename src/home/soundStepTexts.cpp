@@ -26,7 +26,7 @@ const SoundStepTexts& musicLevelTexts(int language) {
 std::string soundStepDescription(int language, const SoundStepTexts& texts, int step) {
     static const std::array<std::array<const char*, 2>, 4> frame = {{
         {"Agora: ", ". Toque para mudar."},
-        {"Ahora: ", ". Toque para cambiar."},
+        {"Ahora: ", ". Toca para cambiar."},
         {"Now: ", ". Touch to change."},
         {"Ora: ", ". Tocca per cambiare."},
     }};

@@ -12,8 +12,8 @@ namespace {
 constexpr std::array<liturgyWords, 4> words = {{
     {"Sem conexão.", "Não há liturgia para este dia.", "Toque aqui para tentar de novo.", "voltar a hoje",
      "sem conexão · guardado em", "A liturgia diária está disponível em português.", "Mostrar assim mesmo"},
-    {"Sin conexión.", "No hay liturgia para este día.", "Toque aquí para intentarlo de nuevo.", "volver a hoy",
-     "sin conexión · guardado el", "La liturgia diaria está disponible en portugués.", "Mostrar igualmente"},
+    {"Sin conexión.", "No hay liturgia para este día.", "Toca aquí para intentarlo de nuevo.", "volver a hoy",
+     "sin conexión · guardado el", "La liturgia diaria está disponible en portugués.", "Mostrar de todos modos"},
     {"No connection.", "No liturgy for this day.", "Touch here to try again.", "back to today",
      "offline · kept on", "The daily liturgy is available in Portuguese.", "Show it anyway"},
     {"Nessuna connessione.", "Nessuna liturgia per questo giorno.", "Tocca qui per riprovare.",

@@ -40,9 +40,9 @@ std::vector<engine::SpriteSequence> misteriosSequences() {
 
 std::string weekdaysOfSet(const idiomaTerco& idioma, int set) {
     switch (set) {
-        case 1: return idioma.text("D2") + "," + idioma.text("D7");
-        case 2: return idioma.text("D3") + "," + idioma.text("D6");
-        case 3: return idioma.text("D4") + "," + idioma.text("D1");
+        case 1: return idioma.text("D2") + ", " + idioma.text("D7");
+        case 2: return idioma.text("D3") + ", " + idioma.text("D6");
+        case 3: return idioma.text("D4") + ", " + idioma.text("D1");
         default: return idioma.text("D5");
     }
 }

@@ -16,7 +16,7 @@ inline constexpr const char* misteriosSheet = "assets/misterios.png";
 // "misterio<s><n>", showing sheet frame 6 (s - 1) + n + 1.
 std::vector<engine::SpriteSequence> misteriosSequences();
 
-// The weekdays of a set in the current language: "SEG,SÁB" for set 1.
+// The weekdays of a set in the current language: "SEG, SÁB" for set 1.
 std::string weekdaysOfSet(const idiomaTerco& idioma, int set);
 
 class misteriosAnima {

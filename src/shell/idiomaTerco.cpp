@@ -21,7 +21,7 @@ const std::map<std::string, Texts>& uiStrings() {
         {"FECHAR", {"Fechar", "Cerrar", "Close", "Chiudi"}},
         {"NOVO", {"Novo", "Nuevo", "New", "Nuovo"}},
         {"INICIAR", {"Iniciar", "Iniciar", "Start", "Inizia"}},
-        {"CONTINUAR", {"Continuar", "Continuar", "Continue", "Continuare"}},
+        {"CONTINUAR", {"Continuar", "Continuar", "Continue", "Continua"}},
         {"CONFIG", {"Configurações", "Configuración", "Settings", "Impostazioni"}},
         {"M1", {"Mistérios Gozosos", "Misterios Gozosos", "Joyful Mysteries", "Misteri Gioiosi"}},
         {"M2", {"Mistérios Dolorosos", "Misterios Dolorosos", "Sorrowful Mysteries", "Misteri Dolorosi"}},

@@ -133,8 +133,8 @@ TEST_P(LanguageTables, CrownEntriesAreDistinctPrayers) {
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageTables, testing::Values(1, 2, 3, 4));
 
 TEST(PortugueseTexts, StartPromptsAndFirstAnnouncementAsPrayed) {
-    EXPECT_EQ(textsFor(1).startPrompt, "Click no botão abaixo para começar");
-    EXPECT_EQ(textsFor(2).startPrompt, "Haga clic en el botón de abajo para empezar");
+    EXPECT_EQ(textsFor(1).startPrompt, "Clique no botão abaixo para começar");
+    EXPECT_EQ(textsFor(2).startPrompt, "Haz clic en el botón de abajo para empezar");
     EXPECT_EQ(textsFor(3).startPrompt, "Click the button below to start");
     EXPECT_EQ(textsFor(4).startPrompt, "Fare clic sul pulsante qui sotto per iniziare");
     EXPECT_EQ(textsPt().misterios[0][0], "No primeiro mistério gozoso contemplamos a Anunciação do Anjo a Nossa Senhora.");

@@ -95,7 +95,7 @@ TEST(mainSceneLanguage, AnotherLanguageKeepsThePlaceAndRelabelsTheScreen) {
     } cases[] = {
         {2, "Nuevo", "Continuar", "Santo Rosario · Misterios Dolorosos\nInicio", "Cerrar", "assets/title2.png", "Dolorosos", false},
         {3, "New", "Continue", "Holy Rosary · Sorrowful Mysteries\nOpening", "Close", "assets/title3.png", "Sorrowful", false},
-        {4, "Nuovo", "Continuare", "Santo Rosario · Misteri Dolorosi\nInizio", "Chiudi", "assets/title2.png", "Dolorosi", false},
+        {4, "Nuovo", "Continua", "Santo Rosario · Misteri Dolorosi\nInizio", "Chiudi", "assets/title2.png", "Dolorosi", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);

@@ -14,9 +14,9 @@ TEST_F(MisteriosAnimaTest, ShowBuildsTheCoverWithTheSetsNameAndWeekdays) {
         int set;
         const char *name, *days;
     } cases[] = {
-        {1, "Mistérios Gozosos", "SEG,SÁB"},
-        {2, "Mistérios Dolorosos", "TER,SEX"},
-        {3, "Mistérios Gloriosos", "QUA,DOM"},
+        {1, "Mistérios Gozosos", "SEG, SÁB"},
+        {2, "Mistérios Dolorosos", "TER, SEX"},
+        {3, "Mistérios Gloriosos", "QUA, DOM"},
         {4, "Mistérios Luminosos", "QUI"},
     };
     idioma().set(1);
@@ -67,7 +67,7 @@ TEST_F(MisteriosAnimaTest, PlayShowsTheMysteryPictureAndTextsOnlyOnTheCover) {
     // The cover of a set reached by play names that set.
     display.play(3, 0);
     EXPECT_EQ(display.tercoMisterio()->text(), "Mistérios Gloriosos");
-    EXPECT_EQ(display.tercoDia()->text(), "QUA,DOM");
+    EXPECT_EQ(display.tercoDia()->text(), "QUA, DOM");
 }
 
 TEST_F(MisteriosAnimaTest, OutOfRangeValuesChangeNothing) {
@@ -84,8 +84,8 @@ TEST_F(MisteriosAnimaTest, OutOfRangeValuesChangeNothing) {
 
 TEST_F(MisteriosAnimaTest, WeekdaysFollowTheLanguage) {
     idioma().set(3);
-    EXPECT_EQ(weekdaysOfSet(idioma(), 1), "MON,SAT");
-    EXPECT_EQ(weekdaysOfSet(idioma(), 3), "WED,SUN");
+    EXPECT_EQ(weekdaysOfSet(idioma(), 1), "MON, SAT");
+    EXPECT_EQ(weekdaysOfSet(idioma(), 3), "WED, SUN");
     EXPECT_EQ(weekdaysOfSet(idioma(), 4), "THU");
 }
 
