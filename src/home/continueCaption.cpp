@@ -10,18 +10,18 @@ namespace terco {
 
 namespace {
 
-// The chaplet's name and, for the rosary, the set Continue prays: the
-// mysteries follow the day or the user's pick, so the set may not be the
-// one the saved place was begun with.
+// The chaplet's name, or for the rosary the set Continue prays, which
+// names the rosary too (it alone has mysteries): the mysteries follow the
+// day or the user's pick, so the set may not be the one the saved place was
+// begun with. One short line keeps the caption clear of the angels.
 std::string chapletNamed(AppState& state, int kind, int dia) {
-    std::string name = state.idioma.text("TPTERCO_" + std::to_string(kind));
     const ChapletKind* record = findChapletKind(kind);
-    if (!record || !record->withMysteries) return name;
+    if (!record || !record->withMysteries) return state.idioma.text("TPTERCO_" + std::to_string(kind));
     // Appended, not "M" + std::to_string(set): GCC 12 at -O3 warns falsely
     // (-Wrestrict) about that one.
     std::string set = "M";
     set += std::to_string(content::misterioTable(state.idioma.getIdioma()).slot(dia).id);
-    return name + " · " + state.idioma.text(set);
+    return state.idioma.text(set);
 }
 
 }  // namespace

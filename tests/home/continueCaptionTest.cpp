@@ -23,12 +23,12 @@ TEST(continueCaption, NamesTheChapletTheSetAndThePlace) {
         int pick;  // a set touched on the mystery strip afterwards; 0 none
         const char* says;
     } cases[] = {
-        {R"({"INDEX": 40, "TIPO_ROSARIO": 1, "MISTERIO": 2})", 0, "Mariano · Mistérios Luminosos\n3º mistério"},
-        {R"({"INDEX": 40, "TIPO_ROSARIO": 4, "MISTERIO": 2})", 0, "Mariano · Mistérios Dolorosos\n3º mistério"},
-        {R"({"INDEX": 40, "TIPO_ROSARIO": 1})", 3, "Mariano · Mistérios Gloriosos\n3º mistério"},
-        {R"({"INDEX": 7, "TIPO_ROSARIO": 4, "MISTERIO": 3, "IDIOMA": 3})", 0, "Holy Rosary · Glorious Mysteries\nOpening"},
-        {R"({"INDEX": 7, "TIPO_ROSARIO": 1, "IDIOMA": 2})", 1, "Santo Rosario · Misterios Gozosos\nInicio"},
-        {R"({"INDEX": 7, "TIPO_ROSARIO": 1, "IDIOMA": 4})", 0, "Santo Rosario · Misteri Luminosi\nInizio"},
+        {R"({"INDEX": 40, "TIPO_ROSARIO": 1, "MISTERIO": 2})", 0, "Mistérios Luminosos\n3º mistério"},
+        {R"({"INDEX": 40, "TIPO_ROSARIO": 4, "MISTERIO": 2})", 0, "Mistérios Dolorosos\n3º mistério"},
+        {R"({"INDEX": 40, "TIPO_ROSARIO": 1})", 3, "Mistérios Gloriosos\n3º mistério"},
+        {R"({"INDEX": 7, "TIPO_ROSARIO": 4, "MISTERIO": 3, "IDIOMA": 3})", 0, "Glorious Mysteries\nOpening"},
+        {R"({"INDEX": 7, "TIPO_ROSARIO": 1, "IDIOMA": 2})", 1, "Misterios Gozosos\nInicio"},
+        {R"({"INDEX": 7, "TIPO_ROSARIO": 1, "IDIOMA": 4})", 0, "Misteri Luminosi\nInizio"},
         // The other chaplets have no mysteries to name.
         {R"({"INDEX": 20, "TIPO_TERCO": 2, "INDEX_TERCO": 2})", 0, "Misericórdia\n2ª dezena · 4/10"},
     };

@@ -93,9 +93,9 @@ TEST(mainSceneLanguage, AnotherLanguageKeepsThePlaceAndRelabelsTheScreen) {
         const char* mysteries;
         bool liturgy;
     } cases[] = {
-        {2, "Nuevo", "Continuar", "Santo Rosario · Misterios Dolorosos\nInicio", "Cerrar", "assets/title2.png", "Dolorosos", false},
-        {3, "New", "Continue", "Holy Rosary · Sorrowful Mysteries\nOpening", "Close", "assets/title3.png", "Sorrowful", false},
-        {4, "Nuovo", "Continua", "Santo Rosario · Misteri Dolorosi\nInizio", "Chiudi", "assets/title2.png", "Dolorosi", false},
+        {2, "Nuevo", "Continuar", "Misterios Dolorosos\nInicio", "Cerrar", "assets/title2.png", "Dolorosos", false},
+        {3, "New", "Continue", "Sorrowful Mysteries\nOpening", "Close", "assets/title3.png", "Sorrowful", false},
+        {4, "Nuovo", "Continua", "Misteri Dolorosi\nInizio", "Chiudi", "assets/title2.png", "Dolorosi", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -104,7 +104,7 @@ TEST(mainSceneLanguage, AnotherLanguageKeepsThePlaceAndRelabelsTheScreen) {
         ASSERT_TRUE(shown(h.find("continue")));
         ASSERT_TRUE(shown(h.find("liturgia")));
         EXPECT_EQ(mysteryCaption(h), "Dolorosos");
-        EXPECT_EQ(whereContinueGoesOn(h), "Mariano · Mistérios Dolorosos\nInício");
+        EXPECT_EQ(whereContinueGoesOn(h), "Mistérios Dolorosos\nInício");
 
         h.home().onLang(c.language);
         EXPECT_EQ(h.state().TercoSettings.intOr(settingsKeys::INDEX, -1), 7);
