@@ -113,15 +113,16 @@ bool visiblePart(const PictureCache::Picture& picture, Rect& box, Rect& uv) {
 }
 
 // Turned copies may take four window-sized frames of memory, and at least
-// 16 MB. Measured on the rosary praying (the TurnedCopyBudget benchmark),
-// that draws 99 % of the turned pictures at 540 x 960 and 98 % at
-// 1080 x 1920 from their own degree's copy and most of the rest from a
-// neighbouring one's, within the frame goals. Half of it keeps the frame
-// goals too but makes copies again all the time, which shows in a window's
-// CPU at 1080 x 1920; holding every angle the swinging chain takes (42 MB
-// at 540 x 960) buys little more for several times the memory.
+// 8 MB. Measured on the rosary praying (the TurnedCopyBudget benchmark),
+// since the beads are drawn upright and the crucifix's glow makes no copies,
+// that draws 99 % of the turned pictures at 540 x 960 (8 MB) and at
+// 1080 x 1920 (32 MB) from their own degree's copy, and most of the rest
+// from a neighbouring one's, within the frame goals; twice the memory buys
+// about 0.1 ms a frame at either size. Holding every angle the swinging
+// chain takes (37 MB at 540 x 960) buys little more for several times the
+// memory.
 constexpr std::size_t turnedCopyFrames = 4;
-constexpr std::size_t leastTurnedCopyBytes = 16u << 20;
+constexpr std::size_t leastTurnedCopyBytes = 8u << 20;
 
 std::size_t turnedCopyBytes(const Viewport& viewport) {
     const std::size_t frame = static_cast<std::size_t>(viewport.pixelWidth()) * viewport.pixelHeight() * 4;
