@@ -74,10 +74,28 @@ float atTexel(float fraction, int length) {
     return std::min((texel + 0.5f) / static_cast<float>(length), 1.0f);
 }
 
+// A plain upright picture SDL copies as a rectangle: from the corner and
+// the size, each cut down to whole pixels, of the texels its coordinates
+// fall in.
+bool toCopiedPixels(SDL_Vertex* quad, int textureW, int textureH) {
+    const SDL_FPoint from = quad[0].position, to = quad[2].position;
+    const float x = std::trunc(from.x), y = std::trunc(from.y);
+    const float w = std::trunc(to.x - from.x), h = std::trunc(to.y - from.y);
+    if (!(w >= 1 && h >= 1)) return false;
+    const SDL_FPoint corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    for (int i = 0; i < 4; ++i) {
+        quad[i].position = corners[i];
+        quad[i].tex_coord = SDL_FPoint{atTexel(quad[i].tex_coord.x, textureW), atTexel(quad[i].tex_coord.y, textureH)};
+    }
+    return true;
+}
+
 }  // namespace
 
 bool toDrawnPixels(SDL_Vertex* fan, std::size_t count, int textureW, int textureH) {
     constexpr std::size_t most = 64;
+    if (count == 4 && textureW > 0 && textureH > 0 && isPlainUprightCopy(fan[0], fan[1], fan[2], fan[3], true))
+        return toCopiedPixels(fan, textureW, textureH);
     if (count < 3 || count > most || hasAxisQuad(fan, count)) return false;
     SDL_Vertex drawn[most];
     for (std::size_t i = 0; i < count; ++i) {
@@ -381,6 +399,9 @@ void SoftwareQuads::inPieces(SerialTexture texture, Size size, const std::vector
 }
 
 void SoftwareQuads::addFan(SerialTexture texture, Size size, std::size_t count, bool piece, QuadFrame& frame) {
+    // A plain upright picture cut by a mask is drawn as the rectangle copy it
+    // is, whichever corner the cut left first.
+    if (texture && count == 4) startAsUprightCopy(fan_.data(), count);
     toDrawnPixels(fan_.data(), count, texture ? size.w : 0, texture ? size.h : 0);
     keepTurnedQuadsAsTriangles(fan_.data(), count, static_cast<bool>(texture), piece);
     frame.list.addFan(texture, fan_.data(), count, frame.windowW, frame.windowH,

@@ -278,9 +278,10 @@ TEST_F(SdlRendererTest, ACopyPlacedAsSdlWouldDrawItGivesTheSamePixels) {
 
 // Triangles too: SDL's software renderer draws them from their corners cut
 // down to whole pixels and their texture coordinates cut down to whole
-// texels, so a fan moved there draws the very same pixels. Fans turned every
-// way, with and without a texture, some with more corners (as a mask clips
-// them), all between pixels and texels.
+// texels, and a plain upright picture from its corner and size cut down so,
+// so a fan moved there draws the very same pixels. Fans turned every way,
+// with and without a texture, some with more corners (as a mask clips
+// them), and upright pictures, all between pixels and texels.
 TEST_F(SdlRendererTest, AFanPlacedAsSdlWouldDrawItGivesTheSamePixels) {
     testing::OffscreenWindow window(128, 128);
     ASSERT_NE(window.renderer(), nullptr) << SDL_GetError();
@@ -329,13 +330,29 @@ TEST_F(SdlRendererTest, AFanPlacedAsSdlWouldDrawItGivesTheSamePixels) {
     }
     EXPECT_GT(moved, 50);
 
-    // A quad along the axes SDL draws from its exact corners: left as it is.
-    std::vector<SDL_Vertex> upright{{{10.5f, 10.5f}, {255, 255, 255, 255}, {0, 0}},
-                                    {{40.5f, 10.5f}, {255, 255, 255, 255}, {1, 0}},
-                                    {{40.5f, 30.5f}, {255, 255, 255, 255}, {1, 1}},
-                                    {{10.5f, 30.5f}, {255, 255, 255, 255}, {0, 1}}};
-    EXPECT_FALSE(softwareRasteriser::toDrawnPixels(upright.data(), upright.size(), textureW, textureH));
-    EXPECT_EQ(upright[0].position.x, 10.5f);
+    // A plain upright picture, which SDL copies as a rectangle from its
+    // corner and size each cut down to whole pixels: moved there, whatever
+    // its fractions.
+    for (int k = 0; k < 20; ++k) {
+        const float x = 10 + k * 1.37f, y = 12 + k * 0.71f, w = 20 + k * 1.13f, h = 6 + k * 0.57f;
+        const float u0 = k % 4 ? 0.013f * k : 0, u1 = k % 4 ? 1 - 0.011f * k : 1;
+        const float v0 = k % 3 ? 0.017f * k : 0, v1 = k % 3 ? 1 - 0.009f * k : 1;
+        std::vector<SDL_Vertex> upright{{{x, y}, {255, 255, 255, 255}, {u0, v0}},
+                                        {{x + w, y}, {255, 255, 255, 255}, {u1, v0}},
+                                        {{x + w, y + h}, {255, 255, 255, 255}, {u1, v1}},
+                                        {{x, y + h}, {255, 255, 255, 255}, {u0, v1}}};
+        std::vector<SDL_Vertex> drawn = upright;
+        ASSERT_TRUE(softwareRasteriser::toDrawnPixels(drawn.data(), drawn.size(), textureW, textureH)) << "upright " << k;
+        EXPECT_EQ(drawn[0].position.x, std::trunc(x));
+        EXPECT_TRUE(draw(upright, true) == draw(drawn, true)) << "upright " << k;
+    }
+    // Mirrored along the axes: SDL draws it from its exact corners, left as it is.
+    std::vector<SDL_Vertex> mirrored{{{10.5f, 10.5f}, {255, 255, 255, 255}, {1, 0}},
+                                     {{40.5f, 10.5f}, {255, 255, 255, 255}, {0, 0}},
+                                     {{40.5f, 30.5f}, {255, 255, 255, 255}, {0, 1}},
+                                     {{10.5f, 30.5f}, {255, 255, 255, 255}, {1, 1}}};
+    EXPECT_FALSE(softwareRasteriser::toDrawnPixels(mirrored.data(), mirrored.size(), textureW, textureH));
+    EXPECT_EQ(mirrored[0].position.x, 10.5f);
     SDL_DestroyTexture(texture);
 }
 
