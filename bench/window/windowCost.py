@@ -3,8 +3,11 @@
 
   bench/window/windowCost.py [--check] PROGRAM [APP FLAGS...]
 
-- Resident memory (VmRSS, peak over the run) on the idle home screen and
-  with the chain swinging (a step every 2 s), at 540 x 960 and 1080 x 1920.
+- Resident memory (VmRSS) on the idle home screen and with the chain
+  swinging (a step every 2 s), at 540 x 960 and 1080 x 1920: judged on the
+  steady level (the highest over the second half of the run, once start-up
+  pictures such as the loading screen's have been let go), with the peak
+  over the whole run beside it. MEMORY_SECONDS=600 measures ten minutes.
 - Start to first presented frame, against a minimal SDL program (a window,
   a renderer, one cleared frame) run side by side, alternately, the median
   of several launches each.
@@ -24,7 +27,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LAUNCHES = int(os.environ.get("LAUNCHES", "5"))
-MEMORY_SECONDS = float(os.environ.get("MEMORY_SECONDS", "20"))
+MEMORY_SECONDS = float(os.environ.get("MEMORY_SECONDS", "60"))
 GOALS_MB = {0.5: 80, 1.0: 150}
 START_RATIO = 1.5
 QUIT_MS = 30
@@ -93,21 +96,25 @@ class Runner:
             list(extra) + self.flags
 
     def resident_mb(self, scale, settings, script_lines, extra=()):
+        """The steady level and the peak, in MB."""
         process = subprocess.Popen(self.app(scale, settings, script_lines, extra), env=self.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        peak = 0
-        deadline = time.monotonic() + MEMORY_SECONDS
-        while time.monotonic() < deadline and process.poll() is None:
+        peak = steady = 0
+        start = time.monotonic()
+        while time.monotonic() < start + MEMORY_SECONDS and process.poll() is None:
             try:
                 for line in open("/proc/%d/status" % process.pid):
                     if line.startswith("VmRSS:"):
-                        peak = max(peak, int(line.split()[1]))
+                        rss = int(line.split()[1])
+                        peak = max(peak, rss)
+                        if time.monotonic() >= start + MEMORY_SECONDS / 2:
+                            steady = max(steady, rss)
             except FileNotFoundError:
                 break
             time.sleep(0.25)
         process.kill()
         process.wait()
-        return peak / 1024
+        return steady / 1024, peak / 1024
 
 
 def main():
@@ -141,12 +148,12 @@ def main():
         print("window under Xvfb; flags: %s" % (" ".join(flags) or "(none)"))
         for scale in (0.5, 1.0):
             size = "%d x %d" % (1080 * scale, 1920 * scale)
-            idle = run.resident_mb(scale, quiet, ["wait 600000"])
-            report("resident memory, idle home, %s, MB" % size, idle, "MB", "<= %d" % GOALS_MB[scale],
-                   idle <= GOALS_MB[scale])
-            praying = run.resident_mb(scale, swinging, taps, ["--scene", "mainTerco"])
-            report("resident memory, chain swinging, %s, MB" % size, praying, "MB", "<= %d" % GOALS_MB[scale],
-                   praying <= GOALS_MB[scale])
+            for what, settings, script, extra in (("idle home", quiet, ["wait 6000000"], []),
+                                                  ("chain swinging", swinging, taps, ["--scene", "mainTerco"])):
+                steady, peak = run.resident_mb(scale, settings, script, extra)
+                report("resident memory, %s, %s, steady MB" % (what, size), steady, "MB",
+                       "<= %d" % GOALS_MB[scale], steady <= GOALS_MB[scale])
+                print("%-58s %8.1f MB" % ("  its peak over %d s, start-up included" % MEMORY_SECONDS, peak))
 
         app_first, minimal_first, app_quit, minimal_quit = [], [], [], []
         for _ in range(LAUNCHES):
