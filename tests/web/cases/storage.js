@@ -7,15 +7,21 @@ const bytesOf = (text) => Array.from(Buffer.from(text, "latin1"));
 const textOf = (bytes) => (bytes ? Buffer.from(bytes).toString("utf8") : null);
 
 // Without IndexedDB (some private windows) the app opens with its settings
-// in memory and says so once.
+// in memory, says so once, and prays.
 async function withoutIndexedDB(suite, h) {
   const phone = await h.openPhone(suite.browser, () =>
     Object.defineProperty(window, "indexedDB", { value: undefined }));
   try {
-    const opened = await h.openApp(phone, suite.site.url + suite.query());
+    const opened = await h.openHome(phone, suite.site.url + suite.query());
     const said = phone.seen.count(/keeps no IndexedDB/);
     suite.check("without IndexedDB the app opens and says once that nothing is kept", opened.home && said === 1,
       "home " + opened.home + ", said " + said + " times");
+    const prayerOpened = phone.seen.mark();
+    await h.tapObject(phone.page, "novo");
+    const praying = await prayerOpened(/^scene mainTerco/, 10000);
+    const stepped = await h.stepOn(phone.page);
+    suite.check("without IndexedDB a rosary prays, its place kept in memory", praying && stepped >= 1,
+      "scene " + praying + ", step " + stepped);
   } finally {
     await phone.close();
   }
