@@ -23,7 +23,8 @@ module.exports = async function idleFrames(suite, h) {
     await h.openHome(phone, url);
     await h.sleep(1500);
     const home = await h.measureFrames(page, 3000);
-    check("the home screen without music presents no frame at rest", home.drawn === 0,
+    console.log("measure home at rest: " + home.run + " frames run, " + home.drawn + " drawn in 3 s");
+    check("the home screen without music runs and presents no frame at rest", home.drawn === 0 && home.run === 0,
       home.drawn + " frames drawn (" + home.run + " run) in 3 s");
 
     const opened = seen.mark();
@@ -32,7 +33,9 @@ module.exports = async function idleFrames(suite, h) {
     const resting = await h.poll(async () => (await h.awakeBodies(page)) === 0, 60000, 250);
     await h.sleep(1000);
     const prayer = await h.measureFrames(page, 3000);
-    check("a prayer whose chain has come to rest presents no frame", resting && prayer.drawn === 0,
+    console.log("measure prayer at rest: " + prayer.run + " frames run, " + prayer.drawn + " drawn in 3 s");
+    check("a prayer whose chain has come to rest runs and presents no frame", resting && prayer.drawn === 0 &&
+      prayer.run === 0,
       "chain at rest " + resting + ", " + prayer.drawn + " frames drawn (" + prayer.run + " run) in 3 s");
 
     // A touch wakes it: the step swings the chain and frames are drawn again.
