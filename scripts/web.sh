@@ -10,7 +10,7 @@ source "$ROOT/scripts/setup.sh"
 source "$ROOT/scripts/webSources.sh"
 source "$ROOT/scripts/webLibraries.sh"
 
-WEB_PACKAGES=(emscripten dpkg-dev nodejs)
+WEB_PACKAGES=(emscripten dpkg-dev nodejs zopfli fonttools)
 WEB_OUT="$ROOT/build/web"
 WEB_APP_BUILD="$ROOT/build/web-app"
 export NODE_PATH=/usr/share/nodejs  # Debian's acorn, which emcc's tools need
@@ -18,35 +18,37 @@ export NODE_PATH=/usr/share/nodejs  # Debian's acorn, which emcc's tools need
 # The app compiled to wasm against the libraries of `prefix`.
 build_web_app() {
   local prefix=$1
+  # Optimized for size: the module is most of a first visit's bytes.
   emcmake cmake -S "$ROOT" -B "$WEB_APP_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DTERCO_WEB_PREFIX="$prefix" >"$ROOT/build/web-app.configure.log" 2>&1 ||
+    -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-Os -DNDEBUG" \
+    -DCMAKE_EXE_LINKER_FLAGS_RELEASE="-O3" -DTERCO_WEB_PREFIX="$prefix" >"$ROOT/build/web-app.configure.log" 2>&1 ||
     { tail -20 "$ROOT/build/web-app.configure.log" >&2; return 1; }
   cmake --build "$WEB_APP_BUILD" --target terco_web -j "$(build_jobs)"
 }
 
-# build/web/: the page, the app, the first screen's files in one package,
-# the recordings as files of their own (fetched after the first screen), the
-# manifest and the service worker with the list of files it keeps.
+# build/web/: the page, the app, the home screen's files in one package
+# that loads with the page, the other scenes' files in one piece fetched once
+# the home screen is up, the recordings as files of their own (fetched when
+# first needed, the rest in the background), the manifest and the service
+# worker with the list of files it keeps from the start.
 assemble_web() {
-  local assets="$BUILD_DIR/assets" out="$WEB_OUT"
+  local assets="$BUILD_DIR/assets" out="$WEB_OUT" first="$ROOT/build/web-first"
   rm -rf "$out"
   mkdir -p "$out/assets"
   cp "$ROOT"/web/index.html "$ROOT"/web/terco-page.js "$ROOT"/web/manifest.webmanifest "$out/"
   cp "$WEB_APP_BUILD/page/terco.js" "$WEB_APP_BUILD/page/terco.wasm" "$out/"
+  python3 "$ROOT/scripts/webAssets.py" "$assets" "$first" "$out/scenes" "$ROOT/web/sceneFiles.txt" \
+    "${TERCO_WEB_ASSET_CACHE:-$HOME/.cache/terco/web-assets}"
+  # The loading picture and the icon are the page's own as well: the page
+  # fetches the loading picture once, shows it and hands it to the app.
+  mv "$first/assets/Loading.png" "$out/assets/"
+  # The window icon means nothing in a page: the page has its own.
+  mv "$first/assets/icon.png" "$out/assets/"
   python3 /usr/share/emscripten/tools/file_packager.py "$out/assets.data" \
-    --preload "$assets@/assets" --exclude '*.mp3' --exclude '*.part' --exclude '*.tmp.png' \
-    --js-output="$out/assets.js" >"$ROOT/build/web-package.log" 2>&1 || { cat "$ROOT/build/web-package.log" >&2; return 1; }
-  # The loading screen and the icon are shown by the page itself as well.
-  cp "$assets/Loading.png" "$assets/icon.png" "$out/assets/"
+    --preload "$first/assets@/assets" --js-output="$out/assets.js" >"$ROOT/build/web-package.log" 2>&1 ||
+    { cat "$ROOT/build/web-package.log" >&2; return 1; }
   (cd "$BUILD_DIR" && find assets -name '*.mp3' ! -name '*.checking.mp3' -exec cp --parents -t "$out" {} +)
-  (cd "$out" && python3 - <<'PY'
-import json, pathlib
-mp3 = sorted(str(p) for p in pathlib.Path("assets").rglob("*.mp3"))
-music = [p for p in mp3 if pathlib.Path(p).name.startswith("fundo_musical_")]
-json.dump({"music": music, "narration": [p for p in mp3 if p not in music]}, open("audio.json", "w"), indent=0)
-PY
-  )
-  local core='["./", "index.html", "terco-page.js", "manifest.webmanifest", "assets.js", "assets.data", "terco.js", "terco.wasm", "audio.json", "assets/Loading.png", "assets/icon.png"]'
+  local core='["./", "index.html", "terco-page.js", "manifest.webmanifest", "assets.js", "assets.data", "terco.js", "terco.wasm", "assets/Loading.png", "assets/icon.png"]'
   local stamp
   stamp=$(cd "$out" && find . -type f ! -name sw.js -print0 | sort -z | xargs -0 sha256sum | sha256sum | cut -c1-12)
   sed -e "s|@BUILD@|$stamp|" -e "s|@CORE@|$core|" "$ROOT/web/sw.js" >"$out/sw.js"

@@ -10,6 +10,7 @@ cache: the service worker keeps what is needed offline.
 Prints "serving http://127.0.0.1:N/" once it listens.
 """
 import argparse
+import email.utils
 import functools
 import gzip
 import http.server
@@ -45,9 +46,21 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         ext = os.path.splitext(path)[1]
         if not os.path.isfile(path) or ext in STORED or "gzip" not in self.headers.get("Accept-Encoding", ""):
             return super().do_GET()
+        # Revalidation answers 304, as SimpleHTTPRequestHandler does for the
+        # files it sends itself.
+        modified = int(os.path.getmtime(path))
+        asked = self.headers.get("If-Modified-Since")
+        try:
+            if asked and email.utils.parsedate_to_datetime(asked).timestamp() >= modified:
+                self.send_response(304)
+                self.end_headers()
+                return None
+        except (TypeError, ValueError, IndexError, OverflowError):
+            pass
         with open(path, "rb") as f:
             body = gzip.compress(f.read(), compresslevel=6)
         self.send_response(200)
+        self.send_header("Last-Modified", self.date_time_string(modified))
         self.send_header("Content-Type", self.extensions_map.get(ext, "application/octet-stream"))
         self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(len(body)))

@@ -17,6 +17,12 @@ self.addEventListener("activate", (event) => {
       .then(() => self.clients.claim()));
 });
 
+// What the page fetched before this worker took over, kept now.
+self.addEventListener("message", (event) => {
+  const keep = event.data && Array.isArray(event.data.keep) ? event.data.keep.filter((p) => typeof p === "string") : [];
+  if (keep.length) event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(keep)).catch(() => {}));
+});
+
 // Our own files from the cache first, then the network (kept for next
 // time); other origins (the liturgy service) always from the network.
 self.addEventListener("fetch", (event) => {

@@ -1,7 +1,8 @@
 // The page around the app: the documents folder on IndexedDB, the first
-// touch that unlocks sound, recordings fetched after the first screen, the
-// screen kept on while praying, the back button, and the service worker
-// that keeps everything fetched for offline use.
+// touch that unlocks sound, the files the app does not start with (fetched
+// when needed, the rest once its first screen is up), the screen kept on
+// while praying, the back button, and the service worker that keeps
+// everything fetched for offline use.
 "use strict";
 
 (function () {
@@ -136,11 +137,19 @@
     });
   }
 
-  // Recordings come after the first screen: the music before the app starts
-  // (it opens its stream at start-up), narration in the background, each
-  // written into the file system where the app looks for it.
-  let audioList = null;
-  const audioListReady = fetch("audio.json").then((r) => r.json()).then((list) => (audioList = list));
+  // The loading picture: the page's start screen until the app draws, and
+  // the app's own first picture, fetched once for both.
+  const loadingPicture = fetch("assets/Loading.png").then((r) => (r.ok ? r.arrayBuffer() : null)).catch(() => null);
+  loadingPicture.then((bytes) => {
+    if (bytes) startScreen.style.backgroundImage = "url(" + URL.createObjectURL(new Blob([bytes])) + ")";
+  });
+  function handLoadingPicture() {
+    addRunDependency("loading-picture");
+    loadingPicture.then((bytes) => {
+      if (bytes) writeAsset("assets/Loading.png", new Uint8Array(bytes));
+      removeRunDependency("loading-picture");
+    });
+  }
 
   function writeAsset(path, bytes) {
     const dir = path.slice(0, path.lastIndexOf("/"));
@@ -148,58 +157,171 @@
     FS.writeFile("/" + path, bytes);
   }
 
-  async function fetchAsset(path) {
+  // Files the app does not start with, each fetched once: what the app
+  // waits for at once, what it will soon need next, and the rest in the
+  // background once its home screen is up, so that after one visit every
+  // chaplet prays offline. A fetch that fails may be asked for again.
+  // A recording is small: one that takes longer is given up (and stands in
+  // as silence); the scenes' piece is large, and slow networks are given time.
+  const FETCH_LIMIT_MS = 20000;
+  const PIECE_LIMIT_MS = 180000;
+  const files = {
+    fetching: new Map(),  // path -> promise of "it is here"
+    here: new Set(),
+    beforeWorker: [],     // fetched before the service worker kept the page's fetches
+    background: false,
+  };
+
+  async function fetchBytes(path, limitMs = FETCH_LIMIT_MS) {
+    const stop = new AbortController();
+    const timer = setTimeout(() => stop.abort(), limitMs);
+    const kept = Boolean(navigator.serviceWorker && navigator.serviceWorker.controller);
     try {
-      const reply = await fetch(path);
+      const reply = await fetch(path, { signal: stop.signal });
       if (!reply.ok) throw new Error("HTTP " + reply.status);
-      writeAsset(path, new Uint8Array(await reply.arrayBuffer()));
-    } catch (error) {
-      console.warn("assets: cannot fetch " + path + " (" + error.message + ")");
+      const bytes = new Uint8Array(await reply.arrayBuffer());
+      if (!kept) keepOffline(path);
+      return bytes;
+    } finally {
+      clearTimeout(timer);
     }
   }
 
-  async function fetchMusic() {
-    await audioListReady;
-    await Promise.all(audioList.music.map(fetchAsset));
+  function fileHere(path) {
+    if (files.here.has(path)) return Promise.resolve(true);
+    if (files.fetching.has(path)) return files.fetching.get(path);
+    const arriving = fetchBytes(path)
+      .then((bytes) => {
+        writeAsset(path, bytes);
+        files.here.add(path);
+        return true;
+      })
+      .catch((error) => {
+        console.warn("assets: cannot fetch " + path + " (" + (error.name === "AbortError" ? "too slow" : error.message) + ")");
+        return false;
+      })
+      .finally(() => files.fetching.delete(path));
+    files.fetching.set(path, arriving);
+    return arriving;
   }
 
-  // The narration of the page's language first (Portuguese lies at the top
-  // of assets/audio/, the others in a folder each), then the rest.
+  // The other scenes' files in one piece: an index and the bytes.
+  const sceneFiles = { here: false, arriving: null };
+  function sceneFilesHere() {
+    if (sceneFiles.here) return Promise.resolve(true);
+    if (sceneFiles.arriving) return sceneFiles.arriving;
+    sceneFiles.arriving = Promise.all([fetchBytes("scenes.json"), fetchBytes("scenes.data", PIECE_LIMIT_MS)])
+      .then(([index, data]) => {
+        for (const file of JSON.parse(new TextDecoder().decode(index)).files)
+          writeAsset(file.path, data.subarray(file.start, file.end));
+        sceneFiles.here = true;
+        return true;
+      })
+      .catch((error) => {
+        console.warn("assets: cannot fetch the scenes' pictures (" + error.message + ")");
+        sceneFiles.arriving = null;
+        return false;
+      });
+    return sceneFiles.arriving;
+  }
+
+  // The page's language first (Portuguese lies at the top of assets/audio/,
+  // the others in a folder each), then the rest.
   const narrationLanguage = (query.get("locale") || navigator.language || "pt").slice(0, 2).toLowerCase();
   const inLanguage = (p) => {
     const folder = p.split("/")[2];
     return ["es", "en", "it"].includes(narrationLanguage) ? folder === narrationLanguage : !["es", "en", "it"].includes(folder);
   };
   const narration = { languageReady: false };
-  async function fetchNarration() {
-    await audioListReady;
-    const first = audioList.narration.filter(inLanguage);
-    for (const path of first) await fetchAsset(path);
+  function audioList() {
+    try {
+      return JSON.parse(new TextDecoder().decode(FS.readFile("/assets/audio.json")));
+    } catch (error) {
+      return { music: [], narration: [] };
+    }
+  }
+  async function fetchInBackground() {
+    if (files.background) return;
+    files.background = true;
+    await sceneFilesHere();
+    const list = audioList();
+    for (const path of list.narration.filter(inLanguage)) await fileHere(path);
     narration.languageReady = true;
-    for (const path of audioList.narration.filter((p) => !inLanguage(p))) await fetchAsset(path);
+    for (const path of list.music.concat(list.narration.filter((p) => !inLanguage(p)))) await fileHere(path);
   }
 
-  // The first touch unlocks WebAudio (browsers keep it silent until then);
-  // the app starts behind it, with its music ready.
-  let musicReady = false;
-  let tapped = false;
-  function startWhenReady() {
-    if (!musicReady || !tapped) return;
-    startScreen.hidden = true;
-    removeRunDependency("first-touch");
+  // After a visit the service worker holds the scenes' piece: it is then
+  // read before the app starts (from the cache, no network), so that the
+  // home screen of a chaplet other than the rosary has its pictures.
+  function sceneFilesFromCache() {
+    if (typeof caches === "undefined" || !navigator.serviceWorker || !navigator.serviceWorker.controller) return;
+    addRunDependency("scene-files");
+    caches.match("scenes.data")
+      .then((kept) => (kept ? sceneFilesHere() : false))
+      .catch(() => false)
+      .then(() => removeRunDependency("scene-files"));
   }
 
-  function waitForFirstTouch() {
-    addRunDependency("first-touch");
+  // Recordings wait for the app's first screen (its music cannot be heard
+  // before a touch anyway): the first load's bytes go to the first screen.
+  const afterFirstScreen = [];
+  function onceFirstScreenIsUp(fetchIt) {
+    if (times.firstScreen) fetchIt();
+    else afterFirstScreen.push(fetchIt);
+  }
+
+  const tercoFiles = {
+    need(path, request) {
+      onceFirstScreenIsUp(() => fileHere(path).then((here) => Module._terco_file_answered(request, here ? 1 : 0)));
+    },
+    soon(path) {
+      onceFirstScreenIsUp(() => fileHere(path));
+    },
+    sceneFilesHere: () => sceneFiles.here,
+    needSceneFiles() {
+      sceneFilesHere().then((here) => Module._terco_scene_files_answered(here ? 1 : 0));
+    },
+  };
+
+  // Sound: browsers keep WebAudio silent until a touch or a key. The app
+  // runs and draws before that; the page says "Toque para começar" until
+  // the first touch has started the sound (SDL's audio context).
+  function audioContext() {
+    return Module.SDL2 && Module.SDL2.audioContext;
+  }
+  function soundStarted() {
+    const context = audioContext();
+    return !context || context.state === "running";
+  }
+  function showWhetherSoundIsOn() {
+    if (times.firstFrame && soundStarted()) startScreen.hidden = true;
+  }
+  function unlockSound() {
+    const context = audioContext();
+    if (context && context.state === "suspended") context.resume().then(showWhetherSoundIsOn, showWhetherSoundIsOn);
+    showWhetherSoundIsOn();
+  }
+  for (const event of ["pointerup", "touchend", "keydown", "mousedown"])
+    document.addEventListener(event, unlockSound, { capture: true });
+
+  // Measured by bench/web: when the app drew first and when its first
+  // screen was up, from the navigation's start.
+  const times = { firstFrame: 0, firstScreen: 0 };
+  function firstFrame() {
+    times.firstFrame = performance.now();
+    // The tab's icon, now that the first load's bytes are in.
+    document.getElementById("tab-icon").href = "assets/icon.png";
     startScreen.classList.remove("waiting");
-    startScreen.addEventListener("pointerup", () => {
-      tapped = true;
-      startWhenReady();
-    }, { once: true });
-    fetchMusic().then(() => {
-      musicReady = true;
-      startWhenReady();
-    });
+    startScreen.classList.add("over-app");
+    const context = audioContext();
+    if (context) context.addEventListener("statechange", showWhetherSoundIsOn);
+    showWhetherSoundIsOn();
+    startServiceWorker();
+  }
+  function firstScreen() {
+    times.firstScreen = performance.now();
+    for (const fetchIt of afterFirstScreen.splice(0)) fetchIt();
+    fetchInBackground();
   }
 
   // The screen stays on while someone prays: the browser drops the lock
@@ -248,20 +370,32 @@
     arguments: args,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-    preRun: [mountDocuments, waitForFirstTouch],
+    preRun: [mountDocuments, handLoadingPicture, sceneFilesFromCache],
     tercoStorage: storage,
     tercoNarration: narration,
+    tercoFiles,
+    tercoTimes: times,
     tercoWakeLock: keepScreenOn,
     tercoLeave: leavePage,
-    tercoStarted() {
-      guardHistory();
-      fetchNarration();
-    },
+    tercoStarted: guardHistory,
+    tercoFirstFrame: firstFrame,
+    tercoFirstScreen: firstScreen,
   };
 
-  if ("serviceWorker" in navigator) {
-    addEventListener("load", () => {
-      navigator.serviceWorker.register("sw.js").catch((error) => console.info("offline: " + error.message));
+  // The service worker keeps every file the page fetches through it. It
+  // starts once the app has drawn (the first load's bytes go to the app);
+  // what the page fetched before it took over is handed to it to keep.
+  function keepOffline(path) {
+    const worker = navigator.serviceWorker && navigator.serviceWorker.controller;
+    if (worker) worker.postMessage({ keep: [path] });
+    else files.beforeWorker.push(path);
+  }
+  function startServiceWorker() {
+    if (!("serviceWorker" in navigator)) return;
+    navigator.serviceWorker.addEventListener("controllerchange", () => {
+      const kept = files.beforeWorker.splice(0);
+      if (kept.length) navigator.serviceWorker.controller.postMessage({ keep: kept });
     });
+    navigator.serviceWorker.register("sw.js").catch((error) => console.info("offline: " + error.message));
   }
 })();

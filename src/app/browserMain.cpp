@@ -1,4 +1,4 @@
-// The app in a browser page. The page (web/terco.js) has mounted the
+// The app in a browser page. The page (web/terco-page.js) has mounted the
 // documents folder and filled it from IndexedDB before main runs, and passes
 // its query (?liturgy-url=...) as command-line flags. The browser drives the
 // frames: one frame step per animation frame, which runs a frame only when
@@ -23,8 +23,30 @@ struct TurnStats {
     terco::App* app = nullptr;
     double framesRun = 0;
     double msInFrames = 0;
+    bool drewFirst = false;
+    bool firstScreenUp = false;
 };
 TurnStats stats;
+
+EM_JS(void, tellPage, (const char* what), {
+    const told = Module[UTF8ToString(what)];
+    if (told) told();
+});
+
+// The page learns when the app first drew (it uncovers the canvas) and
+// when its first screen is up past the loading picture (the files for
+// later may come now without slowing it).
+void tellFirsts(engine::Runtime& runtime) {
+    if (!stats.drewFirst && runtime.framesDrawn() > 0) {
+        stats.drewFirst = true;
+        tellPage("tercoFirstFrame");
+    }
+    const std::string shown = runtime.scenes().currentName();
+    if (!stats.firstScreenUp && !shown.empty() && shown != "loadingscreen" && !runtime.scenes().isChanging()) {
+        stats.firstScreenUp = true;
+        tellPage("tercoFirstScreen");
+    }
+}
 
 void turn(void* app) {
     engine::Runtime& runtime = static_cast<terco::App*>(app)->runtime();
@@ -34,6 +56,7 @@ void turn(void* app) {
     if (runtime.frameCount() != framesBefore) {
         stats.framesRun += 1;
         stats.msInFrames += emscripten_get_now() - start;
+        tellFirsts(runtime);
     }
     // A script's quit or --quit-after (the page's query): the page stays as
     // it was last drawn.

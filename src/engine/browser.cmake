@@ -9,6 +9,7 @@ if(EMSCRIPTEN)
       ${CMAKE_CURRENT_LIST_DIR}/runtime/browserBackends.cpp
       ${CMAKE_CURRENT_LIST_DIR}/net/fetchHttp.cpp
       ${CMAKE_CURRENT_LIST_DIR}/net/browserUrlParts.cpp
+      ${CMAKE_CURRENT_LIST_DIR}/net/pageFiles.cpp
       ${CMAKE_CURRENT_LIST_DIR}/device/browserDevice.cpp
       ${CMAKE_CURRENT_LIST_DIR}/storage/browserStorage.cpp)
 endif()

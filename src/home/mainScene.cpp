@@ -114,6 +114,13 @@ void mainScene::openPrayerScene() {
     scenes.gotoScene("loadingscreen", change);
 }
 
+bool mainScene::waitForSceneFiles(std::function<void()> open) {
+    engine::AssetFiles& files = state_.runtime.files();
+    if (files.sceneFilesHere()) return false;
+    files.whenSceneFilesHere([open = std::move(open)](bool) { open(); }, this);
+    return true;
+}
+
 void mainScene::stopKeyHandler() {
     if (keyListener_ != 0) state_.runtime.stage().removeKeyListener(keyListener_);
     keyListener_ = 0;

@@ -3,6 +3,7 @@
 // to. It is built afresh on each visit from the shared state and the settings
 // record, starts the background music, and opens the prayer scene of the
 // current chaplet kind on start or Continue.
+#include <functional>
 #include <memory>
 
 #include "engine/display/display.hpp"
@@ -93,6 +94,10 @@ private:
     void openChapletChooser();
     void addSettingsButton();
     void openSettings();
+    // The parchment panels and the other chaplets' pictures may still be on
+    // their way (a browser's first visit): true when `open` was put off
+    // until they are in.
+    bool waitForSceneFiles(std::function<void()> open);
     void switchMusic(bool on);
     void chooseTrack(int track);
     void switchFullRosary(bool on);

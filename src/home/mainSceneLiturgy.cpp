@@ -43,6 +43,7 @@ void mainScene::onSelectedLiturgia(int id, const readingList& leituras) {
 void mainScene::openReading(const readingList& leituras) {
     // Another panel took the screen during the delay: it keeps it.
     if (!state_.enableScreen) return;
+    if (waitForSceneFiles([this, leituras] { openReading(leituras); })) return;
     engine::Group* parent = state_.parentGroup ? state_.parentGroup : view;
     leitura_ = std::make_unique<pergaminhoHtml>(state_.runtime, state_.scr_crtl, [this] {
         if (engine::Group* panel = liturgyPanel_.get()) panel->isVisible = true;

@@ -54,6 +54,7 @@ void mainScene::addSettingsButton() {
 
 void mainScene::openSettings() {
     if (!state_.enableScreen) return;
+    if (waitForSceneFiles([this] { openSettings(); })) return;
     if (!settingsScroll_)
         settingsScroll_ = std::make_unique<pergaminhoSetting>(
             state_, pergaminhoSettingOptions{[this] { onSettingsFinish(); },

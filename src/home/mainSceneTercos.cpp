@@ -32,6 +32,7 @@ void mainScene::addChapletKindButton() {
 void mainScene::openChapletChooser() {
     engine::Group* parent = state_.parentGroup ? state_.parentGroup : view;
     if (!state_.enableScreen || !parent) return;
+    if (waitForSceneFiles([this] { openChapletChooser(); })) return;
     pergaminhoTercosOptions options;
     options.tipoTerco = state_.TercoSettings.intOr(settingsKeys::TIPO_TERCO, 1);
     options.onSelected = [this](int kind, bool state) { onChapletKind(kind, state); };

@@ -1,5 +1,7 @@
 #include "prayer/prayerNarration.hpp"
 
+#include <algorithm>
+
 #include "shell/narrationControls.hpp"
 
 namespace terco {
@@ -37,6 +39,17 @@ void PrayerNarration::playCurrentNarration() {
         if (onNarradorFinished_) onNarradorFinished_(completed, sound);
     };
     audio_.play(sound, play);
+    prepareAhead();
+}
+
+void PrayerNarration::prepareAhead() {
+    const content::Sequence& steps = steps_.terco();
+    // The current step is at indexTerco (counted from 1): the next one is at
+    // that index in the list.
+    const int next = std::max(0, steps_.indexTerco());
+    const int end = std::min(static_cast<int>(steps.size()), next + stepsAhead);
+    for (int i = next; i < end; ++i)
+        if (const auto& recording = steps[static_cast<std::size_t>(i)].audio) audio_.prepare(*recording);
 }
 
 }  // namespace terco

@@ -23,6 +23,9 @@ class PrayerNarration {
 public:
     static constexpr int narrationChannel = audioChannels::narration;
     static constexpr double narrationDelayMs = 250;
+    // Steps after the current one whose recordings are asked for ahead, so
+    // that where they must be fetched the voice flows from step to step.
+    static constexpr int stepsAhead = 3;
 
     // `speedStep`: the user's narration speed (VELOCIDADE_NARRADOR), read at
     // each play.
@@ -40,6 +43,7 @@ public:
 
 private:
     void playCurrentNarration();
+    void prepareAhead();
 
     engine::OwnerScope scope_;  // first: cancels the delay and the completion last
     const dataTerco& steps_;

@@ -19,7 +19,15 @@ void loadingscreen::show(engine::SceneEvent& event) {
     change.params.erase("scene");
     engine::Runtime& runtime = state_.runtime;
     runtime.timers().after(
-        500, [&runtime, next, change] { runtime.scenes().gotoScene(next, change); }, this);
+        500,
+        [this, &runtime, next, change] {
+            auto goOn = [&runtime, next, change](bool) { runtime.scenes().gotoScene(next, change); };
+            if (runtime.files().sceneFilesHere())
+                goOn(true);
+            else
+                runtime.files().whenSceneFilesHere(goOn, this);
+        },
+        this);
 }
 
 void loadingscreen::hide(engine::SceneEvent& event) {

@@ -42,6 +42,9 @@ public:
     // A sound streamed from disk while it plays (music).
     virtual SoundId loadStream(const std::string& path) = 0;
     virtual void dispose(SoundId sound) = 0;
+    // The recording at `path` will be loaded soon: a backend that fetches
+    // its recordings starts on it now.
+    virtual void prepare(const std::string& path) { (void)path; }
 
     // Returns the channel used, or 0 when nothing could be played.
     virtual int play(SoundId sound, const PlayOptions& options) = 0;

@@ -43,6 +43,11 @@ SoundId HeadlessAudio::loadSound(const std::string& path) { return load(path, Au
 
 SoundId HeadlessAudio::loadStream(const std::string& path) { return load(path, AudioEvent::Kind::loadStream); }
 
+SoundId HeadlessAudio::loadTimed(const std::string& path, double durationMs) {
+    knownDurations_[path] = std::max(0.0, durationMs);
+    return load(path, AudioEvent::Kind::loadSound);
+}
+
 SoundId HeadlessAudio::load(const std::string& path, AudioEvent::Kind kind) {
     auto known = knownDurations_.find(path);
     if (known == knownDurations_.end()) {

@@ -40,6 +40,9 @@ public:
 
     SoundId loadSound(const std::string& path) override;
     SoundId loadStream(const std::string& path) override;
+    // A sound of the given length, whatever its file holds or whether it
+    // exists: silence standing in for a recording that could not be had.
+    SoundId loadTimed(const std::string& path, double durationMs);
     void dispose(SoundId sound) override;
 
     int play(SoundId sound, const PlayOptions& options) override;

@@ -4,6 +4,8 @@ list(APPEND ENGINE_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/wavDuration.cpp
     ${CMAKE_CURRENT_LIST_DIR}/soundDuration.cpp
     ${CMAKE_CURRENT_LIST_DIR}/headlessAudio.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fetchingAudio.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/recordingLengths.cpp
 )
 list(APPEND ENGINE_SDL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mixerFinishedEvents.cpp

@@ -1,7 +1,8 @@
 #pragma once
 // The factories more than one set of backends.hpp is made of: the sound
-// (SDL_mixer, or timed silence), the device of a run nobody holds, and the
-// store the platform calls for.
+// (SDL_mixer, or timed silence), the device of a run nobody holds, the
+// store the platform calls for, and asset files that are all beside the
+// program.
 #include <memory>
 
 #include "engine/runtime/backends.hpp"
@@ -14,5 +15,6 @@ std::unique_ptr<Audio> mixerAudio(BackendContext& context);
 std::unique_ptr<Audio> timedSilence(BackendContext& context);
 std::unique_ptr<Device> headlessDevice(BackendContext& context);
 std::unique_ptr<Store> platformStore(BackendContext& context);
+std::unique_ptr<AssetFiles> filesBeside(BackendContext& context);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/audio/audioFactory.hpp"
 #include "engine/audio/headlessAudio.hpp"
 #include "engine/device/headlessDevice.hpp"
+#include "engine/net/localFiles.hpp"
 #include "engine/runtime/backendParts.hpp"
 #include "engine/runtime/runtimeOptions.hpp"
 #include "engine/store/storeChoice.hpp"
@@ -25,6 +26,10 @@ std::unique_ptr<Device> headlessDevice(BackendContext& context) {
 
 std::unique_ptr<Store> platformStore(BackendContext& context) {
     return createStore(context.options.store, context.platformName, context.timers, context.options.storeProducts);
+}
+
+std::unique_ptr<AssetFiles> filesBeside(BackendContext& context) {
+    return std::make_unique<LocalFiles>(context.options.assetsRoot);
 }
 
 namespace {
@@ -64,6 +69,7 @@ Backends chooseBackends(const RuntimeOptions& options) {
     keepOrReplace(chosen.make.device, given.device);
     keepOrReplace(chosen.make.http, given.http);
     keepOrReplace(chosen.make.store, given.store);
+    keepOrReplace(chosen.make.files, given.files);
     return chosen;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/device/device.hpp"
 #include "engine/device/deviceSettings.hpp"
+#include "engine/net/assetFiles.hpp"
 #include "engine/net/http.hpp"
 #include "engine/storage/storage.hpp"
 #include "engine/store/store.hpp"
@@ -47,6 +48,7 @@ struct BackendContext {
     std::function<double()> appClockMs;  // the runtime's app time
     DeviceSettings deviceSettings;       // what the command line tells the device
     std::string platformName;            // filled in once the device exists (for the store)
+    AssetFiles* files;                   // made first: where the asset files come from
 };
 
 template <class Service>
@@ -59,6 +61,7 @@ struct BackendFactories {
     BackendFactory<Device> device;
     BackendFactory<Http> http;
     BackendFactory<Store> store;  // may give null: no store on this platform
+    BackendFactory<AssetFiles> files;  // made before all the others
 };
 
 struct Backends {
@@ -73,10 +76,11 @@ struct Backends {
 
 // SDL window, SDL_mixer (silent with timed recordings when no device opens),
 // SDL haptics and clock, the documents folder, libcurl, the store the
-// platform calls for.
+// platform calls for, the asset files as the platform has them.
 Backends desktopBackends();
 // SDL's offscreen video and software renderer, silent audio timed by each
-// recording's real length, the virtual clock; files and HTTP as on desktop.
+// recording's real length, the virtual clock; files and HTTP as on desktop,
+// every asset file beside the program.
 Backends headlessBackends();
 // As headless, with no SDL video at all (scene tests).
 Backends nullBackends();

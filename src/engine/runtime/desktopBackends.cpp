@@ -34,12 +34,12 @@ std::unique_ptr<Http> curlHttp(BackendContext& context) {
 
 Backends desktopBackends() {
     return Backends{"desktop", Video::window, Clock::real,
-                    BackendFactories{documentsFolder, mixerAudio, sdlDevice, curlHttp, platformStore}, {}};
+                    BackendFactories{documentsFolder, mixerAudio, sdlDevice, curlHttp, platformStore, filesBeside}, {}};
 }
 
 Backends headlessBackends() {
     return Backends{"headless", Video::offscreen, Clock::virtual_,
-                    BackendFactories{documentsFolder, timedSilence, headlessDevice, curlHttp, platformStore}, {}};
+                    BackendFactories{documentsFolder, timedSilence, headlessDevice, curlHttp, platformStore, filesBeside}, {}};
 }
 
 Backends nullBackends() {

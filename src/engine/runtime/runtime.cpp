@@ -122,7 +122,9 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), backend
     startTicks_ = SDL_GetTicks64();
 
     BackendContext context{options_, log_, timers_, [this] { return nowMs_; },
-                           deviceSettingsFor(options_, *this, log_), {}};
+                           deviceSettingsFor(options_, *this, log_), {}, nullptr};
+    files_ = backends_.make.files(context);
+    context.files = files_.get();
     storage_ = backends_.make.storage(context);
     screen_ = ScreenSize{options_.screenWidth, options_.screenHeight};
     Viewport viewport{screen_.width, screen_.height, fitPixelsPerUnit(options_, backends_.video)};
@@ -189,6 +191,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), backend
         stage_.removeListenersOwnedBy(object);
         if (audio_) audio_->cancelOwnedBy(object);
         if (http_) http_->cancelOwnedBy(object);
+        files_->cancelOwnedBy(object);
     });
     scenes_->setDestroyHook([this](Scene* scene) { cancelOwnedBy(scene); });
 }
@@ -211,6 +214,7 @@ Runtime::~Runtime() {
         leftToExit = audio_.release();
     }
     audio_.reset();
+    files_.reset();
     http_.reset();
     store_.reset();
     textLayout_.reset();
@@ -228,6 +232,7 @@ void Runtime::cancelOwnedBy(const void* owner) {
     if (audio_) audio_->cancelOwnedBy(owner);
     if (store_) store_->cancelOwnedBy(owner);
     if (http_) http_->cancelOwnedBy(owner);
+    files_->cancelOwnedBy(owner);
 }
 
 void Runtime::windowResized(int pixelWidth, int pixelHeight) {
@@ -252,6 +257,7 @@ void Runtime::step(double nowMs) {
     nowMs_ = nowMs;
     ++frame_;
     timers_.update(nowMs_);
+    files_->update();
     audio_->update(nowMs_);
     http_->update();
     transitions_.update(nowMs_);
@@ -277,7 +283,7 @@ bool Runtime::wantsFrames() const {
     // completion queued by a stop, a removal) shows on the next.
     return drewLastFrame_ || spritesPlaying_ || frames_.wantFrames() ||
            transitions_.nextChangeMs() <= nowMs_ || renderer_->wantsAnotherFrame() || audio_->hasUndelivered() ||
-           http_->isBusy();
+           files_->hasUndelivered() || http_->isBusy();
 }
 
 double Runtime::nextWakeMs() const {

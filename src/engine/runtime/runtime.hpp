@@ -1,7 +1,7 @@
 #pragma once
 // The running app: the clock, the frame loop and every engine facility. One
-// thread; each frame runs, in order: input, timers, audio completions, HTTP
-// replies, transitions, frame listeners, sprites, end-of-frame cleanup, draw.
+// thread; each frame runs, in order: input, timers, files fetched, audio
+// completions, HTTP replies, transitions, frame listeners, sprites, end-of-frame cleanup, draw.
 #include <memory>
 #include <string>
 
@@ -56,6 +56,8 @@ public:
     Device& device() { return *device_; }
     Storage& storage() { return *storage_; }
     Http& http() { return *http_; }
+    // Where the asset files come from: all here, or fetched by a page.
+    AssetFiles& files() { return *files_; }
     // Null when this build carries no store for the platform.
     Store* store() { return store_.get(); }
     Renderer& renderer() { return *renderer_; }
@@ -93,7 +95,7 @@ public:
 
     // Cancels everything that belongs to `owner`: timers, transitions, frame,
     // key and stage-touch listeners, audio completions, store listeners,
-    // HTTP requests. Owners hold an OwnerScope (engine/core/ownerScope.hpp)
+    // HTTP requests, files awaited. Owners hold an OwnerScope (engine/core/ownerScope.hpp)
     // that calls this when they go.
     void cancelOwnedBy(const void* owner);
 
@@ -153,6 +155,7 @@ private:
     std::unique_ptr<TextLayout> textLayout_;
     std::unique_ptr<Display> display_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<AssetFiles> files_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Device> device_;
     std::unique_ptr<Storage> storage_;
