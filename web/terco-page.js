@@ -244,10 +244,12 @@
     if (files.background) return;
     files.background = true;
     await sceneFilesHere();
+    // Offline, or the server gone: the rest waits for the next visit.
     const list = audioList();
-    for (const path of list.narration.filter(inLanguage)) await fileHere(path);
+    for (const path of list.narration.filter(inLanguage)) if (!(await fileHere(path))) return;
     narration.languageReady = true;
-    for (const path of list.music.concat(list.narration.filter((p) => !inLanguage(p)))) await fileHere(path);
+    for (const path of list.music.concat(list.narration.filter((p) => !inLanguage(p))))
+      if (!(await fileHere(path))) return;
   }
 
   // After a visit the service worker holds the scenes' piece: it is then
