@@ -42,14 +42,6 @@ web_test() {
     --liturgy "$ROOT/tests/liturgy/fixtures/dia-comum.json" --out "$out" --chromium /usr/bin/chromium "${cases[@]}"
 }
 
-# The first load's bytes and time beside their goals (bench/web/firstLoad.js).
-web_bench() {
-  web_test_tools
-  web_build
-  NODE_PATH="$WEB_TEST_DIR/node_modules" node "$ROOT/bench/web/firstLoad.js" \
-    --page "$WEB_OUT" --serve "$ROOT/scripts/webServe.py" --chromium /usr/bin/chromium
-}
-
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   web_test "$@"
 fi
