@@ -59,6 +59,8 @@ bool PartialRedraw::draw(DrawList& frame, Color background) {
         }
         if (rects.empty()) rects.push_back(SDL_Rect{0, 0, outputW, outputH});
         paint(frame, rects, background, fromSnapshot);
+        changed_.clear();
+        for (const SDL_Rect& rect : rects) changed_.push_back(PixelRect{rect.x, rect.y, rect.w, rect.h});
     }
     redrawAll_ = false;
     drawnBackground_ = background;

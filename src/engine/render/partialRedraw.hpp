@@ -40,6 +40,8 @@ public:
     // is kept as the frame drawn; it is handed back holding the one before.
     bool draw(DrawList& frame, Color background);
     const Report& report() const { return report_; }
+    // The window pixels the last draw that drew anything changed.
+    const std::vector<PixelRect>& changedPixels() const { return changed_; }
 
     // The window's pixels are gone or stale: the next draw draws everything.
     void redrawAll() { redrawAll_ = true; }
@@ -72,6 +74,7 @@ private:
     bool enabled_ = true;
     Color drawnBackground_;
     Report report_;
+    std::vector<PixelRect> changed_;
 
     // The bottom items [0, snapshotItems_) of the frame, drawn over the
     // background once.

@@ -2,8 +2,10 @@
 // Draws the display tree. The SDL renderer draws into a window (or SDL's
 // offscreen video); the null renderer draws nothing, for scene tests.
 #include <string>
+#include <vector>
 
 #include "engine/display/color.hpp"
+#include "engine/display/pixelRect.hpp"
 
 namespace engine {
 
@@ -53,6 +55,12 @@ public:
     // be rendered at the size it settled on, a turned picture shown from a
     // neighbouring degree's copy): one more draw is wanted.
     virtual bool wantsAnotherFrame() const { return false; }
+    // The window pixels the last draw changed; empty: all of them. A window
+    // that keeps its pixels shows just these again.
+    virtual const std::vector<PixelRect>& changedPixels() const {
+        static const std::vector<PixelRect> all;
+        return all;
+    }
     // Writes the last drawn frame, the whole window, as PNG.
     virtual bool screenshot(const std::string& path) = 0;
     virtual const Viewport& viewport() const = 0;

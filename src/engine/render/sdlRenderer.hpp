@@ -59,6 +59,7 @@ public:
     bool draw(const Group& root, Color background) override;
     void redrawAll() override { partial_.redrawAll(); }
     bool wantsAnotherFrame() const override { return wantsAnotherFrame_; }
+    const std::vector<PixelRect>& changedPixels() const override { return partial_.changedPixels(); }
     // The software renderer keeps the presented frame; a GPU renderer's frame
     // is gone after presenting, so there the last frame is drawn once more.
     bool screenshot(const std::string& path) override;

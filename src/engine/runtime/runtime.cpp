@@ -275,7 +275,7 @@ void Runtime::draw() {
     drewLastFrame_ = renderer_->draw(stage_.root(), background_);
     if (!drewLastFrame_) return;
     ++framesDrawn_;
-    if (window_) window_->present();
+    if (window_) window_->present(renderer_->changedPixels());
 }
 
 bool Runtime::wantsFrames() const {

@@ -42,6 +42,9 @@ Window::Window(const WindowSpec& spec, const std::string& title, Log& log) {
         renderer_ = createWindowRenderer(window_, spec.renderer, log);
     }
     if (!renderer_) log.line(std::string("renderer: ") + SDL_GetError());
+    SDL_RendererInfo info;
+    drawsIntoSurface_ = renderer_ && !canvas_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                        (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -63,9 +66,19 @@ void Window::setTitle(const std::string& title) {
     if (window_) SDL_SetWindowTitle(window_, title.c_str());
 }
 
-void Window::present() {
+void Window::present(const std::vector<PixelRect>& changed) {
     // The canvas is the frame: there is nothing to show it on.
-    if (renderer_ && !canvas_) SDL_RenderPresent(renderer_);
+    if (!renderer_ || canvas_) return;
+    // SDL's software renderer draws into the window's own surface, whose
+    // pixels stay: only what changed goes to the display. Showing it all
+    // had the X server copy 8 MB a frame at 1080 x 1920 for an angel.
+    if (drawsIntoSurface_ && !changed.empty()) {
+        rects_.clear();
+        for (const PixelRect& rect : changed) rects_.push_back(SDL_Rect{rect.x, rect.y, rect.w, rect.h});
+        SDL_RenderFlush(renderer_);
+        if (SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size())) == 0) return;
+    }
+    SDL_RenderPresent(renderer_);
 }
 
 void Window::pixelSize(int& width, int& height) const {

@@ -12,6 +12,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_WindowEvent;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -44,7 +45,9 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     void setIcon(const std::string& pngPath);
     void setTitle(const std::string& title);
-    void present();
+    // Shows the frame drawn; `changed`: the pixels that differ from the
+    // frame shown before, empty for all of them.
+    void present(const std::vector<PixelRect>& changed = {});
 
     // The drawing area in pixels.
     void pixelSize(int& width, int& height) const;
@@ -69,6 +72,9 @@ private:
     WindowGeometry normal_;
     bool fullscreen_ = false;  // by F11
     bool maximizedBeforeFullscreen_ = false;
+    // SDL's software renderer on the window's own surface.
+    bool drawsIntoSurface_ = false;
+    std::vector<SDL_Rect> rects_;  // reused by present()
 };
 
 }  // namespace engine

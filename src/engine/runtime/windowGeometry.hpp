@@ -8,17 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/display/pixelRect.hpp"
+
 namespace engine {
 
 class Log;
 
 class Storage;
 
-// A rectangle of desktop pixels (a display's usable area, a window).
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool operator==(const PixelRect&) const = default;
-};
 
 struct WindowGeometry {
     // The window's inside as it was when neither maximised nor full screen.

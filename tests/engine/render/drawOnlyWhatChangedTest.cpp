@@ -5,9 +5,11 @@
 // Changes nobody can see must draw nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/display/assets.hpp"
@@ -46,6 +48,25 @@ public:
     Uint32 rgbAt(int x, int y) const {
         return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch)[x] &
                0xFFFFFF;
+    }
+    // A copy of the pixels, to compare with later.
+    std::vector<Uint32> pixels() const {
+        std::vector<Uint32> copy;
+        for (int y = 0; y < surface_->h; ++y)
+            for (int x = 0; x < surface_->w; ++x) copy.push_back(rgbAt(x, y));
+        return copy;
+    }
+    // Pixels that differ from `before` outside the rectangles.
+    int changedOutside(const std::vector<Uint32>& before, const std::vector<PixelRect>& rects) const {
+        int count = 0;
+        for (int y = 0; y < surface_->h; ++y)
+            for (int x = 0; x < surface_->w; ++x) {
+                const bool inside = std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) {
+                    return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+                });
+                count += !inside && rgbAt(x, y) != before[static_cast<std::size_t>(y) * surface_->w + x];
+            }
+        return count;
     }
     // Pixels that differ from the other canvas's.
     int differingPixels(const Canvas& other) const {
@@ -183,12 +204,17 @@ void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
 
 class Shows : public DrawOnlyWhatChanged, public ::testing::WithParamInterface<Change> {};
 
+// A window shows again only the pixels the renderer says it changed: every
+// pixel that changed must lie in them.
 TEST_P(Shows, TheChangeIsDrawnAndGivesTheWholeFramesPixels) {
     settle();
     ASSERT_FALSE(frame()) << "nothing changed: nothing is drawn";
+    const std::vector<Uint32> before = changing->pixels();
     GetParam().apply(*this);
     EXPECT_TRUE(frame()) << GetParam().name;
     EXPECT_EQ(changing->differingPixels(*whole), 0) << GetParam().name;
+    EXPECT_FALSE(partial->changedPixels().empty());
+    EXPECT_EQ(changing->changedOutside(before, partial->changedPixels()), 0) << GetParam().name;
     // And the frames after it, as copies come and texts settle.
     for (int i = 0; i < 3; ++i) frame();
     EXPECT_EQ(changing->differingPixels(*whole), 0) << GetParam().name << ", settled";
