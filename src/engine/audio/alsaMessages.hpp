@@ -15,7 +15,9 @@ public:
     AlsaMessagesSilenced& operator=(const AlsaMessagesSilenced&) = delete;
 
 private:
-    void* library_ = nullptr;
+#if defined(__linux__)
+    void* library_ = nullptr;  // SDL's libasound, while its handler is replaced
+#endif
 };
 
 }  // namespace engine

@@ -102,7 +102,6 @@ private:
     std::string assetFolder_;
     bool open_ = false;
     std::string openError_;
-    bool ownsFinishedHooks_ = false;
     std::unique_ptr<MixerFinishedEvents> finished_;
     SoundId nextId_ = 1;
     std::map<SoundId, Sound> sounds_;
