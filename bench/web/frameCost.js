@@ -7,6 +7,10 @@
 //   narration, the chain swinging from its steps;
 //   natively: the same scene, settings and canvas size drawn in software
 //   (bench/web/frameCostNative.cpp in terco_bench), each frame timed alike.
+// With WebGL the picture is rasterised in the browser's GPU process, outside
+// the page's frame, so the CPU all the browser's processes took per frame
+// is printed beside (shown only: it holds the compositor and the audio too).
+// Measured once the page's background downloads are over.
 // Prints each figure and the ratio beside the goal (at most 2 x native);
 // the exit status is 1 when the goal is missed.
 //   node frameCost.js --bench TERCO_BENCH --page build/web --serve scripts/webServe.py [--chromium PATH]
@@ -38,6 +42,31 @@ function nativeFrame(bench, width, height) {
     awake: result.awake_share, drawn: result.drawn_share };
 }
 
+// CPU milliseconds used so far by a process and all its descendants
+// (Linux /proc): the browser's renderer, GPU and other processes together.
+function treeCpuMs(rootPid) {
+  const tick = 1000 / 100;  // USER_HZ
+  const stats = [];
+  for (const entry of fs.readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const text = fs.readFileSync("/proc/" + entry + "/stat", "utf8");
+      const fields = text.slice(text.lastIndexOf(")") + 2).split(" ");
+      stats.push({ pid: Number(entry), ppid: Number(fields[1]), cpu: (Number(fields[11]) + Number(fields[12])) * tick });
+    } catch (e) {}
+  }
+  const inTree = new Set([rootPid]);
+  for (let grown = true; grown;) {
+    grown = false;
+    for (const p of stats)
+      if (!inTree.has(p.pid) && inTree.has(p.ppid)) {
+        inTree.add(p.pid);
+        grown = true;
+      }
+  }
+  return stats.filter((p) => inTree.has(p.pid)).reduce((sum, p) => sum + p.cpu, 0);
+}
+
 async function browserFrame(site, chromium, extraArgs) {
   const browser = await h.launchBrowser(chromium, extraArgs);
   try {
@@ -51,9 +80,19 @@ async function browserFrame(site, chromium, extraArgs) {
     await h.tapObject(page, "continue");
     if (!(await opened(/^scene mainTerco/, 10000))) throw new Error("the prayer did not open");
     await page.waitForFunction(() => Module.tercoNarration.languageReady, { timeout: 120000 });
-    await h.sleep(2000);
+    // The other languages' recordings come after in the background: the
+    // measurement waits until the page fetches nothing more for 3 s.
+    let last = -1;
+    let quietSince = Date.now();
+    for (const end = Date.now() + 180000; Date.now() < end && Date.now() - quietSince < 3000; await h.sleep(250)) {
+      const fetched = await page.evaluate(() => performance.getEntriesByType("resource").length);
+      if (fetched !== last) quietSince = Date.now();
+      last = fetched;
+    }
     const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    const cpuBefore = treeCpuMs(browser.process().pid);
     const frames = await h.measureFramesAwake(page, SECONDS * 1000);
+    frames.cpuPerFrame = frames.run ? (treeCpuMs(browser.process().pid) - cpuBefore) / frames.run : 0;
     const renderer = (seen.lines.find((l) => /^renderer \S+ \(/.test(l)) || "renderer ?").split(" ")[1];
     return Object.assign(frames, { width: canvas[0], height: canvas[1], renderer });
   } finally {
@@ -83,6 +122,8 @@ async function main() {
       console.log("browser prayer frame, " + what + " (" + web.renderer + "), " + web.width + " x " + web.height + ": " +
         web.msPerFrame.toFixed(2) + " ms over " + web.run + " frames in " + SECONDS + " s (" + web.drawn + " drawn; chain awake in " +
         (100 * web.awakeShare).toFixed(0) + " % of the animation frames)");
+      console.log("  the whole browser's CPU (every process of it) per frame: " + web.cpuPerFrame.toFixed(1) +
+        " ms, against " + native.cpuMs.toFixed(2) + " ms of CPU natively");
       console.log("  browser / native: " + ratio.toFixed(2) + " x (goal at most " + GOAL + " x: " +
         (!sameSize ? "NOT COMPARABLE, sizes differ" : met ? "met" : "MISSED") + (judged ? ")" : ", shown only)"));
     }
