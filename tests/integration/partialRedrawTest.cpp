@@ -131,11 +131,21 @@ TEST_P(PartialRedraw, GivesTheWholeFramesPixelsFrameAfterFrame) {
     auto options = runtimeOptionsFor(docs, {});
     options.backend = engine::Backend::headless;
     if (screen.setUp) screen.setUp(options);
+    // The app's own renderer, as the runtime would make it, kept to read
+    // what each frame drew.
+    engine::SdlRenderer* made = nullptr;
+    options.backends.renderer = [&made](engine::RendererContext& context) {
+        auto renderer = std::make_unique<engine::SdlRenderer>(context.target, context.viewport, context.assets,
+                                                              context.text, &context.log);
+        made = renderer.get();
+        return renderer;
+    };
     App app(options);
     app.start(screen.firstScene);
     engine::Runtime& runtime = app.runtime();
+    ASSERT_NE(made, nullptr) << "the headless window's renderer";
+    engine::SdlRenderer& own = *made;
     WholeFrames whole(runtime);
-    auto& own = dynamic_cast<engine::SdlRenderer&>(runtime.renderer());
     WholeFrames::keepEveryTurnedCopy(own);
     const engine::Viewport& viewport = own.viewport();
     const long long windowPixels = static_cast<long long>(viewport.pixelWidth()) * viewport.pixelHeight();

@@ -1,8 +1,8 @@
 #pragma once
 // The factories more than one set of backends.hpp is made of: the sound
 // (SDL_mixer, or timed silence), the device of a run nobody holds, the
-// store the platform calls for, and asset files that are all beside the
-// program.
+// store the platform calls for, asset files that are all beside the
+// program, and SDL's renderer for the window.
 #include <memory>
 
 #include "engine/runtime/backends.hpp"
@@ -16,5 +16,6 @@ std::unique_ptr<Audio> timedSilence(BackendContext& context);
 std::unique_ptr<Device> headlessDevice(BackendContext& context);
 std::unique_ptr<Store> platformStore(BackendContext& context);
 std::unique_ptr<AssetFiles> filesBeside(BackendContext& context);
+std::unique_ptr<Renderer> sdlRenderer(RendererContext& context);
 
 }  // namespace engine

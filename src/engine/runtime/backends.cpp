@@ -4,6 +4,7 @@
 #include "engine/audio/headlessAudio.hpp"
 #include "engine/device/headlessDevice.hpp"
 #include "engine/net/localFiles.hpp"
+#include "engine/render/sdlRenderer.hpp"
 #include "engine/runtime/backendParts.hpp"
 #include "engine/runtime/runtimeOptions.hpp"
 #include "engine/store/storeChoice.hpp"
@@ -32,9 +33,13 @@ std::unique_ptr<AssetFiles> filesBeside(BackendContext& context) {
     return std::make_unique<LocalFiles>(context.options.assetsRoot);
 }
 
+std::unique_ptr<Renderer> sdlRenderer(RendererContext& context) {
+    return std::make_unique<SdlRenderer>(context.target, context.viewport, context.assets, context.text, &context.log);
+}
+
 namespace {
-template <class Service>
-void keepOrReplace(BackendFactory<Service>& own, const BackendFactory<Service>& given) {
+template <class Factory>
+void keepOrReplace(Factory& own, const Factory& given) {
     if (given) own = given;
 }
 
@@ -70,6 +75,7 @@ Backends chooseBackends(const RuntimeOptions& options) {
     keepOrReplace(chosen.make.http, given.http);
     keepOrReplace(chosen.make.store, given.store);
     keepOrReplace(chosen.make.files, given.files);
+    keepOrReplace(chosen.make.renderer, given.renderer);
     return chosen;
 }
 

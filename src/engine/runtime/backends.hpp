@@ -9,8 +9,9 @@
 // (desktopBackends.cpp), the browser build the browser's
 // (browserBackends.cpp): each set's services compile only on their platform.
 //
-// The window and its renderer are SDL's in every set that has video; a set
-// says only which SDL video it starts and which clock drives the frames.
+// The window is SDL's in every set that has video; a set says which SDL
+// video it starts, which clock drives the frames, and what draws into the
+// window (SDL's renderer, or a test's own).
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,13 +21,18 @@
 #include "engine/device/deviceSettings.hpp"
 #include "engine/net/assetFiles.hpp"
 #include "engine/net/http.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/storage/storage.hpp"
 #include "engine/store/store.hpp"
 
+struct SDL_Renderer;
+
 namespace engine {
 
+class Assets;
 class Log;
 class Timers;
+class TtfTextLayout;
 struct RuntimeOptions;
 
 enum class Video {
@@ -54,6 +60,16 @@ struct BackendContext {
 template <class Service>
 using BackendFactory = std::function<std::unique_ptr<Service>(BackendContext&)>;
 
+// What the window's renderer draws with, once the window is open.
+struct RendererContext {
+    SDL_Renderer* target;  // the window's
+    Viewport viewport;
+    Assets& assets;
+    TtfTextLayout& text;
+    Log& log;
+};
+using RendererFactory = std::function<std::unique_ptr<Renderer>(RendererContext&)>;
+
 // Made in this order; an empty entry is taken from the chosen set.
 struct BackendFactories {
     BackendFactory<Storage> storage;
@@ -62,6 +78,7 @@ struct BackendFactories {
     BackendFactory<Http> http;
     BackendFactory<Store> store;  // may give null: no store on this platform
     BackendFactory<AssetFiles> files;  // made before all the others
+    RendererFactory renderer;     // made only when a window opens; otherwise nothing is drawn
 };
 
 struct Backends {

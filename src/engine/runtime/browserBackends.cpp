@@ -63,7 +63,7 @@ std::unique_ptr<Audio> fetchingMixerAudio(BackendContext& context) {
 
 Backends browserBackends() {
     return Backends{"browser", Video::window, Clock::real,
-                    BackendFactories{indexedDbFolder, fetchingMixerAudio, browserDevice, fetchHttp, platformStore, pageFiles},
+                    BackendFactories{indexedDbFolder, fetchingMixerAudio, browserDevice, fetchHttp, platformStore, pageFiles, sdlRenderer},
                     {}};
 }
 

@@ -34,12 +34,12 @@ std::unique_ptr<Http> curlHttp(BackendContext& context) {
 
 Backends desktopBackends() {
     return Backends{"desktop", Video::window, Clock::real,
-                    BackendFactories{documentsFolder, mixerAudio, sdlDevice, curlHttp, platformStore, filesBeside}, {}};
+                    BackendFactories{documentsFolder, mixerAudio, sdlDevice, curlHttp, platformStore, filesBeside, sdlRenderer}, {}};
 }
 
 Backends headlessBackends() {
     return Backends{"headless", Video::offscreen, Clock::virtual_,
-                    BackendFactories{documentsFolder, timedSilence, headlessDevice, curlHttp, platformStore, filesBeside}, {}};
+                    BackendFactories{documentsFolder, timedSilence, headlessDevice, curlHttp, platformStore, filesBeside, sdlRenderer}, {}};
 }
 
 Backends nullBackends() {

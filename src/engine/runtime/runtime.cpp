@@ -10,7 +10,6 @@
 #include "engine/device/deviceSettings.hpp"
 #include "engine/device/platformNames.hpp"
 #include "engine/display/ttfTextLayout.hpp"
-#include "engine/render/sdlRenderer.hpp"
 #include "engine/runtime/backendParts.hpp"
 #include "engine/runtime/script.hpp"
 #include "engine/runtime/window.hpp"
@@ -157,10 +156,12 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), backend
         window_ = std::make_unique<Window>(spec, options_.identity.title, log_);
         if (!options_.identity.icon.empty()) window_->setIcon(assets_->fullPath(options_.identity.icon));
     }
-    if (window_ && window_->ok())
-        renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), viewport, *assets_, ttf, &log_);
-    else
+    if (window_ && window_->ok()) {
+        RendererContext drawing{window_->renderer(), viewport, *assets_, ttf, log_};
+        renderer_ = backends_.make.renderer(drawing);
+    } else {
         renderer_ = std::make_unique<NullRenderer>(viewport);
+    }
     if (desktopWindow_ && window_) {
         // The screen is the window as it really opened: as the user left it
         // last time, or as the window manager allowed.

@@ -35,7 +35,7 @@ TEST(BackendTable, EachAskedSetIsTheOneMade) {
         EXPECT_EQ(chosen.clock, c.clock);
         EXPECT_EQ(chosen.missing.empty(), c.inThisProgram) << chosen.missing;
         for (bool made : {bool(chosen.make.storage), bool(chosen.make.audio), bool(chosen.make.device),
-                          bool(chosen.make.http), bool(chosen.make.store)})
+                          bool(chosen.make.http), bool(chosen.make.store), bool(chosen.make.renderer)})
             EXPECT_TRUE(made) << "every entry has a factory";
     }
 }
@@ -53,22 +53,61 @@ TEST(BackendTable, ARunOnASetNotInThisProgramDoesNotStart) {
     EXPECT_EQ(runtime.frameCount(), 0u);
 }
 
+// Draws nothing, counting the frames it is asked to draw.
+class CountingRenderer : public NullRenderer {
+public:
+    using NullRenderer::NullRenderer;
+    bool draw(const Group&, Color) override {
+        ++draws;
+        return false;
+    }
+    int draws = 0;
+};
+
 TEST(BackendTable, AGivenFactoryTakesItsEntrysPlace) {
+    ::testsupport::TempFolder docs;
+    RuntimeOptions options;
+    options.backend = Backend::headless;
+    options.logToStdout = false;
+    options.pixelsPerUnit = 0.1;
+    options.docsDir = docs.path().string();
+    FakeHttp* http = nullptr;
+    options.backends.http = [&http](BackendContext&) {
+        auto made = std::make_unique<FakeHttp>();
+        http = made.get();
+        return made;
+    };
+    CountingRenderer* renderer = nullptr;
+    options.backends.renderer = [&renderer](RendererContext& context) {
+        EXPECT_NE(context.target, nullptr) << "made once the window is open";
+        auto made = std::make_unique<CountingRenderer>(context.viewport);
+        renderer = made.get();
+        return made;
+    };
+    Runtime runtime(options);
+    ASSERT_NE(http, nullptr);
+    EXPECT_EQ(&runtime.http(), http);
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(&runtime.renderer(), renderer);
+    runtime.advance(100);
+    EXPECT_EQ(renderer->draws, 6) << "every frame draws through it";
+    EXPECT_EQ(runtime.backendName(), "headless") << "the rest is the set's own";
+}
+
+TEST(BackendTable, WithoutAWindowNoRendererIsMade) {
     ::testsupport::TempFolder docs;
     RuntimeOptions options;
     options.backend = Backend::null;
     options.logToStdout = false;
     options.docsDir = docs.path().string();
-    FakeHttp* made = nullptr;
-    options.backends.http = [&made](BackendContext&) {
-        auto http = std::make_unique<FakeHttp>();
-        made = http.get();
-        return http;
+    bool asked = false;
+    options.backends.renderer = [&asked](RendererContext& context) {
+        asked = true;
+        return std::make_unique<NullRenderer>(context.viewport);
     };
     Runtime runtime(options);
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(&runtime.http(), made);
-    EXPECT_EQ(runtime.backendName(), "null") << "the rest is the set's own";
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(runtime.renderer().draw(runtime.stage().root(), Color{}));
 }
 
 }  // namespace
