@@ -5,9 +5,10 @@
 
 - Resident memory (VmRSS) on the idle home screen and with the chain
   swinging (a step every 2 s), at 540 x 960 and 1080 x 1920: judged on the
-  steady level (the highest over the second half of the run, once start-up
-  pictures such as the loading screen's have been let go), with the peak
-  over the whole run beside it. MEMORY_SECONDS=600 measures ten minutes.
+  steady level (the highest over the last two fifths of the run, once
+  start-up pictures such as the loading screen's, let go 30 s after they
+  were last drawn, are gone), with the peak over the whole run beside it.
+  MEMORY_SECONDS=600 measures ten minutes.
 - Start to first presented frame, against a minimal SDL program (a window,
   a renderer, one cleared frame) run side by side, alternately, the median
   of several launches each.
@@ -27,7 +28,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LAUNCHES = int(os.environ.get("LAUNCHES", "5"))
-MEMORY_SECONDS = float(os.environ.get("MEMORY_SECONDS", "60"))
+MEMORY_SECONDS = float(os.environ.get("MEMORY_SECONDS", "75"))
 GOALS_MB = {0.5: 80, 1.0: 150}
 START_RATIO = 1.5
 QUIT_MS = 30
@@ -107,7 +108,7 @@ class Runner:
                     if line.startswith("VmRSS:"):
                         rss = int(line.split()[1])
                         peak = max(peak, rss)
-                        if time.monotonic() >= start + MEMORY_SECONDS / 2:
+                        if time.monotonic() >= start + MEMORY_SECONDS * 0.6:
                             steady = max(steady, rss)
             except FileNotFoundError:
                 break

@@ -112,17 +112,19 @@ bool visiblePart(const PictureCache::Picture& picture, Rect& box, Rect& uv) {
     return true;
 }
 
-// Turned copies may take four window-sized frames of memory, and at least
-// 8 MB. Measured on the rosary praying (the TurnedCopyBudget benchmark),
+// Turned copies may take three window-sized frames of memory, and at least
+// 6 MB. Measured on the rosary praying (the TurnedCopyBudget benchmark),
 // since the beads are drawn upright and the crucifix's glow makes no copies,
-// that draws 99 % of the turned pictures at 540 x 960 (8 MB) and at
-// 1080 x 1920 (32 MB) from their own degree's copy, and most of the rest
-// from a neighbouring one's, within the frame goals; twice the memory buys
-// about 0.1 ms a frame at either size. Holding every angle the swinging
-// chain takes (37 MB at 540 x 960) buys little more for several times the
-// memory.
-constexpr std::size_t turnedCopyFrames = 4;
-constexpr std::size_t leastTurnedCopyBytes = 8u << 20;
+// 8 MB draws 99 % of the turned pictures at 540 x 960 and 32 MB 99 % at
+// 1080 x 1920 from their own degree's copy, 4 and 16 MB 98 %, most of the
+// rest from a neighbouring one's, within the frame goals; twice the memory
+// buys about 0.1 ms a frame at either size, and in a window three frames
+// cost no more CPU than four (6 / 25 MB against 8 / 33 MB), for 7 MB less
+// resident at 1080 x 1920 and the 540 x 960 window under 80 MB. Holding
+// every angle the swinging chain takes (37 MB at 540 x 960) buys little more
+// for several times the memory.
+constexpr std::size_t turnedCopyFrames = 3;
+constexpr std::size_t leastTurnedCopyBytes = 6u << 20;
 
 std::size_t turnedCopyBytes(const Viewport& viewport) {
     const std::size_t frame = static_cast<std::size_t>(viewport.pixelWidth()) * viewport.pixelHeight() * 4;
