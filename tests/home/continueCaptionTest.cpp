@@ -8,12 +8,8 @@
 namespace terco {
 namespace {
 
+using testing::continueSays;
 using testing::HomeHarness;
-
-std::string continueSays(HomeHarness& h) {
-    const auto* where = dynamic_cast<const quietCaption*>(h.find("continueWhere"));
-    return where ? where->text() : "(none)";
-}
 
 // The clock starts on a Thursday: a single set is the luminous one unless
 // picked; a full rosary keeps the set it has reached.

@@ -13,6 +13,7 @@
 
 #include "engine/audio/headlessAudio.hpp"
 #include "home/mainScene.hpp"
+#include "prayer/quietCaption.hpp"
 #include "support/testApp.hpp"
 
 namespace terco::testing {
@@ -128,6 +129,12 @@ inline const engine::TextObject* firstText(const engine::DisplayObject* object) 
 inline std::string imagePath(const engine::DisplayObject* object) {
     const auto* image = dynamic_cast<const engine::ImageObject*>(object);
     return image ? image->path : std::string("(not an image)");
+}
+
+// What the caption under Continue says it will go on with.
+inline std::string continueSays(HomeHarness& h) {
+    const auto* where = dynamic_cast<const quietCaption*>(h.find("continueWhere"));
+    return where ? where->text() : "(none)";
 }
 
 inline bool shown(const engine::DisplayObject* object) { return object && object->isVisible && !object->isRemoved(); }

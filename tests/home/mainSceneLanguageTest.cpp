@@ -2,11 +2,11 @@
 
 #include "home/homeNames.hpp"
 #include "homeHarness.hpp"
-#include "prayer/quietCaption.hpp"
 
 namespace terco {
 namespace {
 
+using testing::continueSays;
 using testing::firstText;
 using testing::HomeHarness;
 using testing::imagePath;
@@ -74,11 +74,6 @@ TEST(mainSceneLanguage, TheOverlaysPlacesInItsOwnSpace) {
     EXPECT_DOUBLE_EQ(static_cast<const engine::TextObject*>(overlay->child(5))->size(), 35);
 }
 
-std::string whereContinueGoesOn(HomeHarness& h) {
-    const auto* where = dynamic_cast<const quietCaption*>(h.find("continueWhere"));
-    return where ? where->text() : "(none)";
-}
-
 // The step lists are the same in every language: a change of language keeps
 // the place, and Continue goes on at the same prayer, saying so in the new
 // language.
@@ -104,7 +99,7 @@ TEST(mainSceneLanguage, AnotherLanguageKeepsThePlaceAndRelabelsTheScreen) {
         ASSERT_TRUE(shown(h.find("continue")));
         ASSERT_TRUE(shown(h.find("liturgia")));
         EXPECT_EQ(mysteryCaption(h), "Dolorosos");
-        EXPECT_EQ(whereContinueGoesOn(h), "Mistérios Dolorosos\nInício");
+        EXPECT_EQ(continueSays(h), "Mistérios Dolorosos\nInício");
 
         h.home().onLang(c.language);
         EXPECT_EQ(h.state().TercoSettings.intOr(settingsKeys::INDEX, -1), 7);
@@ -113,7 +108,7 @@ TEST(mainSceneLanguage, AnotherLanguageKeepsThePlaceAndRelabelsTheScreen) {
         EXPECT_EQ(firstText(h.find("novo"))->text(), c.start);
         EXPECT_TRUE(shown(h.find("continue")));
         EXPECT_EQ(firstText(h.find("continue"))->text(), c.resume);
-        EXPECT_EQ(whereContinueGoesOn(h), c.where);
+        EXPECT_EQ(continueSays(h), c.where);
         EXPECT_EQ(textOf(h.find("closeCaption"))->text(), c.close);
         EXPECT_EQ(imagePath(h.find("title")), c.title);
         EXPECT_EQ(mysteryCaption(h), c.mysteries);
