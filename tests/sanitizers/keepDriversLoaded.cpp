@@ -3,7 +3,7 @@
 // before LeakSanitizer looks: its frames would then read "<unknown module>"
 // and no suppression could tell them from a leak of ours. Loading Mesa's
 // libraries once more with RTLD_NODELETE keeps them mapped to the end, so
-// mesa-leaks.supp can name them, and only them. A library that is not
+// library-leaks.supp can name them, and only them. A library that is not
 // installed is skipped.
 #include <dlfcn.h>
 
