@@ -21,7 +21,7 @@ build_web_app() {
   # Optimized for size: the module is most of a first visit's bytes.
   emcmake cmake -S "$ROOT" -B "$WEB_APP_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-Os -DNDEBUG" \
-    -DCMAKE_EXE_LINKER_FLAGS_RELEASE="-O3" -DTERCO_WEB_PREFIX="$prefix" >"$ROOT/build/web-app.configure.log" 2>&1 ||
+    -DCMAKE_EXE_LINKER_FLAGS_RELEASE="-O3" -DTERCO_WEB_PREFIX="$prefix" -DTERCO_WERROR="${TERCO_WERROR:-OFF}" >"$ROOT/build/web-app.configure.log" 2>&1 ||
     { tail -20 "$ROOT/build/web-app.configure.log" >&2; return 1; }
   cmake --build "$WEB_APP_BUILD" --target terco_web -j "$(build_jobs)"
 }
