@@ -41,6 +41,7 @@ struct SceneApp {
     terco::testing::TempFolder docs;
     std::unique_ptr<terco::App> app;
     std::string name;
+    engine::SdlRenderer* renderer = nullptr;  // the window's, kept to read; none on the null backend
 
     // pixelsPerUnit: 0.5 draws 540 x 960, 1 the full 1080 x 1920.
     SceneApp(const terco::ChapletScene& kind, int index, bool narrator, engine::Backend backend,
@@ -50,6 +51,12 @@ struct SceneApp {
         auto options = terco::testing::runtimeOptionsFor(docs, {});
         options.backend = backend;
         options.pixelsPerUnit = pixelsPerUnit;
+        options.backends.renderer = [this](engine::RendererContext& context) {
+            auto made = std::make_unique<engine::SdlRenderer>(context.target, context.viewport, context.assets,
+                                                              context.text, &context.log);
+            renderer = made.get();
+            return made;
+        };
         app = std::make_unique<terco::App>(options);
         app->start(name);
         engine::Runtime& rt = app->runtime();
@@ -116,7 +123,7 @@ void PrayerSceneFrame(benchmark::State& state) {
     praying.warmUp(scene);
     std::vector<double> ms;
     const std::uint64_t drawnBefore = runtime.framesDrawn();
-    auto* renderer = dynamic_cast<engine::SdlRenderer*>(&runtime.renderer());
+    engine::SdlRenderer* renderer = scene.renderer;
     const engine::Viewport& viewport = runtime.renderer().viewport();
     const double windowPixels = double(viewport.pixelWidth()) * viewport.pixelHeight();
     double redrawn = 0;
@@ -149,8 +156,7 @@ BENCHMARK(PrayerSceneFrame)
 void TurnedCopyBudget(benchmark::State& state) {
     SceneApp scene(kindOf(1), 5, true, engine::Backend::headless, state.range(0) / 100.0);
     engine::Runtime& runtime = scene.runtime();
-    auto* renderer = dynamic_cast<engine::SdlRenderer*>(&runtime.renderer());
-    engine::TurnedCopies* copies = renderer ? renderer->turnedCopies() : nullptr;
+    engine::TurnedCopies* copies = scene.renderer ? scene.renderer->turnedCopies() : nullptr;
     if (!copies) {
         state.SkipWithError("no software renderer");
         return;
