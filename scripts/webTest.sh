@@ -42,6 +42,23 @@ web_test() {
     --liturgy "$ROOT/tests/liturgy/fixtures/dia-comum.json" --out "$out" --chromium /usr/bin/chromium "${cases[@]}"
 }
 
+# A browser benchmark: bench/web/SCRIPT.js against build/web/, with ARGS
+# before the page's; where no browser can be had it says so (as WHAT) and
+# passes, measuring nothing.
+#   web_bench WHAT SCRIPT [ARGS...]
+web_bench() {
+  local what=$1 script=$2
+  shift 2
+  if ! web_browser_available; then
+    echo "$what: no chromium for this machine, nothing measured"
+    return 0
+  fi
+  web_test_tools
+  web_build >/dev/null
+  NODE_PATH="$WEB_TEST_DIR/node_modules" node "$ROOT/bench/web/$script.js" "$@" \
+    --page "$WEB_OUT" --serve "$ROOT/scripts/webServe.py" --chromium /usr/bin/chromium
+}
+
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   web_test "$@"
 fi

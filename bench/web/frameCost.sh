@@ -6,11 +6,4 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$ROOT/scripts/webTest.sh"
-if ! web_browser_available; then
-  echo "frame cost: no chromium for this machine, nothing measured"
-  exit 0
-fi
-web_test_tools
-web_build >/dev/null
-NODE_PATH="$WEB_TEST_DIR/node_modules" node "$ROOT/bench/web/frameCost.js" --bench "$1" \
-  --page "$WEB_OUT" --serve "$ROOT/scripts/webServe.py" --chromium /usr/bin/chromium
+web_bench "frame cost" frameCost --bench "$1"
