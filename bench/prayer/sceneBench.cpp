@@ -126,17 +126,20 @@ void PrayerSceneFrame(benchmark::State& state) {
     engine::SdlRenderer* renderer = scene.renderer;
     const engine::Viewport& viewport = runtime.renderer().viewport();
     const double windowPixels = double(viewport.pixelWidth()) * viewport.pixelHeight();
-    double redrawn = 0;
+    double redrawn = 0, rectangles = 0;
     for (auto _ : state) {
         praying.beforeFrame(scene);
         ms.push_back(timeFrame(runtime));
         praying.afterFrame(scene);
         if (renderer) redrawn += double(renderer->lastDraw().pixels) / windowPixels;
+        if (renderer) rectangles += double(renderer->lastDraw().rectangles);
     }
     praying.report(state);
     state.counters["drawn_share"] = double(runtime.framesDrawn() - drawnBefore) / std::max<std::size_t>(1, ms.size());
     // The share of the window's pixels drawn again, on average over the frames.
     if (renderer) state.counters["redrawn_share"] = redrawn / std::max<std::size_t>(1, ms.size());
+    // Each rectangle is a pass over the items that reach into it.
+    if (renderer) state.counters["rectangles"] = rectangles / std::max<std::size_t>(1, ms.size());
     reportPercentiles(state, ms);
 }
 BENCHMARK(PrayerSceneFrame)

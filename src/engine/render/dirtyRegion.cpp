@@ -1,6 +1,7 @@
 #include "engine/render/dirtyRegion.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/drawList.hpp"
 
@@ -25,6 +26,30 @@ SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
     const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
     const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
     return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// How far the pixels an outlined item puts down may lie outside its
+// outline: SDL cuts a triangle's corners down to whole (or half) pixels and fills
+// the pixels whose centres fall inside; one more for rounding.
+constexpr float outlineMargin = 2;
+
+// The least and greatest x of the convex polygon between heights y0 and y1;
+// false when it does not reach between them.
+bool spanBetween(const SDL_Vertex* outline, std::size_t count, float y0, float y1, float& left, float& right) {
+    left = 1e30f;
+    right = -1e30f;
+    const auto take = [&](float x) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        const SDL_FPoint a = outline[i].position, b = outline[(i + 1) % count].position;
+        if (a.y >= y0 && a.y <= y1) take(a.x);
+        // Where the edge crosses either height.
+        for (const float y : {y0, y1})
+            if ((a.y < y) != (b.y < y)) take(a.x + (b.x - a.x) * ((y - a.y) / (b.y - a.y)));
+    }
+    return left <= right;
 }
 
 // Each item that must be drawn whole ends up inside exactly one rectangle:
@@ -75,8 +100,39 @@ void DirtyRegion::add(const SDL_Rect& pixels) {
     const int r0 = std::clamp(pixels.y / tileSize, 0, rows_ - 1);
     const int c1 = std::clamp((pixels.x + pixels.w - 1) / tileSize, 0, columns_ - 1);
     const int r1 = std::clamp((pixels.y + pixels.h - 1) / tileSize, 0, rows_ - 1);
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c) tiles_[static_cast<std::size_t>(r) * columns_ + c] = 1;
+    for (int r = r0; r <= r1; ++r) markRow(r, c0, c1);
+}
+
+void DirtyRegion::add(const SDL_Rect& pixels, const SDL_Vertex* outline, std::size_t count) {
+    if (whole_ || pixels.w <= 0 || pixels.h <= 0) return;
+    if (count < 3) return add(pixels);
+    for (std::size_t i = 0; i < count; ++i)
+        if (!std::isfinite(outline[i].position.x) || !std::isfinite(outline[i].position.y)) return add(pixels);
+    const int r0 = std::clamp(pixels.y / tileSize, 0, rows_ - 1);
+    const int r1 = std::clamp((pixels.y + pixels.h - 1) / tileSize, 0, rows_ - 1);
+    for (int r = r0; r <= r1; ++r) {
+        // Pixel rows of the tile row that the item may touch.
+        const int top = std::max(r * tileSize, pixels.y), bottom = std::min((r + 1) * tileSize, pixels.y + pixels.h);
+        float left = 0, right = 0;
+        if (!spanBetween(outline, count, top - outlineMargin, bottom + outlineMargin, left, right)) continue;
+        const int x0 = std::max(pixels.x, static_cast<int>(std::floor(left - outlineMargin)));
+        const int x1 = std::min(pixels.x + pixels.w - 1, static_cast<int>(std::ceil(right + outlineMargin)));
+        if (x1 < x0) continue;
+        markRow(r, std::clamp(x0 / tileSize, 0, columns_ - 1), std::clamp(x1 / tileSize, 0, columns_ - 1));
+    }
+}
+
+void DirtyRegion::add(const DrawList& list, const DrawItem& item) {
+    const SDL_Vertex* outline = nullptr;
+    std::size_t count = 0;
+    if (list.outline(item, outline, count))
+        add(item.bounds, outline, count);
+    else
+        add(item.bounds);
+}
+
+void DirtyRegion::markRow(int row, int c0, int c1) {
+    for (int c = c0; c <= c1; ++c) tiles_[static_cast<std::size_t>(row) * columns_ + c] = 1;
     any_ = true;
 }
 

@@ -14,6 +14,7 @@
 namespace engine {
 
 class DrawList;
+struct DrawItem;
 
 class DirtyRegion {
 public:
@@ -21,6 +22,12 @@ public:
 
     void reset(int windowW, int windowH);
     void add(const SDL_Rect& pixels);
+    // The pixels of `pixels` within two pixels of the convex polygon
+    // `outline` (window coordinates): a turned shape marks the tiles it
+    // crosses rather than every tile of its box.
+    void add(const SDL_Rect& pixels, const SDL_Vertex* outline, std::size_t count);
+    // The item's pixels: within its outline where it has one.
+    void add(const DrawList& list, const DrawItem& item);
     void addWhole() { whole_ = true; }
     bool empty() const { return !whole_ && !any_; }
 
@@ -29,6 +36,8 @@ public:
     std::vector<SDL_Rect> rectangles(const DrawList& list) const;
 
 private:
+    void markRow(int row, int c0, int c1);
+
     int windowW_ = 0, windowH_ = 0, columns_ = 0, rows_ = 0;
     std::vector<unsigned char> tiles_;
     bool whole_ = false, any_ = false;

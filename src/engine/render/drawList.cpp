@@ -101,6 +101,21 @@ void DrawList::addCopy(SerialTexture texture, SDL_FRect dest, SDL_Color mod, int
     items_.push_back(item);
 }
 
+void DrawList::outlineLast(const SDL_FPoint* points, std::size_t count) {
+    if (items_.empty() || count < 3 || items_.back().op != DrawItem::Op::copy) return;
+    DrawItem& item = items_.back();
+    item.firstVertex = static_cast<std::uint32_t>(vertices_.size());
+    item.vertexCount = static_cast<std::uint32_t>(count);
+    for (std::size_t i = 0; i < count; ++i) vertices_.push_back(SDL_Vertex{points[i], SDL_Color{}, SDL_FPoint{}});
+}
+
+bool DrawList::outline(const DrawItem& item, const SDL_Vertex*& points, std::size_t& count) const {
+    if (item.vertexCount < 3) return false;
+    points = vertices(item);
+    count = item.vertexCount;
+    return true;
+}
+
 void DrawList::assignPrefix(const DrawList& other, std::size_t count) {
     count = std::min(count, other.items_.size());
     items_.assign(other.items_.begin(), other.items_.begin() + static_cast<std::ptrdiff_t>(count));

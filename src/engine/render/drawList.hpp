@@ -23,7 +23,9 @@ struct DrawItem {
     Op op = Op::fan;
     SDL_Texture* texture = nullptr;   // null: an untextured fan
     std::uint64_t textureSerial = 0;  // tells textures apart over time
-    std::uint32_t firstVertex = 0, vertexCount = 0;  // fan: a convex polygon
+    // fan: a convex polygon; copy: none, or a convex outline in window
+    // pixels outside which all of the texture is clear (see outline()).
+    std::uint32_t firstVertex = 0, vertexCount = 0;
     SDL_FRect dest{};                 // copy: where the texture goes
     SDL_Rect source{};                // copy: the texture's area; empty: all of it
     SDL_RendererFlip flip = SDL_FLIP_NONE;  // copy
@@ -53,6 +55,15 @@ public:
     // `source` empty: the whole texture.
     void addCopy(SerialTexture texture, SDL_FRect dest, SDL_Color mod, int windowW, int windowH,
                  bool needsWholeDraw = false, SDL_Rect source = {}, SDL_RendererFlip flip = SDL_FLIP_NONE);
+
+    // The item added last puts down no pixel further than a pixel outside
+    // the convex polygon `points` (window pixels): a turned picture's copy
+    // is clear in the corners of its box. Ignored unless 3 points or more.
+    void outlineLast(const SDL_FPoint* points, std::size_t count);
+
+    // A convex polygon holding all the item draws, within a pixel; false
+    // when it has none but its bounds.
+    bool outline(const DrawItem& item, const SDL_Vertex*& points, std::size_t& count) const;
 
     const std::vector<DrawItem>& items() const { return items_; }
     const SDL_Vertex* vertices(const DrawItem& item) const { return &vertices_[item.firstVertex]; }

@@ -51,13 +51,13 @@ FrameChanges findChanges(const DrawList& now, const DrawList& before, DirtyRegio
             latest = inOrder + 1;
         } else if (anyFree != m) {
             used[anyFree] = true;
-            region.add(item.bounds);
+            region.add(now, item);
         } else {
-            region.add(item.bounds);
+            region.add(now, item);
         }
     }
     for (std::size_t j = same; j < m; ++j)
-        if (!used[j]) region.add(before.items()[j].bounds);
+        if (!used[j]) region.add(before, before.items()[j]);
     return changes;
 }
 

@@ -334,6 +334,7 @@ bool SoftwareQuads::turnedCopy(const Polygon& polygon, QuadFrame& frame) {
     if (!placed.texture) return false;
     if (placed.borrowed) frame.wantsAnotherFrame = true;  // to show the picture's own copy
     frame.list.addCopy(placed.texture, placed.dest, quad[0].color, frame.windowW, frame.windowH, false);
+    frame.list.outlineLast(placed.outline, 4);
     ++frame.turnedCopies;
     return true;
 }

@@ -114,7 +114,10 @@ TurnedCopies::Placed TurnedCopies::find(SDL_Texture* source, const SDL_Vertex (&
     }
     const SDL_FRect dest{std::floor(cx - copy->width / 2.0f + 0.5f), std::floor(cy - copy->height / 2.0f + 0.5f),
                          static_cast<float>(copy->width), static_cast<float>(copy->height)};
-    return Placed{copy->texture, dest, borrowed};
+    Placed placed{copy->texture, dest, borrowed};
+    for (int i = 0; i < 4; ++i)
+        placed.outline[i] = SDL_FPoint{dest.x + copy->outline[i].x, dest.y + copy->outline[i].y};
+    return placed;
 }
 
 // Counted afresh every judgedOverFrames, so that a look that stopped paying
@@ -171,6 +174,7 @@ TurnedCopies::Copy TurnedCopies::make(const Look& look, int degrees, const SDL_V
                                       static_cast<float>(centreY + dx * axX[1] + dy * axY[1])};
         quad[i].tex_coord = corners[i].tex_coord;
         quad[i].color = SDL_Color{255, 255, 255, 255};
+        copy.outline[i] = quad[i].position;
     }
     // Always as triangles, as the exact picture is drawn: at a quarter turn
     // SDL would otherwise take the quad for a rectangle to stretch.

@@ -41,6 +41,7 @@ public:
         SerialTexture texture;
         SDL_FRect dest{};       // whole pixels, the copy's own size
         bool borrowed = false;  // a neighbouring degree's copy: its own comes on the next request
+        SDL_FPoint outline[4]{};  // the turned picture's corners within dest: outside, the copy is clear
     };
     // The picture `source` drawn as the quad `corners` (window pixels, in
     // the order top-left, top-right, bottom-right, bottom-left of the
@@ -80,6 +81,7 @@ private:
     struct Copy {
         SerialTexture texture;
         int width = 0, height = 0;
+        SDL_FPoint outline[4]{};  // where the picture's corners went, in the copy's pixels
         std::uint64_t lastUsed = 0;
         std::uint64_t askedAt = 0;  // without a copy: the frame it was last asked for, 0 never
     };

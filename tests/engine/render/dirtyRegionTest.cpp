@@ -1,13 +1,18 @@
 // The changed part of a frame as rectangles: tiles run together along rows
-// and down columns, a picture SDL stretches ends up whole inside one
+// and down columns, a turned shape marks the tiles it crosses (and every
+// pixel SDL draws of it), a picture SDL stretches ends up whole inside one
 // rectangle, and a region that covers most of the window is the window.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/render/dirtyRegion.hpp"
 #include "engine/render/drawList.hpp"
 #include "engine/render/softwareQuads.hpp"
+#include "engine/render/turnedCopies.hpp"
 #include "renderFixtures.hpp"
 
 namespace engine {
@@ -35,6 +40,141 @@ TEST(DirtyRegion, TilesRunTogetherIntoFewRectangles) {
     long long area = 0;
     for (const SDL_Rect& r : rects) area += static_cast<long long>(r.w) * r.h;
     EXPECT_EQ(area, (4 * 3 + 1) * tile * tile);
+}
+
+long long areaOf(const std::vector<SDL_Rect>& rects) {
+    long long area = 0;
+    for (const SDL_Rect& r : rects) area += static_cast<long long>(r.w) * r.h;
+    return area;
+}
+
+// Pixels of the drawn frame that are not black and lie in none of the rectangles.
+int drawnOutside(const testing::Frame& frame, const std::vector<SDL_Rect>& rects) {
+    int outside = 0;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x) {
+            const SDL_Color c = frame.at(x, y);
+            if (c.r == 0 && c.g == 0 && c.b == 0) continue;
+            bool inside = false;
+            for (const SDL_Rect& r : rects) inside = inside || (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h);
+            outside += !inside;
+        }
+    return outside;
+}
+
+void clearToBlack(SDL_Renderer* renderer) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+}
+
+// A bar `length` x `width` pixels around (cx, cy), turned by `degrees`.
+std::array<SDL_Vertex, 4> turnedBar(float cx, float cy, float length, float width, double degrees) {
+    const double r = degrees * M_PI / 180, c = std::cos(r), s = std::sin(r);
+    const float dx[4] = {-1, 1, 1, -1}, dy[4] = {-1, -1, 1, 1}, u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+    std::array<SDL_Vertex, 4> corners{};
+    for (int i = 0; i < 4; ++i) {
+        const double x = dx[i] * length / 2, y = dy[i] * width / 2;
+        corners[i] = SDL_Vertex{{static_cast<float>(cx + x * c - y * s), static_cast<float>(cy + x * s + y * c)},
+                                {255, 255, 255, 255},
+                                {u[i], v[i]}};
+    }
+    return corners;
+}
+
+struct Outlined {
+    std::string name;
+    std::vector<SDL_Vertex> fan;
+    bool muchLessThanItsBox;  // a thin turned shape: its tiles are far fewer than its box's
+};
+
+void PrintTo(const Outlined& shape, std::ostream* out) { *out << shape.name; }
+
+std::vector<SDL_Vertex> asFan(const std::array<SDL_Vertex, 4>& corners) { return {corners.begin(), corners.end()}; }
+
+class OutlinedShape : public ::testing::TestWithParam<Outlined> {};
+
+// Drawn by SDL, the shape puts down no pixel outside the rectangles its
+// outline marks, wherever its edges cross the tiles, and a thin one turned
+// marks far less than its box.
+TEST_P(OutlinedShape, MarksEveryPixelSdlDrawsAndNoMoreTilesThanItCrosses) {
+    constexpr int size = 8 * tile;
+    testing::OffscreenWindow window(size, size);
+    ASSERT_NE(window.renderer(), nullptr) << SDL_GetError();
+    clearToBlack(window.renderer());
+    const std::vector<SDL_Vertex>& fan = GetParam().fan;
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    ASSERT_EQ(SDL_RenderGeometry(window.renderer(), nullptr, fan.data(), static_cast<int>(fan.size()), indices.data(),
+                                 static_cast<int>(indices.size())),
+              0);
+    DrawList list;
+    list.addFan({}, fan.data(), fan.size(), size, size);
+    DirtyRegion outlined, boxed;
+    outlined.reset(size, size);
+    boxed.reset(size, size);
+    outlined.add(list, list.items().front());
+    boxed.add(list.items().front().bounds);
+    const std::vector<SDL_Rect> rects = outlined.rectangles(list);
+    EXPECT_EQ(drawnOutside(window.grab(), rects), 0);
+    EXPECT_LE(areaOf(rects), areaOf(boxed.rectangles(list)));
+    if (GetParam().muchLessThanItsBox) {
+        EXPECT_LT(areaOf(rects) * 2, areaOf(boxed.rectangles(list)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, OutlinedShape,
+    ::testing::Values(
+        Outlined{"thinBarAt45", asFan(turnedBar(128, 128, 300, 6, 45)), true},
+        Outlined{"thinBarAtMinus30", asFan(turnedBar(120, 140, 260, 4, -30)), true},
+        // Corners on the tiles' very edges.
+        Outlined{"onTileEdges", {{{64, 32}, {255, 255, 255, 255}, {}}, {{128, 96}, {255, 255, 255, 255}, {}},
+                                 {{64, 160}, {255, 255, 255, 255}, {}}, {{0, 96}, {255, 255, 255, 255}, {}}}, false},
+        Outlined{"triangle", {{{10, 250}, {255, 255, 255, 255}, {}}, {{250, 5}, {255, 255, 255, 255}, {}},
+                              {{40, 255}, {255, 255, 255, 255}, {}}}, true},
+        // Half off the window, over its top-left corner.
+        Outlined{"offTheWindow", asFan(turnedBar(10, 10, 200, 12, 40)), false},
+        Outlined{"tiny", asFan(turnedBar(95.5f, 33.2f, 3, 1, 20)), false}),
+    [](const auto& info) { return info.param.name; });
+
+// A turned picture's copy is clear outside the outline it is drawn with:
+// copied 1:1, it changes no pixel outside the rectangles the outline marks.
+TEST(DirtyRegion, ATurnedCopyDrawsOnlyWithinItsOutline) {
+    constexpr int size = 8 * tile;
+    testing::OffscreenWindow window(size, size);
+    ASSERT_NE(window.renderer(), nullptr) << SDL_GetError();
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 64, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(white, nullptr);
+    SDL_FillRect(white, nullptr, 0xFFFFFFFF);
+    SDL_Texture* source = SDL_CreateTextureFromSurface(window.renderer(), white);
+    SDL_FreeSurface(white);
+    ASSERT_NE(source, nullptr);
+    TextureSerials serials;
+    TurnedCopies copies(window.renderer(), serials, 1u << 20);
+    for (const double degrees : {37.0, 128.0, -61.0}) {
+        SCOPED_TRACE(degrees);
+        const auto corners = turnedBar(131.3f, 120.6f, 220, 8, degrees);
+        const SDL_Vertex(&quad)[4] = *reinterpret_cast<const SDL_Vertex(*)[4]>(corners.data());
+        copies.find(source, quad, 1);
+        const TurnedCopies::Placed placed = copies.find(source, quad, 2);
+        ASSERT_TRUE(placed.texture) << "asked twice: copied";
+        clearToBlack(window.renderer());
+        SDL_SetTextureBlendMode(placed.texture.texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyF(window.renderer(), placed.texture.texture, nullptr, &placed.dest);
+        DrawList list;
+        list.addCopy(placed.texture, placed.dest, SDL_Color{255, 255, 255, 255}, size, size);
+        list.outlineLast(placed.outline, 4);
+        DirtyRegion outlined, boxed;
+        outlined.reset(size, size);
+        boxed.reset(size, size);
+        outlined.add(list, list.items().front());
+        boxed.add(list.items().front().bounds);
+        const std::vector<SDL_Rect> rects = outlined.rectangles(list);
+        EXPECT_EQ(drawnOutside(window.grab(), rects), 0);
+        EXPECT_LT(areaOf(rects) * 2, areaOf(boxed.rectangles(list))) << "the copy's clear corners are left alone";
+    }
+    SDL_DestroyTexture(source);
 }
 
 TEST(DirtyRegion, AStretchedPictureIsRedrawnWholeInOneRectangle) {

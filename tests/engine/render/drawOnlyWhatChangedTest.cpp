@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -377,6 +378,26 @@ TEST_F(DrawOnlyWhatChanged, APictureMovingRedrawsWhereItShows) {
         }
         EXPECT_LT(redrawn[0] * 2, redrawn[1]) << "the clear part is not drawn again";
     }
+}
+
+// A long thin picture turned across the window is drawn from its turned
+// copy, whose box is mostly clear: moving, it redraws the tiles along its
+// length, far fewer than its box holds, and gives the whole frame's pixels.
+TEST_F(DrawOnlyWhatChanged, AThinTurnedPictureRedrawsAlongItsLengthNotItsBox) {
+    ImageObject* bar = stage.root().add<ImageObject>("assets/filled.png", 760, 24);
+    bar->x = 540;
+    bar->y = 700;
+    bar->rotation = 45;
+    settle();
+    bar->x += 8;  // two pixels
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(changing->differingPixels(*whole), 0);
+    EXPECT_GT(partial->lastDraw().turnedCopies, 0u) << "drawn from its copy";
+    const double side = (760 + 24) * std::sqrt(0.5) * viewport.pixelsPerUnit;  // of its box, in pixels
+    EXPECT_LT(static_cast<double>(partial->lastDraw().pixels), side * side * 0.75);
+    for (int settling = 0; settling < 3; ++settling) frame();
+    EXPECT_EQ(changing->differingPixels(*whole), 0);
+    EXPECT_FALSE(frame());
 }
 
 // A stretched picture half hidden by its mask is drawn as the part of its
