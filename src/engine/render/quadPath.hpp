@@ -45,6 +45,7 @@ struct QuadFrame {
     // Set by the path: the picture is not final yet, one more draw is wanted.
     bool wantsAnotherFrame = false;
     std::size_t turnedCopies = 0;  // turned pictures drawn from copies
+    std::size_t exactTurns = 0;    // turned pictures turned for the frame
 };
 
 class QuadPath {

@@ -165,7 +165,8 @@ bool SdlRenderer::draw(const Group& root, Color background) {
     const std::size_t items = list_.size();
     const bool drawn = partial_.draw(list_, background);
     const PartialRedraw::Report& painted = partial_.report();
-    report_ = DrawReport{items, painted.rectangles, painted.pixels, painted.snapshotItems, frame.turnedCopies};
+    report_ = DrawReport{items, painted.rectangles, painted.pixels, painted.snapshotItems, frame.turnedCopies,
+                         frame.exactTurns};
     if (frame_ % sweepEveryFrames == 0) {
         quads_->dropUnused(frame_);
         pictures_.dropUnused(frame_);

@@ -73,10 +73,12 @@ public:
         long long pixels = 0;         // in those rectangles
         std::size_t snapshotItems = 0;  // taken from the snapshot instead
         std::size_t turnedCopies = 0;   // turned pictures drawn from copies
+        std::size_t exactTurns = 0;     // turned pictures turned for the frame (exactTurns.hpp)
     };
     const DrawReport& lastDraw() const { return report_; }
     // References for tests and for the eye. Off: every draw draws the whole
-    // frame; turned pictures are drawn as triangles at their exact angle.
+    // frame; turned pictures are drawn as SDL's triangles at their exact
+    // angle.
     void setPartialRedraw(bool on) { partial_.setEnabled(on); }
     void setTurnedCopies(bool on) {
         if (TurnedCopies* copies = quads_->turnedCopies()) copies->setEnabled(on);

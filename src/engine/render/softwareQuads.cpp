@@ -178,11 +178,12 @@ bool startAsUprightCopy(SDL_Vertex* fan, std::size_t count) {
 using namespace softwareRasteriser;
 
 SoftwareQuads::SoftwareQuads(SDL_Renderer* renderer, TextureSerials& serials, std::size_t turnedCopyBytes)
-    : scaledCopies_(renderer, serials), turnedCopies_(renderer, serials, turnedCopyBytes) {}
+    : scaledCopies_(renderer, serials), turnedCopies_(renderer, serials, turnedCopyBytes), exactTurns_(renderer, serials) {}
 
 void SoftwareQuads::forget(SDL_Texture* texture) {
     scaledCopies_.forget(texture);
     turnedCopies_.forget(texture);
+    exactTurns_.forget(texture);
 }
 
 void SoftwareQuads::dropUnused(std::uint64_t frame) {
@@ -192,6 +193,9 @@ void SoftwareQuads::dropUnused(std::uint64_t frame) {
     constexpr std::uint64_t keepStretchedFrames = 120, keepTurnedFrames = 1800;
     scaledCopies_.dropUnusedSince(frame > keepStretchedFrames ? frame - keepStretchedFrames : 0);
     turnedCopies_.dropUnusedSince(frame > keepTurnedFrames ? frame - keepTurnedFrames : 0);
+    // A scratch and the source pixels behind it serve pictures turning
+    // now; the sweep after they stop lets them go.
+    exactTurns_.dropUnusedSince(frame > keepStretchedFrames ? frame - keepStretchedFrames : 0);
 }
 
 void SoftwareQuads::add(const Polygon& polygon, QuadFrame& frame) {
@@ -331,11 +335,24 @@ bool SoftwareQuads::turnedCopy(const Polygon& polygon, QuadFrame& frame) {
     SDL_Vertex quad[4];
     for (int i = 0; i < 4; ++i) quad[i] = toSdl(polygon.points[i]);
     const TurnedCopies::Placed placed = turnedCopies_.find(polygon.texture.texture, quad, frame.number);
-    if (!placed.texture) return false;
+    if (!placed.texture) return exactTurn(polygon, quad, frame);
     if (placed.borrowed) frame.wantsAnotherFrame = true;  // to show the picture's own copy
     frame.list.addCopy(placed.texture, placed.dest, quad[0].color, frame.windowW, frame.windowH, false);
     frame.list.outlineLast(placed.outline, 4);
     ++frame.turnedCopies;
+    return true;
+}
+
+// Turned by our own code, its colour already in its pixels: blended
+// unmodulated, by SDL's fast path.
+bool SoftwareQuads::exactTurn(const Polygon& polygon, const SDL_Vertex (&quad)[4], QuadFrame& frame) {
+    if (!turnedCopies_.enabled()) return false;
+    const ExactTurns::Placed placed =
+        exactTurns_.turn(polygon.texture.texture, quad, frame.windowW, frame.windowH, frame.number);
+    if (!placed.texture) return false;
+    frame.list.addCopy(placed.texture, placed.dest, SDL_Color{255, 255, 255, 255}, frame.windowW, frame.windowH, false,
+                       placed.source);
+    ++frame.exactTurns;
     return true;
 }
 

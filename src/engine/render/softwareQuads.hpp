@@ -13,7 +13,8 @@
 //   colour (a picture half turned, say), as one rectangle copy of the
 //   texture, flipped as its texture coordinates run;
 // - a turned picture: from a copy turned once, at its whole degree
-//   (turnedCopies.hpp);
+//   (turnedCopies.hpp); without one, turned by our own code into a
+//   scratch copy for the frame (exactTurns.hpp);
 // - anything else as triangles: nudged off the exact rectangle by
 //   `offTheRectangle` where SDL would take them for one, and cut into
 //   pieces where they would overflow the rasteriser.
@@ -25,6 +26,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/exactTurns.hpp"
 #include "engine/render/quadPath.hpp"
 #include "engine/render/scaledCopies.hpp"
 #include "engine/render/turnedCopies.hpp"
@@ -98,6 +100,7 @@ private:
     bool stretchedCopy(const Polygon& polygon, Size size, QuadFrame& frame);
     void rectangleCopy(const Rectangle& rectangle, SerialTexture texture, QuadFrame& frame);
     bool turnedCopy(const Polygon& polygon, QuadFrame& frame);
+    bool exactTurn(const Polygon& polygon, const SDL_Vertex (&quad)[4], QuadFrame& frame);
     void triangles(const Polygon& polygon, Size size, QuadFrame& frame);
     void inPieces(SerialTexture texture, Size size, const std::vector<WindowVertex>& polygon, int depth,
                   QuadFrame& frame);
@@ -106,6 +109,7 @@ private:
 
     ScaledCopies scaledCopies_;
     TurnedCopies turnedCopies_;
+    ExactTurns exactTurns_;
     // Reused every frame, so collecting allocates nothing once warmed up.
     std::vector<WindowVertex> clipped_;
     std::vector<SDL_Vertex> fan_;

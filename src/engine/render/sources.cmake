@@ -4,6 +4,7 @@ list(APPEND ENGINE_SDL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/clipWindows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dirtyRegion.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drawList.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/exactTurns.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frameChanges.cpp
     ${CMAKE_CURRENT_LIST_DIR}/listPainter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/partialRedraw.cpp

@@ -55,6 +55,7 @@ public:
     std::size_t bytes() const { return bytes_; }
     // Off: find() finds nothing.
     void setEnabled(bool on) { enabled_ = on; }
+    bool enabled() const { return enabled_; }
     void setMostBytes(std::size_t mostBytes) { mostBytes_ = mostBytes; }
 
     // What the copies bought so far, for benchmarks.

@@ -68,8 +68,10 @@ protected:
         window = std::make_unique<testing::OffscreenWindow>(viewport.pixelWidth(), viewport.pixelHeight());
     }
 
-    // The picture drawn turned, from copies or as exact triangles.
-    Frame drawn(bool copies, const Turn& turn, std::size_t* turnedCopies = nullptr) {
+    // The picture drawn turned, from copies or as exact triangles; drawn
+    // once, before it has a copy, it is turned by our own code.
+    Frame drawn(bool copies, const Turn& turn, std::size_t* turnedCopies = nullptr, int frames = 3,
+                std::size_t* exactTurns = nullptr) {
         Stage stage;
         auto* picture = stage.root().add<ImageObject>("assets/quarters.png", 320, 160);
         picture->x = 540.3;
@@ -78,11 +80,12 @@ protected:
         picture->xScale = turn.xScale;
         SdlRenderer renderer(window->renderer(), viewport, *assets, *text, &log);
         renderer.setTurnedCopies(copies);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < frames; ++i) {
             renderer.redrawAll();
             renderer.draw(stage.root(), backdrop);
         }
         if (turnedCopies) *turnedCopies = renderer.lastDraw().turnedCopies;
+        if (exactTurns) *exactTurns = renderer.lastDraw().exactTurns;
         return window->grab();
     }
 
@@ -110,6 +113,34 @@ TEST_P(TurnedPicture, FromItsCopyKeepsToTheExactPicture) {
         EXPECT_NEAR(a.x, b.x, 1.25) << testing::describe(colour);
         EXPECT_NEAR(a.y, b.y, 1.25) << testing::describe(colour);
         EXPECT_NEAR(a.pixels, b.pixels, 0.03 * b.pixels) << testing::describe(colour);
+    }
+}
+
+// Turned at its exact angle and place, each quarter covers just the window
+// pixels whose centres its turned rectangle holds: SDL's own triangles
+// sample up to a pixel and a half off that (which the copies test allows).
+TEST_P(TurnedPicture, TurnedByOurOwnCodeKeepsToTheExactGeometry) {
+    const Turn turn = GetParam();
+    std::size_t exactTurns = 0;
+    const Frame ours = drawn(true, turn, nullptr, 1, &exactTurns);
+    const bool halfTurn = std::fmod(turn.degrees, 180.0) == 0;
+    EXPECT_EQ(exactTurns, halfTurn ? 0u : 1u) << "turned by our own code";
+    if (halfTurn) return;  // a flipped rectangle: SDL's own copy
+    // The picture is 160 x 80 window pixels about (270.15, 480.35); its
+    // quarters' centres lie 40 and 20 pixels off that along its axes.
+    const double r = turn.degrees * M_PI / 180, c = std::cos(r), s = std::sin(r);
+    const struct {
+        SDL_Color colour;
+        double x, y;  // the quarter's centre in the picture's own axes
+    } quarters[] = {{red, -40, -20}, {blue, 40, -20}, {green, -40, 20}, {yellow, 40, 20}};
+    for (const auto& quarter : quarters) {
+        const double x = quarter.x * turn.xScale, y = quarter.y;
+        // Pixel (i, j) has its centre at (i + 0.5, j + 0.5).
+        const double expectedX = 270.15 + x * c - y * s - 0.5, expectedY = 480.35 + x * s + y * c - 0.5;
+        const Spot spot = spotOf(ours, quarter.colour);
+        EXPECT_NEAR(spot.x, expectedX, 0.5) << testing::describe(quarter.colour);
+        EXPECT_NEAR(spot.y, expectedY, 0.5) << testing::describe(quarter.colour);
+        EXPECT_NEAR(spot.pixels, 80 * 40, 0.015 * 80 * 40) << testing::describe(quarter.colour);
     }
 }
 

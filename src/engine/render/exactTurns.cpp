@@ -1,0 +1,222 @@
+#include "engine/render/exactTurns.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/plainSource.hpp"
+
+namespace engine {
+
+namespace {
+
+// A frame turning more than this leaves the rest to SDL's triangles: no
+// frame of the app comes near it, a runaway one must not take the memory.
+constexpr long long pixelsPerFrame = 4'000'000;
+constexpr std::size_t scratchesPerFrame = 256;
+// Sources are read back once and kept while turned; a larger one is left
+// to the triangles rather than held twice.
+constexpr long long largestSourcePixels = 1024 * 1024;
+// A scratch is made a little larger than asked, so that a picture turning
+// (its box growing and shrinking) keeps its texture.
+constexpr int scratchStep = 16;
+
+int roundedUp(int value) { return (value + scratchStep - 1) / scratchStep * scratchStep; }
+
+Uint32 modulated(Uint32 argb, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
+    const Uint32 sa = argb >> 24, sr = (argb >> 16) & 0xff, sg = (argb >> 8) & 0xff, sb = argb & 0xff;
+    return (sa * a / 255) << 24 | (sr * r / 255) << 16 | (sg * g / 255) << 8 | sb * b / 255;
+}
+
+// Fixed point with 16 fractional bits, in 64 bits: a window pixel far off
+// a small picture's texels does not overflow.
+constexpr double one = 65536;
+std::int64_t fixed(double value) { return static_cast<std::int64_t>(std::floor(value * one)); }
+
+}  // namespace
+
+bool turnPixels(const Uint32* source, int sourceW, int sourceH, const SDL_Vertex (&corners)[4], Uint32* out,
+                int outPitch, const SDL_Rect& outRect) {
+    if (!source || sourceW <= 0 || sourceH <= 0 || outRect.w <= 0 || outRect.h <= 0) return false;
+    // The window is corner 0 plus s times the top side plus t times the left
+    // side; the texture, texel 0 plus s and t times its own sides.
+    const SDL_FPoint p0 = corners[0].position, t0 = corners[0].tex_coord;
+    const double ax = corners[1].position.x - p0.x, ay = corners[1].position.y - p0.y;
+    const double dx = corners[3].position.x - p0.x, dy = corners[3].position.y - p0.y;
+    const double det = ax * dy - ay * dx;
+    if (!(std::abs(det) > 1e-6)) return false;
+    const double au = (corners[1].tex_coord.x - t0.x) * sourceW, av = (corners[1].tex_coord.y - t0.y) * sourceH;
+    const double du = (corners[3].tex_coord.x - t0.x) * sourceW, dv = (corners[3].tex_coord.y - t0.y) * sourceH;
+    // Texels per window pixel, across and down.
+    const double uPerX = (dy * au - ay * du) / det, uPerY = (ax * du - dx * au) / det;
+    const double vPerX = (dy * av - ay * dv) / det, vPerY = (ax * dv - dx * av) / det;
+
+    // The texels the quad covers, within the source.
+    double uLow = t0.x * sourceW, uHigh = uLow, vLow = t0.y * sourceH, vHigh = vLow;
+    for (const SDL_Vertex& corner : corners) {
+        uLow = std::min(uLow, double(corner.tex_coord.x) * sourceW);
+        uHigh = std::max(uHigh, double(corner.tex_coord.x) * sourceW);
+        vLow = std::min(vLow, double(corner.tex_coord.y) * sourceH);
+        vHigh = std::max(vHigh, double(corner.tex_coord.y) * sourceH);
+    }
+    uLow = std::max(uLow, 0.0), vLow = std::max(vLow, 0.0);
+    uHigh = std::min(uHigh, double(sourceW)), vHigh = std::min(vHigh, double(sourceH));
+    const std::int64_t uFrom = fixed(uLow), uSpan = fixed(uHigh) - uFrom;
+    const std::int64_t vFrom = fixed(vLow), vSpan = fixed(vHigh) - vFrom;
+
+    const SDL_Color mod = corners[0].color;
+    const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+    const std::int64_t uStep = fixed(uPerX), vStep = fixed(vPerX);
+    for (int row = 0; row < outRect.h; ++row) {
+        Uint32* line = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(out) + static_cast<std::ptrdiff_t>(row) * outPitch);
+        // The centre of the row's first pixel, from corner 0.
+        const double px = outRect.x + 0.5 - p0.x, py = outRect.y + row + 0.5 - p0.y;
+        std::int64_t u = fixed(t0.x * sourceW + uPerX * px + uPerY * py) - uFrom;
+        std::int64_t v = fixed(t0.y * sourceH + vPerX * px + vPerY * py) - vFrom;
+        for (int column = 0; column < outRect.w; ++column, u += uStep, v += vStep) {
+            // Negative offsets turn into huge unsigned ones: one test a side.
+            if (static_cast<std::uint64_t>(u) >= static_cast<std::uint64_t>(uSpan) ||
+                static_cast<std::uint64_t>(v) >= static_cast<std::uint64_t>(vSpan)) {
+                line[column] = 0;
+                continue;
+            }
+            const Uint32 texel = source[static_cast<std::size_t>((v + vFrom) >> 16) * sourceW + ((u + uFrom) >> 16)];
+            line[column] = plain ? texel : modulated(texel, mod.r, mod.g, mod.b, mod.a);
+        }
+    }
+    return true;
+}
+
+ExactTurns::~ExactTurns() {
+    for (Scratch& scratch : scratches_)
+        if (scratch.texture) SDL_DestroyTexture(scratch.texture);
+}
+
+bool ExactTurns::holds(const Scratch& scratch, SDL_Texture* source, const SDL_Vertex (&corners)[4]) {
+    return scratch.source == source && std::memcmp(scratch.corners, corners, sizeof corners) == 0;
+}
+
+ExactTurns::Placed ExactTurns::turn(SDL_Texture* source, const SDL_Vertex (&corners)[4], int windowW, int windowH,
+                                    std::uint64_t frame) {
+    if (!source) return {};
+    if (frame != frame_) {
+        frame_ = frame;
+        nextScratch_ = 0;
+        pixelsThisFrame_ = 0;
+    }
+    float left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
+    for (const SDL_Vertex& corner : corners) {
+        left = std::min(left, corner.position.x);
+        right = std::max(right, corner.position.x);
+        top = std::min(top, corner.position.y);
+        bottom = std::max(bottom, corner.position.y);
+    }
+    const int x0 = std::max(0, static_cast<int>(std::floor(left))), y0 = std::max(0, static_cast<int>(std::floor(top)));
+    const int x1 = std::min(windowW, static_cast<int>(std::ceil(right)));
+    const int y1 = std::min(windowH, static_cast<int>(std::ceil(bottom)));
+    if (x1 <= x0 || y1 <= y0 || nextScratch_ >= scratchesPerFrame) return {};
+    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    const long long pixels = static_cast<long long>(rect.w) * rect.h;
+    if (pixelsThisFrame_ + pixels > pixelsPerFrame) return {};
+
+    if (nextScratch_ == scratches_.size()) scratches_.emplace_back();
+    Scratch& scratch = scratches_[nextScratch_++];
+    const Placed placed{{}, SDL_FRect{float(rect.x), float(rect.y), float(rect.w), float(rect.h)},
+                        SDL_Rect{0, 0, rect.w, rect.h}};
+    if (scratch.texture && holds(scratch, source, corners) && SDL_RectEquals(&scratch.rect, &rect)) {
+        scratch.lastUsed = frame;
+        return Placed{scratch.named, placed.dest, placed.source};
+    }
+    scratch.source = nullptr;
+    const Pixels* sourcePixels = pixelsOf(source, frame);
+    if (!sourcePixels || !fit(scratch, rect.w, rect.h)) return {};
+    void* out = nullptr;
+    int pitch = 0;
+    const SDL_Rect used{0, 0, rect.w, rect.h};
+    if (SDL_LockTexture(scratch.texture, &used, &out, &pitch) != 0) return {};
+    const bool turned = turnPixels(sourcePixels->argb.data(), sourcePixels->w, sourcePixels->h, corners,
+                                   static_cast<Uint32*>(out), pitch, rect);
+    SDL_UnlockTexture(scratch.texture);
+    if (!turned) return {};
+    pixelsThisFrame_ += pixels;
+    scratch.source = source;
+    std::memcpy(scratch.corners, corners, sizeof corners);
+    scratch.rect = rect;
+    scratch.lastUsed = frame;
+    scratch.named = serials_.name(scratch.texture);  // new pixels: a new number
+    return Placed{scratch.named, placed.dest, placed.source};
+}
+
+// Read back once through a target texture: the software renderer's
+// textures give their pixels to no one else.
+const ExactTurns::Pixels* ExactTurns::pixelsOf(SDL_Texture* source, std::uint64_t frame) {
+    auto found = sources_.find(source);
+    if (found != sources_.end()) {
+        found->second.lastUsed = frame;
+        return found->second.argb.empty() ? nullptr : &found->second;
+    }
+    Pixels& pixels = sources_[source];
+    pixels.lastUsed = frame;
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(source, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0 ||
+        static_cast<long long>(w) * h > largestSourcePixels)
+        return nullptr;  // kept empty: not tried again
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
+    std::vector<Uint32> argb(static_cast<std::size_t>(w) * h);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    bool read = SDL_SetRenderTarget(renderer_, copy) == 0;
+    if (read) {
+        PlainSource plain(source);
+        read = SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0 &&
+               SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) == 0;
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_DestroyTexture(copy);
+    if (!read) return nullptr;
+    pixels.argb = std::move(argb);
+    pixels.w = w;
+    pixels.h = h;
+    return &pixels;
+}
+
+bool ExactTurns::fit(Scratch& scratch, int w, int h) {
+    const bool fits = scratch.texture && scratch.w >= w && scratch.h >= h &&
+                      static_cast<long long>(scratch.w) * scratch.h <= 4LL * roundedUp(w) * roundedUp(h);
+    if (fits) return true;
+    if (scratch.texture) SDL_DestroyTexture(scratch.texture);
+    scratch = Scratch{};
+    scratch.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                        roundedUp(w), roundedUp(h));
+    if (!scratch.texture) return false;
+    SDL_SetTextureBlendMode(scratch.texture, SDL_BLENDMODE_BLEND);
+    scratch.w = roundedUp(w);
+    scratch.h = roundedUp(h);
+    return true;
+}
+
+void ExactTurns::forget(SDL_Texture* source) {
+    sources_.erase(source);
+    for (Scratch& scratch : scratches_)
+        if (scratch.source == source) scratch.source = nullptr;
+}
+
+void ExactTurns::dropUnusedSince(std::uint64_t oldestKept) {
+    for (auto it = sources_.begin(); it != sources_.end();)
+        it = it->second.lastUsed < oldestKept ? sources_.erase(it) : std::next(it);
+    for (Scratch& scratch : scratches_)
+        if (scratch.texture && scratch.lastUsed < oldestKept) {
+            SDL_DestroyTexture(scratch.texture);
+            scratch = Scratch{};
+        }
+    while (!scratches_.empty() && !scratches_.back().texture) scratches_.pop_back();
+}
+
+std::size_t ExactTurns::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [texture, pixels] : sources_) total += pixels.argb.size() * 4;
+    for (const Scratch& scratch : scratches_) total += static_cast<std::size_t>(scratch.w) * scratch.h * 4;
+    return total;
+}
+
+}  // namespace engine
