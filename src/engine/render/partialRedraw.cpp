@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/frameChanges.hpp"
+#include "engine/render/textureFormat.hpp"
 
 namespace engine {
 
@@ -128,7 +129,9 @@ bool PartialRedraw::updateSnapshot(const DrawList& frame, std::size_t unchangedP
         snapshot_ = nullptr;
     }
     if (!snapshot_) {
-        snapshot_ = SDL_CreateTexture(renderer_, outputFormat(), SDL_TEXTUREACCESS_TARGET, outputW, outputH);
+        // In the window's own format, so that it blends and copies exactly
+        // as the frame itself does.
+        snapshot_ = SDL_CreateTexture(renderer_, outputFormat(renderer_), SDL_TEXTUREACCESS_TARGET, outputW, outputH);
         if (!snapshot_) return false;
         SDL_SetTextureBlendMode(snapshot_, SDL_BLENDMODE_NONE);
     }
@@ -154,14 +157,6 @@ bool PartialRedraw::snapshotHolds(const DrawList& frame, Color background) const
     for (std::size_t i = 0; i < snapshotItems_; ++i)
         if (!frame.same(i, snapshotList_, i)) return false;
     return true;
-}
-
-// The format of what the renderer draws into, so that a snapshot blends and
-// copies exactly as the frame itself does.
-Uint32 PartialRedraw::outputFormat() const {
-    if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
-        if (SDL_Surface* surface = SDL_GetWindowSurface(window)) return surface->format->format;
-    return SDL_PIXELFORMAT_RGB888;  // the headless canvas
 }
 
 }  // namespace engine

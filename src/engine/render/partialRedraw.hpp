@@ -61,7 +61,6 @@ private:
     void paint(const DrawList& frame, const std::vector<SDL_Rect>& rects, Color background, bool fromSnapshot);
     bool updateSnapshot(const DrawList& frame, std::size_t unchangedPrefix, Color background, int outputW, int outputH);
     bool snapshotHolds(const DrawList& frame, Color background) const;
-    Uint32 outputFormat() const;
 
     SDL_Renderer* renderer_;
     ListPainter painter_;

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/display/assets.hpp"
+#include "engine/render/textureFormat.hpp"
 #include "engine/render/visibleArea.hpp"
 
 namespace engine {
@@ -51,7 +52,7 @@ const PictureCache::Picture& PictureCache::find(const std::string& path, std::ui
         if (assets_.imageSize(path))
             if (SDL_Surface* decoded = IMG_Load(assets_.fullPath(path).c_str())) {
                 entry.visible = visibleArea(decoded);
-                entry.texture = serials_.name(SDL_CreateTextureFromSurface(renderer_, decoded));
+                entry.texture = serials_.name(textureFromSurface(renderer_, decoded));
                 SDL_FreeSurface(decoded);
             }
         if (SDL_Texture* loaded = entry.texture.texture) {

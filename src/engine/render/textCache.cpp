@@ -8,6 +8,7 @@
 
 #include "engine/display/text.hpp"
 #include "engine/display/ttfTextLayout.hpp"
+#include "engine/render/textureFormat.hpp"
 
 namespace engine {
 
@@ -69,7 +70,7 @@ void TextCache::render(Rendered& entry, const TextObject& text, int pixelSize) {
         Line drawn;
         if (!line.text.empty())
             if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.text.c_str(), white)) {
-                drawn.texture = serials_.name(SDL_CreateTextureFromSurface(renderer_, glyphs));
+                drawn.texture = serials_.name(textureFromSurface(renderer_, glyphs));
                 drawn.width = glyphs->w;
                 drawn.height = glyphs->h;
                 SDL_FreeSurface(glyphs);
