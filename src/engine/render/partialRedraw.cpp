@@ -29,7 +29,13 @@ PartialRedraw::~PartialRedraw() {
 void PartialRedraw::setViewport(const Viewport& viewport) {
     viewport_ = viewport;
     redrawAll_ = true;
+    dropSnapshot();
+}
+
+void PartialRedraw::dropSnapshot() {
     snapshotItems_ = 0;
+    held_.clear();
+    heldBounds_.clear();
 }
 
 SDL_Rect PartialRedraw::screenPixels() const {
@@ -54,10 +60,14 @@ bool PartialRedraw::draw(DrawList& frame, Color background) {
         std::vector<SDL_Rect> rects;
         bool fromSnapshot = false;
         if (keepsPixels_ && enabled_) {
+            stillness_.count(frame, drawn_);
             fromSnapshot = updateSnapshot(frame, changes.unchangedPrefix, background, outputW, outputH);
+            fromSnapshot = fromSnapshot && updateHeld(frame, background);
             rects = dirty_.rectangles(frame);
             if (rects.size() == 1 && rects[0].w == outputW && rects[0].h == outputH) rects.clear();
         }
+        // Frames drawn without the snapshot do not check its held items.
+        if (!fromSnapshot && !held_.empty()) dropSnapshot();
         if (rects.empty()) rects.push_back(SDL_Rect{0, 0, outputW, outputH});
         paint(frame, rects, background, fromSnapshot);
         changed_.clear();
@@ -94,11 +104,86 @@ void PartialRedraw::paint(const DrawList& frame, const std::vector<SDL_Rect>& re
         if (!SDL_IntersectRect(&rect, &screen, &onScreen)) continue;
         SDL_RenderSetClipRect(renderer_, &onScreen);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        painter_.paintItems(frame, from, frame.size(), &onScreen);
+        if (fromSnapshot)
+            paintUnheld(frame, from, onScreen);
+        else
+            painter_.paintItems(frame, from, frame.size(), &onScreen);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     report_.rectangles = rects.size();
-    report_.snapshotItems = from;
+    report_.snapshotItems = from + (fromSnapshot ? held_.size() : 0);
+}
+
+void PartialRedraw::paintUnheld(const DrawList& frame, std::size_t from, const SDL_Rect& clip) {
+    for (std::size_t held : held_) {
+        painter_.paintItems(frame, from, held, &clip);
+        from = held + 1;
+    }
+    painter_.paintItems(frame, from, frame.size(), &clip);
+}
+
+namespace {
+
+bool overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+}  // namespace
+
+// Items join the snapshot once they held still, and leave it when they
+// change or something drawn anew beneath them comes over them; only where
+// they lie is the snapshot drawn again.
+bool PartialRedraw::updateHeld(const DrawList& frame, Color background) {
+    stillness_.choose(frame, snapshotItems_, wantedHeld_);
+    if (wantedHeld_ == held_) return true;
+    patch_.clear();
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < held_.size(); ++i) {
+        while (next < wantedHeld_.size() && wantedHeld_[next] < held_[i]) ++next;
+        if (next == wantedHeld_.size() || wantedHeld_[next] != held_[i]) patch_.push_back(heldBounds_[i]);
+    }
+    for (std::size_t index : wantedHeld_)
+        if (!std::binary_search(held_.begin(), held_.end(), index)) patch_.push_back(frame.items()[index].bounds);
+    held_ = wantedHeld_;
+    heldBounds_.clear();
+    for (std::size_t index : held_) heldBounds_.push_back(frame.items()[index].bounds);
+    return repaintSnapshot(frame, patch_, background);
+}
+
+bool PartialRedraw::repaintSnapshot(const DrawList& frame, std::vector<SDL_Rect>& rects, Color background) {
+    // An item that would give other pixels drawn clipped is drawn whole.
+    const std::vector<DrawItem>& items = frame.items();
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (SDL_Rect& rect : rects)
+            for (std::size_t i = 0; i < snapshotItems_; ++i)
+                if (items[i].needsWholeDraw && overlaps(items[i].bounds, rect)) {
+                    SDL_Rect both;
+                    SDL_UnionRect(&rect, &items[i].bounds, &both);
+                    grown = grown || both.x != rect.x || both.y != rect.y || both.w != rect.w || both.h != rect.h;
+                    rect = both;
+                }
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, snapshot_) != 0) {
+        dropSnapshot();
+        return false;
+    }
+    const SDL_Rect screen = screenPixels();
+    for (const SDL_Rect& rect : rects) {
+        if (rect.w <= 0 || rect.h <= 0) continue;  // an empty clip would be none
+        SDL_RenderSetClipRect(renderer_, &rect);
+        painter_.paintBackground(rect, screen, viewport_.hasBars(), background);
+        SDL_Rect onScreen;
+        if (!SDL_IntersectRect(&rect, &screen, &onScreen)) continue;
+        SDL_RenderSetClipRect(renderer_, &onScreen);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        painter_.paintItems(frame, 0, snapshotItems_, &onScreen);
+        for (std::size_t held : held_) painter_.paintItems(frame, held, held + 1, &onScreen);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
+    return true;
 }
 
 // The bottom of the frame that stopped changing is drawn once into the
@@ -119,7 +204,7 @@ bool PartialRedraw::updateSnapshot(const DrawList& frame, std::size_t unchangedP
         wanted = steadyOver(longSteadyFrames);
     else
         return true;
-    snapshotItems_ = 0;
+    dropSnapshot();
     if (wanted == 0) return false;
 
     int snapshotW = 0, snapshotH = 0;

@@ -5,7 +5,9 @@
 // (SDL's software renderer), only the changed rectangles are drawn again
 // (dirtyRegion.hpp), and they start from a snapshot of the longest run of
 // items at the bottom of the frame that has stopped changing (décor,
-// backgrounds, the chain at rest), so those are not blended again either.
+// backgrounds, the chain at rest), and of the still items above it that
+// nothing drawn anew beneath them overlaps (heldItems.hpp), so those are not
+// blended again either.
 // Both give exactly the pixels a whole new frame would. A GPU renderer's
 // frame is gone after presenting, so there any change redraws it all.
 #include <SDL.h>
@@ -16,6 +18,7 @@
 #include "engine/display/color.hpp"
 #include "engine/render/dirtyRegion.hpp"
 #include "engine/render/drawList.hpp"
+#include "engine/render/heldItems.hpp"
 #include "engine/render/listPainter.hpp"
 #include "engine/render/renderer.hpp"
 
@@ -61,6 +64,15 @@ private:
     void paint(const DrawList& frame, const std::vector<SDL_Rect>& rects, Color background, bool fromSnapshot);
     bool updateSnapshot(const DrawList& frame, std::size_t unchangedPrefix, Color background, int outputW, int outputH);
     bool snapshotHolds(const DrawList& frame, Color background) const;
+    void dropSnapshot();
+    // Brings the snapshot's held items to those `frame` lets it hold.
+    // False when the snapshot is gone.
+    bool updateHeld(const DrawList& frame, Color background);
+    // Draws the snapshot's items of `frame` into its `rects` anew (grown to
+    // take whole the items that must be drawn whole); false when it cannot.
+    bool repaintSnapshot(const DrawList& frame, std::vector<SDL_Rect>& rects, Color background);
+    // Items [from, frame.size()) but the held ones that touch `clip`.
+    void paintUnheld(const DrawList& frame, std::size_t from, const SDL_Rect& clip);
 
     SDL_Renderer* renderer_;
     ListPainter painter_;
@@ -76,9 +88,13 @@ private:
     std::vector<PixelRect> changed_;
 
     // The bottom items [0, snapshotItems_) of the frame, drawn over the
-    // background once.
+    // background once, and the items held_ above them.
     SDL_Texture* snapshot_ = nullptr;
     std::size_t snapshotItems_ = 0;
+    HeldItems stillness_;
+    std::vector<std::size_t> held_, wantedHeld_;  // in drawing order
+    std::vector<SDL_Rect> heldBounds_;  // where each held item lies in the snapshot
+    std::vector<SDL_Rect> patch_;
     DrawList snapshotList_;
     Color snapshotBackground_;
     std::deque<std::size_t> recentPrefixes_;  // unchanged prefixes of the last frames

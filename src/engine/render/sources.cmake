@@ -6,6 +6,7 @@ list(APPEND ENGINE_SDL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/drawList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/exactTurns.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frameChanges.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/heldItems.cpp
     ${CMAKE_CURRENT_LIST_DIR}/listPainter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/partialRedraw.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pictureCache.cpp
