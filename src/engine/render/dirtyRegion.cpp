@@ -131,6 +131,79 @@ void DirtyRegion::add(const DrawList& list, const DrawItem& item) {
         add(item.bounds);
 }
 
+// Runs of marked tiles along each row (across gaps too narrow to be worth
+// a rectangle of their own), each run then joining the rectangle above it
+// where that takes in few clear tiles and meets no other rectangle: every
+// marked tile lies in exactly one rectangle.
+std::vector<DirtyRegion::TileRect> DirtyRegion::coverTiles() const {
+    std::vector<TileRect> done, open, next;
+    std::vector<TileRect> runs;
+    std::vector<unsigned char> extended;
+    const auto meets = [](const TileRect& a, const TileRect& b) {
+        return a.c0 < b.c1 && b.c0 < a.c1 && a.r0 < b.r1 && b.r0 < a.r1;
+    };
+    for (int r = 0; r < rows_; ++r) {
+        const unsigned char* row = &tiles_[static_cast<std::size_t>(r) * columns_];
+        runs.clear();
+        for (int c = 0; c < columns_;) {
+            if (!row[c]) {
+                ++c;
+                continue;
+            }
+            int end = c + 1;
+            for (;;) {
+                while (end < columns_ && row[end]) ++end;
+                int gap = end;
+                while (gap < columns_ && !row[gap] && gap - end < bridgedTiles) ++gap;
+                if (gap < columns_ && row[gap] && gap > end) {
+                    end = gap;
+                    continue;
+                }
+                break;
+            }
+            runs.push_back(TileRect{c, r, end, r + 1});
+            c = end;
+        }
+        next.clear();
+        extended.assign(open.size(), 0);
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            const TileRect& run = runs[k];
+            std::size_t best = open.size();
+            int bestWaste = wastedTiles + 1;
+            for (std::size_t i = 0; i < open.size(); ++i) {
+                const TileRect& above = open[i];
+                if (extended[i] || above.c1 <= run.c0 || run.c1 <= above.c0) continue;
+                const TileRect joined{std::min(above.c0, run.c0), above.r0, std::max(above.c1, run.c1), r + 1};
+                const int waste = (joined.c1 - joined.c0) * (joined.r1 - joined.r0) -
+                                  (above.c1 - above.c0) * (above.r1 - above.r0) - (run.c1 - run.c0);
+                if (waste >= bestWaste) continue;
+                // Finished rectangles end in row order: only the last few
+                // reach down beside this one.
+                bool free = true;
+                for (auto it = done.rbegin(); free && it != done.rend() && it->r1 > joined.r0; ++it)
+                    free = !meets(joined, *it);
+                for (std::size_t j = 0; free && j < open.size(); ++j) free = j == i || !meets(joined, open[j]);
+                for (std::size_t j = 0; free && j < runs.size(); ++j) free = j == k || !meets(joined, runs[j]);
+                for (std::size_t j = 0; free && j < next.size(); ++j) free = !meets(joined, next[j]);
+                if (!free) continue;
+                best = i;
+                bestWaste = waste;
+            }
+            if (best == open.size()) {
+                next.push_back(run);
+                continue;
+            }
+            extended[best] = true;
+            next.push_back(TileRect{std::min(open[best].c0, run.c0), open[best].r0, std::max(open[best].c1, run.c1), r + 1});
+        }
+        for (std::size_t i = 0; i < open.size(); ++i)
+            if (!extended[i]) done.push_back(open[i]);
+        open.swap(next);
+    }
+    done.insert(done.end(), open.begin(), open.end());
+    return done;
+}
+
 void DirtyRegion::markRow(int row, int c0, int c1) {
     for (int c = c0; c <= c1; ++c) tiles_[static_cast<std::size_t>(row) * columns_ + c] = 1;
     any_ = true;
@@ -140,38 +213,13 @@ std::vector<SDL_Rect> DirtyRegion::rectangles(const DrawList& list) const {
     const SDL_Rect window{0, 0, windowW_, windowH_};
     if (whole_) return {window};
     if (!any_) return {};
-    // Runs of tiles along each row, then runs of equal runs down the rows.
+    const std::vector<TileRect> cover = coverTiles();
     std::vector<SDL_Rect> rects;
-    std::vector<SDL_Rect> above;
-    for (int r = 0; r < rows_; ++r) {
-        std::vector<SDL_Rect> row;
-        for (int c = 0; c < columns_;) {
-            if (!tiles_[static_cast<std::size_t>(r) * columns_ + c]) {
-                ++c;
-                continue;
-            }
-            int end = c;
-            while (end < columns_ && tiles_[static_cast<std::size_t>(r) * columns_ + end]) ++end;
-            const int x0 = c * tileSize, y0 = r * tileSize;
-            row.push_back(SDL_Rect{x0, y0, std::min(end * tileSize, windowW_) - x0,
-                                   std::min((r + 1) * tileSize, windowH_) - y0});
-            c = end;
-        }
-        std::vector<SDL_Rect> open;
-        for (SDL_Rect& run : row) {
-            auto match = std::find_if(above.begin(), above.end(),
-                                      [&](const SDL_Rect& a) { return a.x == run.x && a.w == run.w; });
-            if (match != above.end()) {
-                run.y = match->y;
-                run.h += match->h;
-                above.erase(match);
-            }
-            open.push_back(run);
-        }
-        rects.insert(rects.end(), above.begin(), above.end());
-        above.swap(open);
+    rects.reserve(cover.size());
+    for (const TileRect& t : cover) {
+        const int x0 = t.c0 * tileSize, y0 = t.r0 * tileSize;
+        rects.push_back(SDL_Rect{x0, y0, std::min(t.c1 * tileSize, windowW_) - x0, std::min(t.r1 * tileSize, windowH_) - y0});
     }
-    rects.insert(rects.end(), above.begin(), above.end());
     takeInWholeItems(rects, list);
     long long area = 0;
     for (const SDL_Rect& rect : rects) area += static_cast<long long>(rect.w) * rect.h;

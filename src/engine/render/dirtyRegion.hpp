@@ -18,7 +18,10 @@ struct DrawItem;
 
 class DirtyRegion {
 public:
-    static constexpr int tileSize = 32;  // window pixels
+    // Window pixels. Measured on the rosary swinging: 16 redraws a fifth of
+    // the window at 540 x 960 against a quarter with 32, in a few more
+    // rectangles; 8 redraws a little less again for as many more.
+    static constexpr int tileSize = 16;
 
     void reset(int windowW, int windowH);
     void add(const SDL_Rect& pixels);
@@ -36,7 +39,18 @@ public:
     std::vector<SDL_Rect> rectangles(const DrawList& list) const;
 
 private:
+    // Columns [c0, c1) of rows [r0, r1), in tiles.
+    struct TileRect {
+        int c0, r0, c1, r1;
+    };
+    // A rectangle costs a pass over the items that reach into it, about
+    // what drawing a few tiles more costs: clear tiles are taken in where
+    // that saves a rectangle.
+    static constexpr int bridgedTiles = 1;  // a gap in a row this wide or less
+    static constexpr int wastedTiles = 2;   // joining a rectangle to the row below
+
     void markRow(int row, int c0, int c1);
+    std::vector<TileRect> coverTiles() const;
 
     int windowW_ = 0, windowH_ = 0, columns_ = 0, rows_ = 0;
     std::vector<unsigned char> tiles_;

@@ -4,8 +4,10 @@
 // rectangle, and a region that covers most of the window is the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,54 @@ TEST(DirtyRegion, TilesRunTogetherIntoFewRectangles) {
     long long area = 0;
     for (const SDL_Rect& r : rects) area += static_cast<long long>(r.w) * r.h;
     EXPECT_EQ(area, (4 * 3 + 1) * tile * tile);
+}
+
+// Scattered changes of every size: the rectangles hold every changed pixel
+// and never overlap, so no pixel is drawn twice.
+TEST(DirtyRegion, RectanglesHoldEveryChangeAndNeverOverlap) {
+    std::mt19937 random(25);
+    const int w = 540, h = 960;
+    for (int trial = 0; trial < 200; ++trial) {
+        DirtyRegion region;
+        region.reset(w, h);
+        std::vector<SDL_Rect> changes(1 + random() % 40);
+        for (SDL_Rect& change : changes) {
+            const int size = 1 + static_cast<int>(random() % (trial % 4 == 0 ? 200 : 40));
+            change = SDL_Rect{static_cast<int>(random() % w) - 20, static_cast<int>(random() % h) - 20,
+                              1 + static_cast<int>(random() % size), 1 + static_cast<int>(random() % size)};
+            region.add(change);
+        }
+        const std::vector<SDL_Rect> rects = region.rectangles(DrawList{});
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                ASSERT_FALSE(overlaps(rects[i], rects[j])) << "trial " << trial << ": rectangles " << i << " and " << j;
+        const SDL_Rect window{0, 0, w, h};
+        for (const SDL_Rect& change : changes) {
+            SDL_Rect shown;
+            if (!SDL_IntersectRect(&change, &window, &shown)) continue;
+            for (int y = shown.y; y < shown.y + shown.h; ++y)
+                for (int x = shown.x; x < shown.x + shown.w; ++x) {
+                    const bool held = std::any_of(rects.begin(), rects.end(), [&](const SDL_Rect& r) {
+                        return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+                    });
+                    ASSERT_TRUE(held) << "trial " << trial << ": pixel " << x << "," << y;
+                }
+        }
+    }
+}
+
+// A thin shape slanting across the rows (a turned link's tiles) is not cut
+// into a rectangle per row: rows join where that takes in few clear tiles.
+TEST(DirtyRegion, ASlantingRunOfTilesJoinsIntoFewRectangles) {
+    constexpr int rows = 20, width = 3;
+    DirtyRegion region;
+    region.reset(40 * tile, 40 * tile);
+    for (int r = 0; r < rows; ++r) region.add(SDL_Rect{(5 + r) * tile, (5 + r) * tile, width * tile, tile});
+    const std::vector<SDL_Rect> rects = region.rectangles(DrawList{});
+    EXPECT_LE(rects.size(), static_cast<std::size_t>(rows / 2));
+    long long area = 0;
+    for (const SDL_Rect& r : rects) area += static_cast<long long>(r.w) * r.h;
+    EXPECT_LE(area, static_cast<long long>(rows * width + rects.size() * 2) * tile * tile) << "few clear tiles taken in";
 }
 
 long long areaOf(const std::vector<SDL_Rect>& rects) {
@@ -98,7 +148,7 @@ class OutlinedShape : public ::testing::TestWithParam<Outlined> {};
 // outline marks, wherever its edges cross the tiles, and a thin one turned
 // marks far less than its box.
 TEST_P(OutlinedShape, MarksEveryPixelSdlDrawsAndNoMoreTilesThanItCrosses) {
-    constexpr int size = 8 * tile;
+    constexpr int size = 256;
     testing::OffscreenWindow window(size, size);
     ASSERT_NE(window.renderer(), nullptr) << SDL_GetError();
     clearToBlack(window.renderer());
@@ -141,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A turned picture's copy is clear outside the outline it is drawn with:
 // copied 1:1, it changes no pixel outside the rectangles the outline marks.
 TEST(DirtyRegion, ATurnedCopyDrawsOnlyWithinItsOutline) {
-    constexpr int size = 8 * tile;
+    constexpr int size = 256;
     testing::OffscreenWindow window(size, size);
     ASSERT_NE(window.renderer(), nullptr) << SDL_GetError();
     SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 64, 4, 32, SDL_PIXELFORMAT_ARGB8888);

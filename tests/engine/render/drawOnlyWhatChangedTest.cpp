@@ -405,7 +405,7 @@ TEST_F(DrawOnlyWhatChanged, AThinTurnedPictureRedrawsAlongItsLengthNotItsBox) {
 // corner again, not the whole picture.
 TEST_F(DrawOnlyWhatChanged, AChangeOverAMaskedPictureRedrawsOnlyAroundIt) {
     RectShape* dot = stage.root().add<RectShape>(8, 8);
-    dot->x = 444;  // 2 x 2 pixels within one tile, over the masked picture
+    dot->x = 408;  // 2 x 2 pixels within one tile, over the masked picture
     dot->y = 1684;
     dot->fill = Color{1, 1, 1, 1};
     settle();
