@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/render/plainSource.hpp"
 
 namespace engine {
 
@@ -14,24 +13,57 @@ namespace {
 // frame of the app comes near it, a runaway one must not take the memory.
 constexpr long long pixelsPerFrame = 4'000'000;
 constexpr std::size_t scratchesPerFrame = 256;
-// Sources are read back once and kept while turned; a larger one is left
-// to the triangles rather than held twice.
-constexpr long long largestSourcePixels = 1024 * 1024;
 // A scratch is made a little larger than asked, so that a picture turning
 // (its box growing and shrinking) keeps its texture.
 constexpr int scratchStep = 16;
 
 int roundedUp(int value) { return (value + scratchStep - 1) / scratchStep * scratchStep; }
 
-Uint32 modulated(Uint32 argb, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
-    const Uint32 sa = argb >> 24, sr = (argb >> 16) & 0xff, sg = (argb >> 8) & 0xff, sb = argb & 0xff;
-    return (sa * a / 255) << 24 | (sr * r / 255) << 16 | (sg * g / 255) << 8 | sb * b / 255;
-}
+// A colour and alpha modulation as SDL applies it (each channel times the
+// modulation, divided by 255 and cut down), looked up per channel: four
+// divisions a pixel cost more than the turn itself.
+class Modulation {
+public:
+    // Tables only for what `mod` changes: none when it is plain white.
+    explicit Modulation(SDL_Color mod) : alphaOnly_(mod.r == 255 && mod.g == 255 && mod.b == 255) {
+        if (alphaOnly_ && mod.a == 255) return;
+        for (Uint32 value = 0; value < 256; ++value) {
+            a_[value] = static_cast<Uint8>(value * mod.a / 255);
+            if (alphaOnly_) continue;
+            r_[value] = static_cast<Uint8>(value * mod.r / 255);
+            g_[value] = static_cast<Uint8>(value * mod.g / 255);
+            b_[value] = static_cast<Uint8>(value * mod.b / 255);
+        }
+    }
+    Uint32 operator()(Uint32 argb) const {
+        const Uint32 alpha = static_cast<Uint32>(a_[argb >> 24]) << 24;
+        if (alphaOnly_) return alpha | (argb & 0xffffff);
+        return alpha | static_cast<Uint32>(r_[(argb >> 16) & 0xff]) << 16 | static_cast<Uint32>(g_[(argb >> 8) & 0xff]) << 8 |
+               b_[argb & 0xff];
+    }
+
+private:
+    bool alphaOnly_;
+    Uint8 a_[256], r_[256], g_[256], b_[256];
+};
 
 // Fixed point with 16 fractional bits, in 64 bits: a window pixel far off
 // a small picture's texels does not overflow.
 constexpr double one = 65536;
 std::int64_t fixed(double value) { return static_cast<std::int64_t>(std::floor(value * one)); }
+
+// Narrows [from, to) to the columns x where start + step * x lies in
+// [0, span).
+void within(double start, double step, double span, double& from, double& to) {
+    if (step == 0) {
+        if (!(start >= 0 && start < span)) to = from;
+        return;
+    }
+    double a = -start / step, b = (span - start) / step;
+    if (a > b) std::swap(a, b);
+    from = std::max(from, a);
+    to = std::min(to, b);
+}
 
 }  // namespace
 
@@ -66,14 +98,25 @@ bool turnPixels(const Uint32* source, int sourceW, int sourceH, const SDL_Vertex
 
     const SDL_Color mod = corners[0].color;
     const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+    const Modulation modulated(mod);
     const std::int64_t uStep = fixed(uPerX), vStep = fixed(vPerX);
     for (int row = 0; row < outRect.h; ++row) {
         Uint32* line = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(out) + static_cast<std::ptrdiff_t>(row) * outPitch);
         // The centre of the row's first pixel, from corner 0.
         const double px = outRect.x + 0.5 - p0.x, py = outRect.y + row + 0.5 - p0.y;
-        std::int64_t u = fixed(t0.x * sourceW + uPerX * px + uPerY * py) - uFrom;
-        std::int64_t v = fixed(t0.y * sourceH + vPerX * px + vPerY * py) - vFrom;
-        for (int column = 0; column < outRect.w; ++column, u += uStep, v += vStep) {
+        const double uRow = t0.x * sourceW + uPerX * px + uPerY * py, vRow = t0.y * sourceH + vPerX * px + vPerY * py;
+        // The columns the picture covers, a pixel wider each side for the
+        // rounding: only those are looked at texel by texel.
+        double from = 0, to = outRect.w;
+        within(uRow - uLow, uPerX, uHigh - uLow, from, to);
+        within(vRow - vLow, vPerX, vHigh - vLow, from, to);
+        const double width = outRect.w;
+        const int first = std::max(static_cast<int>(std::floor(std::clamp(from, 0.0, width))) - 1, 0);
+        const int last = std::clamp(static_cast<int>(std::ceil(std::clamp(to, 0.0, width))) + 1, first, outRect.w);
+        std::fill(line, line + first, 0u);
+        std::fill(line + last, line + outRect.w, 0u);
+        std::int64_t u = fixed(uRow) - uFrom + uStep * first, v = fixed(vRow) - vFrom + vStep * first;
+        for (int column = first; column < last; ++column, u += uStep, v += vStep) {
             // Negative offsets turn into huge unsigned ones: one test a side.
             if (static_cast<std::uint64_t>(u) >= static_cast<std::uint64_t>(uSpan) ||
                 static_cast<std::uint64_t>(v) >= static_cast<std::uint64_t>(vSpan)) {
@@ -81,7 +124,7 @@ bool turnPixels(const Uint32* source, int sourceW, int sourceH, const SDL_Vertex
                 continue;
             }
             const Uint32 texel = source[static_cast<std::size_t>((v + vFrom) >> 16) * sourceW + ((u + uFrom) >> 16)];
-            line[column] = plain ? texel : modulated(texel, mod.r, mod.g, mod.b, mod.a);
+            line[column] = plain || texel < 0x01000000u ? texel : modulated(texel);
         }
     }
     return true;
@@ -128,7 +171,7 @@ ExactTurns::Placed ExactTurns::turn(SDL_Texture* source, const SDL_Vertex (&corn
         return Placed{scratch.named, placed.dest, placed.source};
     }
     scratch.source = nullptr;
-    const Pixels* sourcePixels = pixelsOf(source, frame);
+    const SourcePixels::Pixels* sourcePixels = sources_.find(source, frame);
     if (!sourcePixels || !fit(scratch, rect.w, rect.h)) return {};
     void* out = nullptr;
     int pitch = 0;
@@ -147,39 +190,6 @@ ExactTurns::Placed ExactTurns::turn(SDL_Texture* source, const SDL_Vertex (&corn
     return Placed{scratch.named, placed.dest, placed.source};
 }
 
-// Read back once through a target texture: the software renderer's
-// textures give their pixels to no one else.
-const ExactTurns::Pixels* ExactTurns::pixelsOf(SDL_Texture* source, std::uint64_t frame) {
-    auto found = sources_.find(source);
-    if (found != sources_.end()) {
-        found->second.lastUsed = frame;
-        return found->second.argb.empty() ? nullptr : &found->second;
-    }
-    Pixels& pixels = sources_[source];
-    pixels.lastUsed = frame;
-    int w = 0, h = 0;
-    if (SDL_QueryTexture(source, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0 ||
-        static_cast<long long>(w) * h > largestSourcePixels)
-        return nullptr;  // kept empty: not tried again
-    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!copy) return nullptr;
-    std::vector<Uint32> argb(static_cast<std::size_t>(w) * h);
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    bool read = SDL_SetRenderTarget(renderer_, copy) == 0;
-    if (read) {
-        PlainSource plain(source);
-        read = SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0 &&
-               SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) == 0;
-    }
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_DestroyTexture(copy);
-    if (!read) return nullptr;
-    pixels.argb = std::move(argb);
-    pixels.w = w;
-    pixels.h = h;
-    return &pixels;
-}
-
 bool ExactTurns::fit(Scratch& scratch, int w, int h) {
     const bool fits = scratch.texture && scratch.w >= w && scratch.h >= h &&
                       static_cast<long long>(scratch.w) * scratch.h <= 4LL * roundedUp(w) * roundedUp(h);
@@ -196,14 +206,11 @@ bool ExactTurns::fit(Scratch& scratch, int w, int h) {
 }
 
 void ExactTurns::forget(SDL_Texture* source) {
-    sources_.erase(source);
     for (Scratch& scratch : scratches_)
         if (scratch.source == source) scratch.source = nullptr;
 }
 
 void ExactTurns::dropUnusedSince(std::uint64_t oldestKept) {
-    for (auto it = sources_.begin(); it != sources_.end();)
-        it = it->second.lastUsed < oldestKept ? sources_.erase(it) : std::next(it);
     for (Scratch& scratch : scratches_)
         if (scratch.texture && scratch.lastUsed < oldestKept) {
             SDL_DestroyTexture(scratch.texture);
@@ -214,7 +221,6 @@ void ExactTurns::dropUnusedSince(std::uint64_t oldestKept) {
 
 std::size_t ExactTurns::bytes() const {
     std::size_t total = 0;
-    for (const auto& [texture, pixels] : sources_) total += pixels.argb.size() * 4;
     for (const Scratch& scratch : scratches_) total += static_cast<std::size_t>(scratch.w) * scratch.h * 4;
     return total;
 }

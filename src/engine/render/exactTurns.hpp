@@ -20,9 +20,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/render/sourcePixels.hpp"
 #include "engine/render/textureSerials.hpp"
 
 namespace engine {
@@ -40,7 +40,10 @@ bool turnPixels(const Uint32* source, int sourceW, int sourceH, const SDL_Vertex
 
 class ExactTurns {
 public:
-    ExactTurns(SDL_Renderer* renderer, TextureSerials& serials) : renderer_(renderer), serials_(serials) {}
+    // `sources`: where the pictures' pixels are read from; it must outlive
+    // this.
+    ExactTurns(SDL_Renderer* renderer, TextureSerials& serials, SourcePixels& sources)
+        : renderer_(renderer), serials_(serials), sources_(sources) {}
     ~ExactTurns();
     ExactTurns(const ExactTurns&) = delete;
     ExactTurns& operator=(const ExactTurns&) = delete;
@@ -55,18 +58,13 @@ public:
     // turned. An empty Placed when the quad has no area, the frame has
     // turned too much already, or the source cannot be read.
     Placed turn(SDL_Texture* source, const SDL_Vertex (&corners)[4], int windowW, int windowH, std::uint64_t frame);
-    // Call before destroying `source`.
+    // Call before destroying `source` (and forget it in the SourcePixels).
     void forget(SDL_Texture* source);
     void dropUnusedSince(std::uint64_t oldestKept);
-    // The scratches and the source pixels kept for them.
+    // The scratches'.
     std::size_t bytes() const;
 
 private:
-    struct Pixels {
-        std::vector<Uint32> argb;
-        int w = 0, h = 0;
-        std::uint64_t lastUsed = 0;
-    };
     struct Scratch {
         SDL_Texture* texture = nullptr;
         SerialTexture named;
@@ -78,13 +76,12 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
-    const Pixels* pixelsOf(SDL_Texture* source, std::uint64_t frame);
     bool fit(Scratch& scratch, int w, int h);
     static bool holds(const Scratch& scratch, SDL_Texture* source, const SDL_Vertex (&corners)[4]);
 
     SDL_Renderer* renderer_;
     TextureSerials& serials_;
-    std::unordered_map<SDL_Texture*, Pixels> sources_;
+    SourcePixels& sources_;
     std::vector<Scratch> scratches_;
     std::uint64_t frame_ = 0;
     std::size_t nextScratch_ = 0;

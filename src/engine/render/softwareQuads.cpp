@@ -178,12 +178,16 @@ bool startAsUprightCopy(SDL_Vertex* fan, std::size_t count) {
 using namespace softwareRasteriser;
 
 SoftwareQuads::SoftwareQuads(SDL_Renderer* renderer, TextureSerials& serials, std::size_t turnedCopyBytes)
-    : scaledCopies_(renderer, serials), turnedCopies_(renderer, serials, turnedCopyBytes), exactTurns_(renderer, serials) {}
+    : scaledCopies_(renderer, serials),
+      sourcePixels_(renderer),
+      turnedCopies_(renderer, serials, sourcePixels_, turnedCopyBytes),
+      exactTurns_(renderer, serials, sourcePixels_) {}
 
 void SoftwareQuads::forget(SDL_Texture* texture) {
     scaledCopies_.forget(texture);
     turnedCopies_.forget(texture);
     exactTurns_.forget(texture);
+    sourcePixels_.forget(texture);
 }
 
 void SoftwareQuads::dropUnused(std::uint64_t frame) {
@@ -193,9 +197,10 @@ void SoftwareQuads::dropUnused(std::uint64_t frame) {
     constexpr std::uint64_t keepStretchedFrames = 120, keepTurnedFrames = 1800;
     scaledCopies_.dropUnusedSince(frame > keepStretchedFrames ? frame - keepStretchedFrames : 0);
     turnedCopies_.dropUnusedSince(frame > keepTurnedFrames ? frame - keepTurnedFrames : 0);
-    // A scratch and the source pixels behind it serve pictures turning
-    // now; the sweep after they stop lets them go.
+    // A scratch, and the pixels pictures are turned from, serve pictures
+    // turning now; the sweep after they stop lets them go.
     exactTurns_.dropUnusedSince(frame > keepStretchedFrames ? frame - keepStretchedFrames : 0);
+    sourcePixels_.dropUnusedSince(frame > keepStretchedFrames ? frame - keepStretchedFrames : 0);
 }
 
 void SoftwareQuads::add(const Polygon& polygon, QuadFrame& frame) {

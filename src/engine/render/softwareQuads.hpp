@@ -29,6 +29,7 @@
 #include "engine/render/exactTurns.hpp"
 #include "engine/render/quadPath.hpp"
 #include "engine/render/scaledCopies.hpp"
+#include "engine/render/sourcePixels.hpp"
 #include "engine/render/turnedCopies.hpp"
 
 namespace engine {
@@ -108,6 +109,7 @@ private:
     void addFan(SerialTexture texture, Size size, std::size_t count, bool piece, QuadFrame& frame);
 
     ScaledCopies scaledCopies_;
+    SourcePixels sourcePixels_;  // before the turns that read from it
     TurnedCopies turnedCopies_;
     ExactTurns exactTurns_;
     // Reused every frame, so collecting allocates nothing once warmed up.

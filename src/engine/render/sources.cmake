@@ -15,6 +15,7 @@ list(APPEND ENGINE_SDL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/rendererChoice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scaledCopies.cpp
     ${CMAKE_CURRENT_LIST_DIR}/softwareQuads.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sourcePixels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/textCache.cpp
     ${CMAKE_CURRENT_LIST_DIR}/textureFormat.cpp
     ${CMAKE_CURRENT_LIST_DIR}/turnedCopies.cpp

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/exactTurns.hpp"
 #include "engine/render/plainSource.hpp"
 #include "engine/render/softwareQuads.hpp"
 
@@ -92,7 +93,7 @@ TurnedCopies::Placed TurnedCopies::find(SDL_Texture* source, const SDL_Vertex (&
         if (askedBefore && pixelsMadeThisFrame_ < pixelsPerFrame && turns.worthCopying(frame)) {
             // The turns live apart from the map, so making room elsewhere
             // leaves this slot where it is.
-            *copy = make(look, turn, corners);
+            *copy = make(look, turn, corners, frame);
             if (copy->texture) {
                 pixelsMadeThisFrame_ += static_cast<long long>(copy->width) * copy->height;
                 ++turns.made;
@@ -151,10 +152,12 @@ TurnedCopies::Copy* TurnedCopies::nearby(Turns& turns, double degrees, double ra
     return best;
 }
 
-// Drawn by SDL's own triangles, as the frame would draw them, into a clear
-// texture: the copy holds what those triangles give, alpha and all, and is
-// later blended as the triangles would have been.
-TurnedCopies::Copy TurnedCopies::make(const Look& look, int degrees, const SDL_Vertex (&corners)[4]) {
+// Turned by our own code (exactTurns.hpp), into a clear texture: the copy
+// holds the picture's texels, alpha and all, and is later blended as the
+// picture would have been. A picture too large to be read back is drawn by
+// SDL's own triangles instead.
+TurnedCopies::Copy TurnedCopies::make(const Look& look, int degrees, const SDL_Vertex (&corners)[4],
+                                      std::uint64_t frame) {
     const double width = look.width4 / 4.0, height = look.height4 / 4.0;
     const double radians = degrees * M_PI / 180;
     const double cs = std::cos(radians), sn = std::sin(radians);
@@ -176,6 +179,39 @@ TurnedCopies::Copy TurnedCopies::make(const Look& look, int degrees, const SDL_V
         quad[i].color = SDL_Color{255, 255, 255, 255};
         copy.outline[i] = quad[i].position;
     }
+
+    const std::size_t bytes = static_cast<std::size_t>(copy.width) * copy.height * 4;
+    SDL_Texture* texture = nullptr;
+    if (const SourcePixels::Pixels* pixels = sources_.find(look.source, frame)) {
+        makeRoom(bytes);
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, copy.width,
+                                    copy.height);
+        void* out = nullptr;
+        int pitch = 0;
+        const bool turned = texture && SDL_LockTexture(texture, nullptr, &out, &pitch) == 0;
+        if (turned) {
+            const bool drawn = turnPixels(pixels->argb.data(), pixels->w, pixels->h, quad, static_cast<Uint32*>(out),
+                                          pitch, SDL_Rect{0, 0, copy.width, copy.height});
+            SDL_UnlockTexture(texture);
+            if (!drawn) {
+                SDL_DestroyTexture(texture);
+                texture = nullptr;
+            }
+        }
+    } else {
+        texture = turnedByTriangles(look, quad, copy.width, copy.height);
+    }
+    if (!texture) return {};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    copy.texture = serials_.name(texture);
+    bytes_ += bytes;
+    stats_.peakBytes = std::max(stats_.peakBytes, bytes_);
+    return copy;
+}
+
+// Drawn by SDL's own triangles, as the frame would draw them, into a clear
+// target texture of w x h.
+SDL_Texture* TurnedCopies::turnedByTriangles(const Look& look, SDL_Vertex (&quad)[4], int w, int h) {
     // Always as triangles, as the exact picture is drawn: at a quarter turn
     // SDL would otherwise take the quad for a rectangle to stretch.
     quad[2].position.x += softwareRasteriser::offTheRectangle;
@@ -185,14 +221,10 @@ TurnedCopies::Copy TurnedCopies::make(const Look& look, int degrees, const SDL_V
     int sourceW = 0, sourceH = 0;
     if (SDL_QueryTexture(look.source, nullptr, nullptr, &sourceW, &sourceH) != 0 ||
         softwareRasteriser::overflows(quad, 4, sourceW, sourceH))
-        return {};
-
-    const std::size_t bytes = static_cast<std::size_t>(copy.width) * copy.height * 4;
-    makeRoom(bytes);
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, copy.width, copy.height);
-    if (!texture) return {};
-
+        return nullptr;
+    makeRoom(static_cast<std::size_t>(w) * h * 4);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!texture) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     bool drawn = SDL_SetRenderTarget(renderer_, texture) == 0;
     if (drawn) {
@@ -210,13 +242,9 @@ TurnedCopies::Copy TurnedCopies::make(const Look& look, int degrees, const SDL_V
     SDL_SetRenderTarget(renderer_, target);
     if (!drawn) {
         SDL_DestroyTexture(texture);
-        return {};
+        return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    copy.texture = serials_.name(texture);
-    bytes_ += bytes;
-    stats_.peakBytes = std::max(stats_.peakBytes, bytes_);
-    return copy;
+    return texture;
 }
 
 void TurnedCopies::destroy(Copy& copy) {

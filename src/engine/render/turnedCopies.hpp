@@ -24,15 +24,18 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/render/sourcePixels.hpp"
 #include "engine/render/textureSerials.hpp"
 
 namespace engine {
 
 class TurnedCopies {
 public:
-    // mostBytes: the memory the copies may take together.
-    TurnedCopies(SDL_Renderer* renderer, TextureSerials& serials, std::size_t mostBytes)
-        : renderer_(renderer), serials_(serials), mostBytes_(mostBytes) {}
+    // mostBytes: the memory the copies may take together; `sources`: where
+    // the pictures' pixels are read from to turn them, which must outlive
+    // this.
+    TurnedCopies(SDL_Renderer* renderer, TextureSerials& serials, SourcePixels& sources, std::size_t mostBytes)
+        : renderer_(renderer), serials_(serials), sources_(sources), mostBytes_(mostBytes) {}
     ~TurnedCopies();
     TurnedCopies(const TurnedCopies&) = delete;
     TurnedCopies& operator=(const TurnedCopies&) = delete;
@@ -49,7 +52,7 @@ public:
     // Placed when the quad is skewed, the look is new, or this frame has
     // made enough copies.
     Placed find(SDL_Texture* source, const SDL_Vertex (&corners)[4], std::uint64_t frame);
-    // Call before destroying `source`.
+    // Call before destroying `source` (and forget it in the SourcePixels).
     void forget(SDL_Texture* source);
     void dropUnusedSince(std::uint64_t oldestKept);
     std::size_t bytes() const { return bytes_; }
@@ -98,7 +101,8 @@ private:
 
     Turns& turnsOf(const Look& look);
     Copy* nearby(Turns& turns, double degrees, double radius);
-    Copy make(const Look& look, int degrees, const SDL_Vertex (&corners)[4]);
+    Copy make(const Look& look, int degrees, const SDL_Vertex (&corners)[4], std::uint64_t frame);
+    SDL_Texture* turnedByTriangles(const Look& look, SDL_Vertex (&quad)[4], int w, int h);
     void destroy(Copy& copy);
     void makeRoom(std::size_t wanted);
     template <class Drop>
@@ -106,6 +110,7 @@ private:
 
     SDL_Renderer* renderer_;
     TextureSerials& serials_;
+    SourcePixels& sources_;
     std::size_t mostBytes_;
     std::unordered_map<Look, std::unique_ptr<Turns>, LookHash> looks_;
     // Consecutive pictures of a chain are mostly of one look: found again

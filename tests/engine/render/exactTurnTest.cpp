@@ -106,7 +106,8 @@ TEST(ExactTurns, AScratchIsTurnedAgainOnlyWhenItsPictureChanges) {
     std::vector<Uint32> red(32, 0xffff0000u);
     SDL_UpdateTexture(source, nullptr, red.data(), 8 * 4);
     TextureSerials serials;
-    ExactTurns turns(window.renderer(), serials);
+    SourcePixels sources(window.renderer());
+    ExactTurns turns(window.renderer(), serials, sources);
     SDL_Vertex corners[4];
     quadOf(corners, SDL_FPoint{30.3f, 20.6f}, SDL_FPoint{0.8f, 0.6f}, SDL_FPoint{-0.6f, 0.8f}, 8, 4);
 
@@ -146,10 +147,14 @@ TEST(ExactTurns, AScratchIsTurnedAgainOnlyWhenItsPictureChanges) {
     EXPECT_EQ(same.texture.serial, moved.texture.serial);
     EXPECT_GT(turns.bytes(), 0u);
     turns.forget(source);
+    sources.forget(source);
     EXPECT_NE(turns.turn(source, corners, 64, 64, 5).texture.serial, moved.texture.serial)
         << "its source forgotten: read and turned again";
+    EXPECT_GT(sources.bytes(), 0u);
     turns.dropUnusedSince(6);
+    sources.dropUnusedSince(6);
     EXPECT_EQ(turns.bytes(), 0u) << "all unused since: let go";
+    EXPECT_EQ(sources.bytes(), 0u);
     SDL_DestroyTexture(source);
 }
 

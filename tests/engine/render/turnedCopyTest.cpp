@@ -68,7 +68,7 @@ protected:
         window = std::make_unique<testing::OffscreenWindow>(viewport.pixelWidth(), viewport.pixelHeight());
     }
 
-    // The picture drawn turned, from copies or as exact triangles; drawn
+    // The picture drawn turned, from copies or as SDL's triangles; drawn
     // once, before it has a copy, it is turned by our own code.
     Frame drawn(bool copies, const Turn& turn, std::size_t* turnedCopies = nullptr, int frames = 3,
                 std::size_t* exactTurns = nullptr) {
@@ -97,35 +97,11 @@ protected:
     std::unique_ptr<testing::OffscreenWindow> window;
 };
 
-TEST_P(TurnedPicture, FromItsCopyKeepsToTheExactPicture) {
-    const Turn turn = GetParam();
-    std::size_t fromCopies = 0;
-    const Frame copied = drawn(true, turn, &fromCopies);
-    const Frame exact = drawn(false, turn);
-    // A half turn is a flipped rectangle, copied as one without a turned copy.
-    const bool halfTurn = std::fmod(turn.degrees, 180.0) == 0;
-    EXPECT_EQ(fromCopies, halfTurn ? 0u : 1u) << "the copy was used";
-    for (SDL_Color colour : {red, green, blue, yellow}) {
-        const Spot a = spotOf(copied, colour), b = spotOf(exact, colour);
-        ASSERT_GT(b.pixels, 1000) << testing::describe(colour);
-        // Half a degree at the quarter's centre (about 40 pixels out), half
-        // a pixel of placement and the sampling of its edge pixels.
-        EXPECT_NEAR(a.x, b.x, 1.25) << testing::describe(colour);
-        EXPECT_NEAR(a.y, b.y, 1.25) << testing::describe(colour);
-        EXPECT_NEAR(a.pixels, b.pixels, 0.03 * b.pixels) << testing::describe(colour);
-    }
-}
-
-// Turned at its exact angle and place, each quarter covers just the window
-// pixels whose centres its turned rectangle holds: SDL's own triangles
-// sample up to a pixel and a half off that (which the copies test allows).
-TEST_P(TurnedPicture, TurnedByOurOwnCodeKeepsToTheExactGeometry) {
-    const Turn turn = GetParam();
-    std::size_t exactTurns = 0;
-    const Frame ours = drawn(true, turn, nullptr, 1, &exactTurns);
-    const bool halfTurn = std::fmod(turn.degrees, 180.0) == 0;
-    EXPECT_EQ(exactTurns, halfTurn ? 0u : 1u) << "turned by our own code";
-    if (halfTurn) return;  // a flipped rectangle: SDL's own copy
+// Each quarter of the picture covers the window pixels whose centres its
+// turned rectangle holds, to within `off` pixels. (SDL's own triangles
+// sample up to a pixel and a half off that, growing one quarter by 4 %
+// and shrinking another.)
+void expectQuartersInPlace(const Frame& frame, const Turn& turn, double off) {
     // The picture is 160 x 80 window pixels about (270.15, 480.35); its
     // quarters' centres lie 40 and 20 pixels off that along its axes.
     const double r = turn.degrees * M_PI / 180, c = std::cos(r), s = std::sin(r);
@@ -137,11 +113,35 @@ TEST_P(TurnedPicture, TurnedByOurOwnCodeKeepsToTheExactGeometry) {
         const double x = quarter.x * turn.xScale, y = quarter.y;
         // Pixel (i, j) has its centre at (i + 0.5, j + 0.5).
         const double expectedX = 270.15 + x * c - y * s - 0.5, expectedY = 480.35 + x * s + y * c - 0.5;
-        const Spot spot = spotOf(ours, quarter.colour);
-        EXPECT_NEAR(spot.x, expectedX, 0.5) << testing::describe(quarter.colour);
-        EXPECT_NEAR(spot.y, expectedY, 0.5) << testing::describe(quarter.colour);
+        const Spot spot = spotOf(frame, quarter.colour);
+        EXPECT_NEAR(spot.x, expectedX, off) << testing::describe(quarter.colour);
+        EXPECT_NEAR(spot.y, expectedY, off) << testing::describe(quarter.colour);
         EXPECT_NEAR(spot.pixels, 80 * 40, 0.015 * 80 * 40) << testing::describe(quarter.colour);
     }
+}
+
+TEST_P(TurnedPicture, FromItsCopyKeepsToTheExactPicture) {
+    const Turn turn = GetParam();
+    std::size_t fromCopies = 0;
+    const Frame copied = drawn(true, turn, &fromCopies);
+    // A half turn is a flipped rectangle, copied as one without a turned copy.
+    const bool halfTurn = std::fmod(turn.degrees, 180.0) == 0;
+    EXPECT_EQ(fromCopies, halfTurn ? 0u : 1u) << "the copy was used";
+    if (halfTurn) return;  // SDL's own rectangle copy
+    // Half a degree at the quarter's centre (about 45 pixels out), half a
+    // pixel of placement and the sampling of its edge pixels.
+    expectQuartersInPlace(copied, turn, 1.25);
+}
+
+TEST_P(TurnedPicture, TurnedByOurOwnCodeKeepsToTheExactPicture) {
+    const Turn turn = GetParam();
+    std::size_t exactTurns = 0;
+    const Frame ours = drawn(true, turn, nullptr, 1, &exactTurns);
+    const bool halfTurn = std::fmod(turn.degrees, 180.0) == 0;
+    EXPECT_EQ(exactTurns, halfTurn ? 0u : 1u) << "turned by our own code";
+    if (halfTurn) return;
+    // At the exact angle and place: only the sampling of edge pixels.
+    expectQuartersInPlace(ours, turn, 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, TurnedPicture,
@@ -157,7 +157,8 @@ TEST(TurnedCopies, ALookGetsItsCopyWhenAskedAgainAndGoesWithItsSource) {
     SDL_Texture* source = SDL_CreateTexture(window.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 8, 4);
     ASSERT_NE(source, nullptr);
     TextureSerials serials;
-    TurnedCopies copies(window.renderer(), serials, 1u << 20);
+    SourcePixels sources(window.renderer());
+    TurnedCopies copies(window.renderer(), serials, sources, 1u << 20);
     auto quad = [](double degrees) {
         const double r = degrees * M_PI / 180, c = std::cos(r), s = std::sin(r);
         const double dx[4] = {-8, 8, 8, -8}, dy[4] = {-4, -4, 4, 4}, u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
@@ -202,7 +203,8 @@ TEST(TurnedCopies, ALookWhoseCopiesAreHardlyDrawnAgainStopsMakingThemForAWhile) 
     SDL_Texture* source = SDL_CreateTexture(window.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 20, 20);
     ASSERT_NE(source, nullptr);
     TextureSerials serials;
-    TurnedCopies copies(window.renderer(), serials, 8u << 20);
+    SourcePixels sources(window.renderer());
+    TurnedCopies copies(window.renderer(), serials, sources, 8u << 20);
     auto find = [&](int degrees, std::uint64_t frame) {
         const double r = degrees * M_PI / 180, c = std::cos(r), s = std::sin(r);
         const double dx[4] = {-10, 10, 10, -10}, dy[4] = {-10, -10, 10, 10}, u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
@@ -250,7 +252,8 @@ TEST(TurnedCopies, StayWithinTheirMemoryButKeepWhatTheFrameUses) {
         SDL_CreateTexture(window.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 40, 40);
     TextureSerials serials;
     const std::size_t most = 100 * 1024;  // a few dozen 40 x 40 copies
-    TurnedCopies copies(window.renderer(), serials, most);
+    SourcePixels sources(window.renderer());
+    TurnedCopies copies(window.renderer(), serials, sources, most);
     std::size_t made = 0;
     for (int degrees = 0; degrees < 360; degrees += 3) {
         const double r = degrees * M_PI / 180, c = std::cos(r), s = std::sin(r);
