@@ -339,10 +339,17 @@ bool SoftwareQuads::turnedCopy(const Polygon& polygon, QuadFrame& frame) {
     if (!frame.clips.empty() && !frame.clips.contain(polygon.points, 4)) return false;
     SDL_Vertex quad[4];
     for (int i = 0; i < 4; ++i) quad[i] = toSdl(polygon.points[i]);
+    // A copy drawn tinted or faded goes through SDL's generic modulating
+    // blitter, which costs more a pixel than turning the picture afresh
+    // with its colour applied and blending that plainly (and a faded glow
+    // turning with the crucifix would make copies it hardly draws again).
+    const SDL_Color colour = quad[0].color;
+    if (colour.r != 255 || colour.g != 255 || colour.b != 255 || colour.a != 255)
+        return exactTurn(polygon, quad, frame);
     const TurnedCopies::Placed placed = turnedCopies_.find(polygon.texture.texture, quad, frame.number);
     if (!placed.texture) return exactTurn(polygon, quad, frame);
     if (placed.borrowed) frame.wantsAnotherFrame = true;  // to show the picture's own copy
-    frame.list.addCopy(placed.texture, placed.dest, quad[0].color, frame.windowW, frame.windowH, false);
+    frame.list.addCopy(placed.texture, placed.dest, colour, frame.windowW, frame.windowH, false);
     frame.list.outlineLast(placed.outline, 4);
     ++frame.turnedCopies;
     return true;
@@ -357,6 +364,9 @@ bool SoftwareQuads::exactTurn(const Polygon& polygon, const SDL_Vertex (&quad)[4
     if (!placed.texture) return false;
     frame.list.addCopy(placed.texture, placed.dest, SDL_Color{255, 255, 255, 255}, frame.windowW, frame.windowH, false,
                        placed.source);
+    // Clear outside the picture's own corners.
+    const SDL_FPoint outline[4] = {quad[0].position, quad[1].position, quad[2].position, quad[3].position};
+    frame.list.outlineLast(outline, 4);
     ++frame.exactTurns;
     return true;
 }

@@ -13,8 +13,8 @@
 //   colour (a picture half turned, say), as one rectangle copy of the
 //   texture, flipped as its texture coordinates run;
 // - a turned picture: from a copy turned once, at its whole degree
-//   (turnedCopies.hpp); without one, turned by our own code into a
-//   scratch copy for the frame (exactTurns.hpp);
+//   (turnedCopies.hpp); without one, or tinted or faded, turned by our own
+//   code into a scratch copy for the frame (exactTurns.hpp);
 // - anything else as triangles: nudged off the exact rectangle by
 //   `offTheRectangle` where SDL would take them for one, and cut into
 //   pieces where they would overflow the rasteriser.

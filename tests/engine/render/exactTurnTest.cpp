@@ -159,8 +159,10 @@ TEST(ExactTurns, AScratchIsTurnedAgainOnlyWhenItsPictureChanges) {
 }
 
 // Through the whole renderer: a half transparent turned picture over a
-// coloured backdrop, drawn on its first frame (no copy yet), blends to the
-// colours SDL's triangles give, in the same place.
+// coloured backdrop blends to the colours SDL's triangles give, in the same
+// place. Faded, it is turned by our own code on every frame, never drawn
+// from a turned copy (SDL would blend that through its slow modulating
+// path).
 TEST(ExactTurns, AFadedTurnedPictureBlendsAsTheTrianglesDo) {
     testing::ScratchFolder folder;
     Log log;
@@ -173,7 +175,7 @@ TEST(ExactTurns, AFadedTurnedPictureBlendsAsTheTrianglesDo) {
     TtfTextLayout text(assets, log);
     testing::OffscreenWindow window(viewport.pixelWidth(), viewport.pixelHeight());
     ASSERT_NE(window.renderer(), nullptr) << SDL_GetError();
-    auto draw = [&](bool ownTurns, std::size_t* exactTurns) {
+    auto draw = [&](bool ownTurns, std::size_t* exactTurns, std::size_t* turnedCopies) {
         Stage stage;
         auto* picture = stage.root().add<ImageObject>("assets/halves.png", 600, 300);
         picture->x = 540.2;
@@ -182,15 +184,20 @@ TEST(ExactTurns, AFadedTurnedPictureBlendsAsTheTrianglesDo) {
         picture->alpha = 0.6;
         SdlRenderer renderer(window.renderer(), viewport, assets, text, &log);
         renderer.setTurnedCopies(ownTurns);
-        renderer.draw(stage.root(), Color::rgb255(0, 40, 200));
+        for (int frame = 0; frame < 3; ++frame) {
+            renderer.redrawAll();
+            renderer.draw(stage.root(), Color::rgb255(0, 40, 200));
+        }
         *exactTurns = renderer.lastDraw().exactTurns;
+        *turnedCopies = renderer.lastDraw().turnedCopies;
         return window.grab();
     };
-    std::size_t turned = 0, reference = 0;
-    const testing::Frame ours = draw(true, &turned);
-    const testing::Frame triangles = draw(false, &reference);
+    std::size_t turned = 0, copied = 0, reference = 0, referenceCopied = 0;
+    const testing::Frame ours = draw(true, &turned, &copied);
+    const testing::Frame triangles = draw(false, &reference, &referenceCopied);
     EXPECT_EQ(turned, 1u) << "turned by our own code";
-    EXPECT_EQ(reference, 0u);
+    EXPECT_EQ(copied, 0u) << "not from a turned copy";
+    EXPECT_EQ(reference + referenceCopied, 0u) << "the reference is SDL's triangles";
     int differing = 0, covered = 0;
     for (int y = 0; y < ours.height; ++y)
         for (int x = 0; x < ours.width; ++x) {
