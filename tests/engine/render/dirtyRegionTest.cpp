@@ -201,7 +201,8 @@ TEST(DirtyRegion, ATurnedCopyDrawsOnlyWithinItsOutline) {
     SDL_FreeSurface(white);
     ASSERT_NE(source, nullptr);
     TextureSerials serials;
-    TurnedCopies copies(window.renderer(), serials, 1u << 20);
+    SourcePixels sources(window.renderer());
+    TurnedCopies copies(window.renderer(), serials, sources, 1u << 20);
     for (const double degrees : {37.0, 128.0, -61.0}) {
         SCOPED_TRACE(degrees);
         const auto corners = turnedBar(131.3f, 120.6f, 220, 8, degrees);
