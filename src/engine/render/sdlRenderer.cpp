@@ -89,6 +89,21 @@ Affine withoutTurn(const Affine& t) {
     return Affine{xScale, 0, 0, t.determinant() < 0 ? -yScale : yScale, t.tx, t.ty};
 }
 
+// The window pixels a box of w x h own units covers, along its own axes,
+// where both are whole: a picture loaded at that size is then copied 1:1,
+// each of its pixels one of the window's. At any other size it keeps its own
+// and is stretched once, from it, as it always was: loaded at a size a
+// fraction of a pixel off, it would be stretched twice and show softer.
+PictureCache::Drawn drawnOver(const Affine& toPixels, double w, double h) {
+    constexpr double wholeWithin = 1e-3;
+    const double across = std::hypot(toPixels.a, toPixels.b) * std::abs(w);
+    const double down = std::hypot(toPixels.c, toPixels.d) * std::abs(h);
+    if (!(across < 1e6 && down < 1e6)) return {};
+    const double wholeAcross = std::round(across), wholeDown = std::round(down);
+    if (std::abs(across - wholeAcross) > wholeWithin || std::abs(down - wholeDown) > wholeWithin) return {};
+    return PictureCache::Drawn{static_cast<int>(wholeAcross), static_cast<int>(wholeDown)};
+}
+
 Rect textureCoordinates(int textureW, int textureH, double scaleX, double scaleY, Rect source) {
     if (source.w <= 0 || source.h <= 0 || textureW <= 0 || textureH <= 0) return Rect{0, 0, 1, 1};
     return Rect{source.x * scaleX / textureW, source.y * scaleY / textureH, source.w * scaleX / textureW,
@@ -167,6 +182,7 @@ bool SdlRenderer::draw(const Group& root, Color background) {
     const PartialRedraw::Report& painted = partial_.report();
     report_ = DrawReport{items, painted.rectangles, painted.pixels, painted.snapshotItems, frame.turnedCopies,
                          frame.exactTurns};
+    if (pictures_.afterFrame(frame_)) wantsAnotherFrame_ = true;  // a picture to load again at its new size
     if (frame_ % sweepEveryFrames == 0) {
         quads_->dropUnused(frame_);
         pictures_.dropUnused(frame_);
@@ -222,11 +238,14 @@ void SdlRenderer::drawChildren(const Group& group, const Affine& toPixels, doubl
 
 void SdlRenderer::drawImage(const ImageObject& image, const Affine& toPixels, double alpha) {
     if (image.path.empty()) return;
-    const PictureCache::Picture& picture = pictures_.find(image.path, frame_);
+    Rect box = image.localBounds();
+    // A part of a picture is drawn from the whole file, on whole texels.
+    const bool whole = !(image.source.w > 0 && image.source.h > 0);
+    const PictureCache::Picture& picture = pictures_.find(
+        image.path, frame_, whole ? drawnOver(toPixels, box.w, box.h) : PictureCache::Drawn{}, image.lifeToken());
     if (!picture.texture) return;
     Rect uv = textureCoordinates(picture.width, picture.height, picture.sourceScaleX, picture.sourceScaleY,
                                  image.source);
-    Rect box = image.localBounds();
     if (!visiblePart(picture, box, uv)) return;
     texturedQuad(picture.texture, toPixels, box, uv, colorOf(image.fill, alpha));
 }
@@ -234,11 +253,14 @@ void SdlRenderer::drawImage(const ImageObject& image, const Affine& toPixels, do
 void SdlRenderer::drawSprite(const SpriteObject& sprite, const Affine& toPixels, double alpha) {
     const ImageSheet& sheet = sprite.sheet();
     if (sheet.path.empty() || sheet.frameWidth <= 0 || sheet.frameHeight <= 0) return;
-    const PictureCache::Picture& picture = pictures_.find(sheet.path, frame_);
+    Rect box = sprite.localBounds();
+    PictureCache::Drawn drawn = drawnOver(toPixels, box.w, box.h);
+    drawn.tileWidth = sheet.frameWidth;
+    drawn.tileHeight = sheet.frameHeight;
+    const PictureCache::Picture& picture = pictures_.find(sheet.path, frame_, drawn, sprite.lifeToken());
     if (!picture.texture) return;
     Rect uv = textureCoordinates(picture.width, picture.height, picture.sourceScaleX, picture.sourceScaleY,
                                  sheet.frameRect(sprite.sheetFrame()));
-    Rect box = sprite.localBounds();
     if (!visiblePart(picture, box, uv)) return;
     texturedQuad(picture.texture, toPixels, box, uv, colorOf(sprite.fill, alpha));
 }

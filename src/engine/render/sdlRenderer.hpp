@@ -83,6 +83,10 @@ public:
     void setTurnedCopies(bool on) {
         if (TurnedCopies* copies = quads_->turnedCopies()) copies->setEnabled(on);
     }
+    // The memory the pictures' textures take, and whether one is held, for
+    // tests and benchmarks.
+    std::size_t pictureBytes() const { return pictures_.textureBytes(); }
+    bool holdsPicture(const std::string& path) const { return pictures_.holds(path); }
     // The software renderer's turned copies (none on a GPU renderer), for
     // benchmarks.
     TurnedCopies* turnedCopies() { return quads_->turnedCopies(); }
