@@ -400,6 +400,28 @@ TEST_F(DrawOnlyWhatChanged, AThinTurnedPictureRedrawsAlongItsLengthNotItsBox) {
     EXPECT_FALSE(frame());
 }
 
+// Turning on by a little each frame, a picture passes degrees it has no copy
+// for and is turned for the frame at its exact angle: that too redraws
+// along its length, not its box.
+TEST_F(DrawOnlyWhatChanged, AThinPictureTurningOnRedrawsAlongItsLengthNotItsBox) {
+    ImageObject* bar = stage.root().add<ImageObject>("assets/filled.png", 760, 24);
+    bar->x = 540;
+    bar->y = 700;
+    bar->rotation = 45;
+    settle();
+    const double side = (760 + 24) * std::sqrt(0.5) * viewport.pixelsPerUnit;  // of its box, in pixels
+    int exact = 0;
+    for (int i = 0; i < 6; ++i) {
+        bar->rotation += 1.7;
+        ASSERT_TRUE(frame());
+        EXPECT_EQ(changing->differingPixels(*whole), 0) << i;
+        if (partial->lastDraw().exactTurns == 0) continue;
+        ++exact;
+        EXPECT_LT(static_cast<double>(partial->lastDraw().pixels), side * side * 0.75) << i;
+    }
+    EXPECT_GT(exact, 0) << "some turns were made for the frame";
+}
+
 // A stretched picture half hidden by its mask is drawn as the part of its
 // stretched copy inside the mask: a change over a corner of it draws that
 // corner again, not the whole picture.
