@@ -68,7 +68,7 @@ void within(double start, double step, double span, double& from, double& to) {
 }  // namespace
 
 bool turnPixels(const Uint32* source, int sourceW, int sourceH, const SDL_Vertex (&corners)[4], Uint32* out,
-                int outPitch, const SDL_Rect& outRect) {
+                int outPitch, const SDL_Rect& outRect, SDL_Rect* shown) {
     if (!source || sourceW <= 0 || sourceH <= 0 || outRect.w <= 0 || outRect.h <= 0) return false;
     // The window is corner 0 plus s times the top side plus t times the left
     // side; the texture, texel 0 plus s and t times its own sides.
@@ -100,6 +100,7 @@ bool turnPixels(const Uint32* source, int sourceW, int sourceH, const SDL_Vertex
     const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
     const Modulation modulated(mod);
     const std::int64_t uStep = fixed(uPerX), vStep = fixed(vPerX);
+    int shownLeft = outRect.w, shownRight = 0, shownTop = outRect.h, shownBottom = 0;
     for (int row = 0; row < outRect.h; ++row) {
         Uint32* line = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(out) + static_cast<std::ptrdiff_t>(row) * outPitch);
         // The centre of the row's first pixel, from corner 0.
@@ -124,9 +125,19 @@ bool turnPixels(const Uint32* source, int sourceW, int sourceH, const SDL_Vertex
                 continue;
             }
             const Uint32 texel = source[static_cast<std::size_t>((v + vFrom) >> 16) * sourceW + ((u + uFrom) >> 16)];
-            line[column] = plain || texel < 0x01000000u ? texel : modulated(texel);
+            const Uint32 pixel = plain || texel < 0x01000000u ? texel : modulated(texel);
+            line[column] = pixel;
+            if (pixel >= 0x01000000u) {
+                shownLeft = std::min(shownLeft, column);
+                shownRight = std::max(shownRight, column + 1);
+                shownTop = std::min(shownTop, row);
+                shownBottom = row + 1;
+            }
         }
     }
+    if (shown)
+        *shown = shownLeft < shownRight ? SDL_Rect{shownLeft, shownTop, shownRight - shownLeft, shownBottom - shownTop}
+                                        : SDL_Rect{};
     return true;
 }
 
@@ -164,11 +175,9 @@ ExactTurns::Placed ExactTurns::turn(SDL_Texture* source, const SDL_Vertex (&corn
 
     if (nextScratch_ == scratches_.size()) scratches_.emplace_back();
     Scratch& scratch = scratches_[nextScratch_++];
-    const Placed placed{{}, SDL_FRect{float(rect.x), float(rect.y), float(rect.w), float(rect.h)},
-                        SDL_Rect{0, 0, rect.w, rect.h}};
     if (scratch.texture && holds(scratch, source, corners) && SDL_RectEquals(&scratch.rect, &rect)) {
         scratch.lastUsed = frame;
-        return Placed{scratch.named, placed.dest, placed.source};
+        return placedOf(scratch);
     }
     scratch.source = nullptr;
     const SourcePixels::Pixels* sourcePixels = sources_.find(source, frame);
@@ -178,7 +187,7 @@ ExactTurns::Placed ExactTurns::turn(SDL_Texture* source, const SDL_Vertex (&corn
     const SDL_Rect used{0, 0, rect.w, rect.h};
     if (SDL_LockTexture(scratch.texture, &used, &out, &pitch) != 0) return {};
     const bool turned = turnPixels(sourcePixels->argb.data(), sourcePixels->w, sourcePixels->h, corners,
-                                   static_cast<Uint32*>(out), pitch, rect);
+                                   static_cast<Uint32*>(out), pitch, rect, &scratch.shown);
     SDL_UnlockTexture(scratch.texture);
     if (!turned) return {};
     pixelsThisFrame_ += pixels;
@@ -187,7 +196,17 @@ ExactTurns::Placed ExactTurns::turn(SDL_Texture* source, const SDL_Vertex (&corn
     scratch.rect = rect;
     scratch.lastUsed = frame;
     scratch.named = serials_.name(scratch.texture);  // new pixels: a new number
-    return Placed{scratch.named, placed.dest, placed.source};
+    return placedOf(scratch);
+}
+
+// Only the part that is not clear is blended: a glow's soft disc turned
+// fills half its box.
+ExactTurns::Placed ExactTurns::placedOf(const Scratch& scratch) {
+    const SDL_Rect& shown = scratch.shown;
+    return Placed{scratch.named,
+                  SDL_FRect{float(scratch.rect.x + shown.x), float(scratch.rect.y + shown.y), float(shown.w),
+                            float(shown.h)},
+                  shown};
 }
 
 bool ExactTurns::fit(Scratch& scratch, int w, int h) {

@@ -33,10 +33,12 @@ namespace engine {
 // coordinates as fractions of the source) into `out`, the window pixels
 // `outRect` (ARGB8888, `outPitch` bytes a row). Each window pixel takes the
 // texel under its centre, its colour and alpha multiplied by the corners'
-// colour as SDL multiplies them; pixels outside the quad are cleared. False,
-// and nothing drawn, when the quad has no area.
+// colour as SDL multiplies them; pixels outside the quad are cleared.
+// `shown`, when given, gets the smallest rectangle of `out` (from its
+// top-left) holding every pixel that is not wholly clear: only that part
+// need be blended. False, and nothing drawn, when the quad has no area.
 bool turnPixels(const Uint32* source, int sourceW, int sourceH, const SDL_Vertex (&corners)[4], Uint32* out,
-                int outPitch, const SDL_Rect& outRect);
+                int outPitch, const SDL_Rect& outRect, SDL_Rect* shown = nullptr);
 
 class ExactTurns {
 public:
@@ -50,8 +52,8 @@ public:
 
     struct Placed {
         SerialTexture texture;
-        SDL_FRect dest{};   // whole window pixels
-        SDL_Rect source{};  // the scratch's part to copy 1:1
+        SDL_FRect dest{};   // whole window pixels; empty when none of the picture shows
+        SDL_Rect source{};  // the scratch's part to copy 1:1: what is not clear
     };
     // `source` drawn as `corners`, already coloured: to be blended
     // unmodulated. Only what lies within the window (windowW x windowH) is
@@ -72,11 +74,13 @@ private:
         // What it holds: the source and the quad it was turned to.
         SDL_Texture* source = nullptr;
         SDL_Vertex corners[4]{};
-        SDL_Rect rect{};
+        SDL_Rect rect{};   // window pixels
+        SDL_Rect shown{};  // of those, from its top-left, what is not clear
         std::uint64_t lastUsed = 0;
     };
 
     bool fit(Scratch& scratch, int w, int h);
+    static Placed placedOf(const Scratch& scratch);
     static bool holds(const Scratch& scratch, SDL_Texture* source, const SDL_Vertex (&corners)[4]);
 
     SDL_Renderer* renderer_;

@@ -349,9 +349,10 @@ bool SoftwareQuads::turnedCopy(const Polygon& polygon, QuadFrame& frame) {
     const TurnedCopies::Placed placed = turnedCopies_.find(polygon.texture.texture, quad, frame.number);
     if (!placed.texture) return exactTurn(polygon, quad, frame);
     if (placed.borrowed) frame.wantsAnotherFrame = true;  // to show the picture's own copy
-    frame.list.addCopy(placed.texture, placed.dest, colour, frame.windowW, frame.windowH, false);
-    frame.list.outlineLast(placed.outline, 4);
     ++frame.turnedCopies;
+    if (placed.source.w <= 0) return true;  // wholly clear: nothing to blend
+    frame.list.addCopy(placed.texture, placed.dest, colour, frame.windowW, frame.windowH, false, placed.source);
+    frame.list.outlineLast(placed.outline, 4);
     return true;
 }
 
@@ -362,12 +363,13 @@ bool SoftwareQuads::exactTurn(const Polygon& polygon, const SDL_Vertex (&quad)[4
     const ExactTurns::Placed placed =
         exactTurns_.turn(polygon.texture.texture, quad, frame.windowW, frame.windowH, frame.number);
     if (!placed.texture) return false;
+    ++frame.exactTurns;
+    if (placed.source.w <= 0) return true;  // wholly clear: nothing to blend
     frame.list.addCopy(placed.texture, placed.dest, SDL_Color{255, 255, 255, 255}, frame.windowW, frame.windowH, false,
                        placed.source);
     // Clear outside the picture's own corners.
     const SDL_FPoint outline[4] = {quad[0].position, quad[1].position, quad[2].position, quad[3].position};
     frame.list.outlineLast(outline, 4);
-    ++frame.exactTurns;
     return true;
 }
 

@@ -113,11 +113,15 @@ TurnedCopies::Placed TurnedCopies::find(SDL_Texture* source, const SDL_Vertex (&
         cx += corner.position.x / 4;
         cy += corner.position.y / 4;
     }
-    const SDL_FRect dest{std::floor(cx - copy->width / 2.0f + 0.5f), std::floor(cy - copy->height / 2.0f + 0.5f),
-                         static_cast<float>(copy->width), static_cast<float>(copy->height)};
-    Placed placed{copy->texture, dest, borrowed};
+    const float left = std::floor(cx - copy->width / 2.0f + 0.5f), top = std::floor(cy - copy->height / 2.0f + 0.5f);
+    // Only the part that is not clear is blended: a turned link's copy is
+    // clear in the corners of its box.
+    const SDL_Rect& shown = copy->shown;
+    Placed placed{copy->texture,
+                  SDL_FRect{left + shown.x, top + shown.y, static_cast<float>(shown.w), static_cast<float>(shown.h)},
+                  shown, borrowed};
     for (int i = 0; i < 4; ++i)
-        placed.outline[i] = SDL_FPoint{dest.x + copy->outline[i].x, dest.y + copy->outline[i].y};
+        placed.outline[i] = SDL_FPoint{left + copy->outline[i].x, top + copy->outline[i].y};
     return placed;
 }
 
@@ -191,7 +195,7 @@ TurnedCopies::Copy TurnedCopies::make(const Look& look, int degrees, const SDL_V
         const bool turned = texture && SDL_LockTexture(texture, nullptr, &out, &pitch) == 0;
         if (turned) {
             const bool drawn = turnPixels(pixels->argb.data(), pixels->w, pixels->h, quad, static_cast<Uint32*>(out),
-                                          pitch, SDL_Rect{0, 0, copy.width, copy.height});
+                                          pitch, SDL_Rect{0, 0, copy.width, copy.height}, &copy.shown);
             SDL_UnlockTexture(texture);
             if (!drawn) {
                 SDL_DestroyTexture(texture);
@@ -200,6 +204,7 @@ TurnedCopies::Copy TurnedCopies::make(const Look& look, int degrees, const SDL_V
         }
     } else {
         texture = turnedByTriangles(look, quad, copy.width, copy.height);
+        copy.shown = SDL_Rect{0, 0, copy.width, copy.height};
     }
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -42,7 +42,8 @@ public:
 
     struct Placed {
         SerialTexture texture;
-        SDL_FRect dest{};       // whole pixels, the copy's own size
+        SDL_FRect dest{};       // whole pixels: where the copy's part `source` goes
+        SDL_Rect source{};      // the part of the copy that is not clear; empty when none is
         bool borrowed = false;  // a neighbouring degree's copy: its own comes on the next request
         SDL_FPoint outline[4]{};  // the turned picture's corners within dest: outside, the copy is clear
     };
@@ -86,6 +87,7 @@ private:
         SerialTexture texture;
         int width = 0, height = 0;
         SDL_FPoint outline[4]{};  // where the picture's corners went, in the copy's pixels
+        SDL_Rect shown{};         // the part that is not clear
         std::uint64_t lastUsed = 0;
         std::uint64_t askedAt = 0;  // without a copy: the frame it was last asked for, 0 never
     };

@@ -212,9 +212,9 @@ TEST(DirtyRegion, ATurnedCopyDrawsOnlyWithinItsOutline) {
         ASSERT_TRUE(placed.texture) << "asked twice: copied";
         clearToBlack(window.renderer());
         SDL_SetTextureBlendMode(placed.texture.texture, SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyF(window.renderer(), placed.texture.texture, nullptr, &placed.dest);
+        SDL_RenderCopyF(window.renderer(), placed.texture.texture, &placed.source, &placed.dest);
         DrawList list;
-        list.addCopy(placed.texture, placed.dest, SDL_Color{255, 255, 255, 255}, size, size);
+        list.addCopy(placed.texture, placed.dest, SDL_Color{255, 255, 255, 255}, size, size, false, placed.source);
         list.outlineLast(placed.outline, 4);
         DirtyRegion outlined, boxed;
         outlined.reset(size, size);

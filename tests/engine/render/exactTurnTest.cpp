@@ -6,6 +6,7 @@
 // picture did not move must stay as it was, so the frame sees no change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -60,13 +61,21 @@ TEST_P(TurnedTexels, LandOnThePixelsTheirTurnPutsThem) {
     SDL_Vertex corners[4];
     quadOf(corners, p.origin, p.across, p.down, 4, 2);
     std::vector<Uint32> out(64, 0xdeadbeef);
-    ASSERT_TRUE(turnPixels(texels.data(), 4, 2, corners, out.data(), 8 * 4, SDL_Rect{0, 0, 8, 8}));
+    SDL_Rect shown{};
+    ASSERT_TRUE(turnPixels(texels.data(), 4, 2, corners, out.data(), 8 * 4, SDL_Rect{0, 0, 8, 8}, &shown));
     std::vector<Uint32> expected(64, 0);
+    int left = 8, right = 0, top = 8, bottom = 0;
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x)
-            expected[static_cast<std::size_t>((p.yx * x + p.yy * y + p.y0) * 8 + p.xx * x + p.xy * y + p.x0)] =
-                texels[static_cast<std::size_t>(y * 4 + x)];
+        for (int x = 0; x < 4; ++x) {
+            const int column = p.xx * x + p.xy * y + p.x0, row = p.yx * x + p.yy * y + p.y0;
+            expected[static_cast<std::size_t>(row * 8 + column)] = texels[static_cast<std::size_t>(y * 4 + x)];
+            left = std::min(left, column), right = std::max(right, column + 1);
+            top = std::min(top, row), bottom = std::max(bottom, row + 1);
+        }
     for (int i = 0; i < 64; ++i) EXPECT_EQ(out[i], expected[i]) << p.name << ": pixel " << i % 8 << ", " << i / 8;
+    const SDL_Rect picture{left, top, right - left, bottom - top};
+    EXPECT_TRUE(SDL_RectEquals(&shown, &picture))
+        << p.name << ": shown " << shown.x << "," << shown.y << " " << shown.w << "x" << shown.h;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,6 +103,12 @@ TEST(TurnPixels, ModulatesAsSdlDoesAndClearsWhatLiesOutside) {
     SDL_Vertex flat[4];
     quadOf(flat, SDL_FPoint{0, 0}, SDL_FPoint{1, 1}, SDL_FPoint{1, 1}, 1, 1);
     EXPECT_FALSE(turnPixels(texel.data(), 1, 1, flat, out.data(), 16, SDL_Rect{0, 0, 4, 4})) << "no area";
+
+    // A texel wholly clear is nothing to blend: it shows nowhere.
+    const std::vector<Uint32> clear{0x00ffffffu};
+    SDL_Rect shown{1, 1, 1, 1};
+    ASSERT_TRUE(turnPixels(clear.data(), 1, 1, corners, out.data(), 16, SDL_Rect{0, 0, 4, 4}, &shown));
+    EXPECT_EQ(shown.w, 0) << "nothing shows";
 }
 
 // The scratch of a picture that stays where it was keeps its number; one
@@ -136,6 +151,14 @@ TEST(ExactTurns, AScratchIsTurnedAgainOnlyWhenItsPictureChanges) {
     }
     EXPECT_NEAR(redPixels, 32, 6) << "the picture's area, turned";
     EXPECT_EQ(redPixels + clear, static_cast<int>(scratch.size())) << "nothing but the picture and clear pixels";
+    // Only the part that shows is blended, and all of it is: the picture
+    // reaches each of its sides.
+    const int w = first.source.w, h = first.source.h;
+    auto redAt = [&](int x, int y) { return scratch[static_cast<std::size_t>(y * w + x)] == 0xffff0000u; };
+    bool leftSide = false, rightSide = false, topSide = false, bottomSide = false;
+    for (int y = 0; y < h; ++y) leftSide = leftSide || redAt(0, y), rightSide = rightSide || redAt(w - 1, y);
+    for (int x = 0; x < w; ++x) topSide = topSide || redAt(x, 0), bottomSide = bottomSide || redAt(x, h - 1);
+    EXPECT_TRUE(leftSide && rightSide && topSide && bottomSide) << "trimmed to what shows";
 
     const ExactTurns::Placed still = turns.turn(source, corners, 64, 64, 2);
     EXPECT_EQ(still.texture.serial, first.texture.serial) << "not moved: left as it was";
