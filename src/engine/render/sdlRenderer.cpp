@@ -127,19 +127,17 @@ bool visiblePart(const PictureCache::Picture& picture, Rect& box, Rect& uv) {
     return true;
 }
 
-// Turned copies may take three window-sized frames of memory, and at least
-// 6 MB. Measured on the rosary praying (the TurnedCopyBudget benchmark),
-// since the beads are drawn upright and the crucifix's glow makes no copies,
-// 8 MB draws 99 % of the turned pictures at 540 x 960 and 32 MB 99 % at
-// 1080 x 1920 from their own degree's copy, 4 and 16 MB 98 %, most of the
-// rest from a neighbouring one's, within the frame goals; twice the memory
-// buys about 0.1 ms a frame at either size, and in a window three frames
-// cost no more CPU than four (6 / 25 MB against 8 / 33 MB), for 7 MB less
-// resident at 1080 x 1920 and the 540 x 960 window under 80 MB. Holding
-// every angle the swinging chain takes (37 MB at 540 x 960) buys little more
-// for several times the memory.
-constexpr std::size_t turnedCopyFrames = 3;
-constexpr std::size_t leastTurnedCopyBytes = 6u << 20;
+// Turned copies may take two window-sized frames of memory, and at least
+// 4 MB. Since copies are turned by our own code (BM_TurnPixels: 1 to
+// 1.5 ns a pixel, against 4 for SDL's triangles, 9 faded) a copy let go
+// costs little to make again: on the rosary praying (the TurnedCopyBudget benchmark) 4 MB draws
+// 99 % of the turned pictures at 540 x 960 and 16 MB 99 % at 1080 x 1920
+// from their own degree's copy, and eight times the memory buys under
+// 0.05 ms a frame at either size. The 540 x 960 window needs the memory:
+// the pictures turned by our own code are held as pixels beside their
+// textures.
+constexpr std::size_t turnedCopyFrames = 2;
+constexpr std::size_t leastTurnedCopyBytes = 4u << 20;
 
 std::size_t turnedCopyBytes(const Viewport& viewport) {
     const std::size_t frame = static_cast<std::size_t>(viewport.pixelWidth()) * viewport.pixelHeight() * 4;
