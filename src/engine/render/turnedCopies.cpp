@@ -119,7 +119,7 @@ TurnedCopies::Placed TurnedCopies::find(SDL_Texture* source, const SDL_Vertex (&
     const SDL_Rect& shown = copy->shown;
     Placed placed{copy->texture,
                   SDL_FRect{left + shown.x, top + shown.y, static_cast<float>(shown.w), static_cast<float>(shown.h)},
-                  shown, borrowed};
+                  copy->inPart ? SDL_Rect{0, 0, shown.w, shown.h} : shown, borrowed};
     for (int i = 0; i < 4; ++i)
         placed.outline[i] = SDL_FPoint{left + copy->outline[i].x, top + copy->outline[i].y};
     return placed;
@@ -184,32 +184,34 @@ TurnedCopies::Copy TurnedCopies::make(const Look& look, int degrees, const SDL_V
         copy.outline[i] = quad[i].position;
     }
 
-    const std::size_t bytes = static_cast<std::size_t>(copy.width) * copy.height * 4;
     SDL_Texture* texture = nullptr;
     if (const SourcePixels::Pixels* pixels = sources_.find(look.source, frame)) {
-        makeRoom(bytes);
-        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, copy.width,
-                                    copy.height);
-        void* out = nullptr;
-        int pitch = 0;
-        const bool turned = texture && SDL_LockTexture(texture, nullptr, &out, &pitch) == 0;
-        if (turned) {
-            const bool drawn = turnPixels(pixels->argb.data(), pixels->w, pixels->h, quad, static_cast<Uint32*>(out),
-                                          pitch, SDL_Rect{0, 0, copy.width, copy.height}, &copy.shown);
-            SDL_UnlockTexture(texture);
-            if (!drawn) {
-                SDL_DestroyTexture(texture);
-                texture = nullptr;
-            }
+        // Turned into a buffer, and only the part that is not clear kept: a
+        // link turned by 45 degrees fills half its box.
+        turning_.resize(static_cast<std::size_t>(copy.width) * copy.height);
+        if (!turnPixels(pixels->argb.data(), pixels->w, pixels->h, quad, turning_.data(), copy.width * 4,
+                        SDL_Rect{0, 0, copy.width, copy.height}, &copy.shown))
+            return {};
+        if (copy.shown.w <= 0) copy.shown = SDL_Rect{0, 0, 1, 1};  // all clear: one clear pixel stands for it
+        copy.bytes = static_cast<std::size_t>(copy.shown.w) * copy.shown.h * 4;
+        copy.inPart = true;
+        makeRoom(copy.bytes);
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, copy.shown.w,
+                                    copy.shown.h);
+        const Uint32* part = turning_.data() + static_cast<std::size_t>(copy.shown.y) * copy.width + copy.shown.x;
+        if (texture && SDL_UpdateTexture(texture, nullptr, part, copy.width * 4) != 0) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
         }
     } else {
         texture = turnedByTriangles(look, quad, copy.width, copy.height);
         copy.shown = SDL_Rect{0, 0, copy.width, copy.height};
+        copy.bytes = static_cast<std::size_t>(copy.width) * copy.height * 4;
     }
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     copy.texture = serials_.name(texture);
-    bytes_ += bytes;
+    bytes_ += copy.bytes;
     stats_.peakBytes = std::max(stats_.peakBytes, bytes_);
     return copy;
 }
@@ -255,7 +257,7 @@ SDL_Texture* TurnedCopies::turnedByTriangles(const Look& look, SDL_Vertex (&quad
 void TurnedCopies::destroy(Copy& copy) {
     if (!copy.texture) return;
     SDL_DestroyTexture(copy.texture.texture);
-    bytes_ -= static_cast<std::size_t>(copy.width) * copy.height * 4;
+    bytes_ -= copy.bytes;
     copy = Copy{};
 }
 

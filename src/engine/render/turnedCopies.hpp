@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/sourcePixels.hpp"
 #include "engine/render/textureSerials.hpp"
@@ -87,7 +88,9 @@ private:
         SerialTexture texture;
         int width = 0, height = 0;
         SDL_FPoint outline[4]{};  // where the picture's corners went, in the copy's pixels
-        SDL_Rect shown{};         // the part that is not clear
+        SDL_Rect shown{};         // the part that is not clear, in the box width x height
+        bool inPart = false;      // the texture holds just that part (else the whole box)
+        std::size_t bytes = 0;    // the texture's
         std::uint64_t lastUsed = 0;
         std::uint64_t askedAt = 0;  // without a copy: the frame it was last asked for, 0 never
     };
@@ -113,6 +116,7 @@ private:
     SDL_Renderer* renderer_;
     TextureSerials& serials_;
     SourcePixels& sources_;
+    std::vector<Uint32> turning_;  // a copy being made, before its clear margins go
     std::size_t mostBytes_;
     std::unordered_map<Look, std::unique_ptr<Turns>, LookHash> looks_;
     // Consecutive pictures of a chain are mostly of one look: found again

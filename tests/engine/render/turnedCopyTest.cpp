@@ -178,6 +178,10 @@ TEST(TurnedCopies, ALookGetsItsCopyWhenAskedAgainAndGoesWithItsSource) {
     const TurnedCopies::Placed made = find(29.8, 2);  // the same whole degree
     ASSERT_TRUE(made.texture);
     EXPECT_EQ(made.dest.x, std::floor(made.dest.x)) << "placed at a whole pixel";
+    // The 16 x 8 picture turned by 30 degrees has a box of 20 x 17 pixels
+    // with its clear margin; the copy keeps only the part that shows.
+    EXPECT_LT(made.dest.w * made.dest.h, 20 * 17);
+    EXPECT_EQ(copies.bytes(), static_cast<std::size_t>(made.dest.w * made.dest.h * 4)) << "its memory is that part's";
     EXPECT_EQ(find(30, 3).texture.serial, made.texture.serial);
     const TurnedCopies::Placed near = find(31, 3);
     EXPECT_TRUE(near.borrowed) << "a small picture borrows a neighbouring degree's copy";
