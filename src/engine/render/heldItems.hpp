@@ -25,8 +25,10 @@ public:
     // Counts, item by item, the drawn frames `now` has kept the item of
     // `before` at the same place.
     void count(const DrawList& now, const DrawList& before);
-    // Forgets the counts: frames were drawn without them.
-    void reset() { still_.clear(); }
+    // Item `index` gives other pixels from now on.
+    void restart(std::size_t index) {
+        if (index < still_.size()) still_[index] = 0;
+    }
 
     // The items of `frame` from `from` on that have stayed still long
     // enough, are drawn alike clipped or whole, and that no item from

@@ -43,6 +43,10 @@ void ListPainter::paintItems(const DrawList& list, std::size_t from, std::size_t
 void ListPainter::emit(const DrawList& list, const DrawItem& item) {
     if (item.op == DrawItem::Op::copy) {
         flush();
+        if (SDL_Texture* modulated = modulated_ ? modulated_->find(item) : nullptr) {
+            SDL_RenderCopyF(renderer_, modulated, nullptr, &item.dest);
+            return;
+        }
         SDL_SetTextureColorMod(item.texture, item.mod.r, item.mod.g, item.mod.b);
         SDL_SetTextureAlphaMod(item.texture, item.mod.a);
         const SDL_Rect* source = item.source.w > 0 ? &item.source : nullptr;

@@ -45,6 +45,7 @@ SDL_Rect PartialRedraw::screenPixels() const {
 }
 
 bool PartialRedraw::draw(DrawList& frame, Color background) {
+    painter_.prepare(frame, repainted_);
     int outputW = 0, outputH = 0;
     SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
     dirty_.reset(outputW, outputH);
@@ -55,12 +56,20 @@ bool PartialRedraw::draw(DrawList& frame, Color background) {
     } else {
         changes = findChanges(frame, drawn_, dirty_);
     }
+    // Items the painter now draws otherwise changed though the list did not:
+    // drawn again, in the window and in the snapshot.
+    for (std::size_t index : repainted_) {
+        dirty_.add(frame.items()[index].bounds);
+        changes.any = true;
+        if (index < snapshotItems_) dropSnapshot();
+    }
     report_ = Report{};
     if (changes.any) {
         std::vector<SDL_Rect> rects;
         bool fromSnapshot = false;
         if (keepsPixels_ && enabled_) {
             stillness_.count(frame, drawn_);
+            for (std::size_t index : repainted_) stillness_.restart(index);
             fromSnapshot = updateSnapshot(frame, changes.unchangedPrefix, background, outputW, outputH);
             fromSnapshot = fromSnapshot && updateHeld(frame, background);
             rects = dirty_.rectangles(frame);

@@ -26,9 +26,16 @@ namespace engine {
 
 class PartialRedraw {
 public:
+    // What steady modulated pictures' copies may take: a few panels and
+    // rings, and never a picture as large as a screen.
+    static constexpr std::size_t modulatedCopyBytes = 1u << 20;
+
     // keepsPixels: what the renderer drew stays in the window until drawn over.
     PartialRedraw(SDL_Renderer* renderer, bool keepsPixels)
-        : renderer_(renderer), painter_(renderer), keepsPixels_(keepsPixels) {}
+        : renderer_(renderer), painter_(renderer), keepsPixels_(keepsPixels) {
+        // SDL's software renderer modulates with its slow blitter.
+        if (keepsPixels) painter_.keepModulatedCopies(modulatedCopyBytes);
+    }
     ~PartialRedraw();
     PartialRedraw(const PartialRedraw&) = delete;
     PartialRedraw& operator=(const PartialRedraw&) = delete;
@@ -95,6 +102,7 @@ private:
     std::vector<std::size_t> held_, wantedHeld_;  // in drawing order
     std::vector<SDL_Rect> heldBounds_;  // where each held item lies in the snapshot
     std::vector<SDL_Rect> patch_;
+    std::vector<std::size_t> repainted_;  // items the painter draws otherwise from this frame on
     DrawList snapshotList_;
     Color snapshotBackground_;
     std::deque<std::size_t> recentPrefixes_;  // unchanged prefixes of the last frames

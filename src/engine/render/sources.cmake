@@ -8,6 +8,7 @@ list(APPEND ENGINE_SDL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/frameChanges.cpp
     ${CMAKE_CURRENT_LIST_DIR}/heldItems.cpp
     ${CMAKE_CURRENT_LIST_DIR}/listPainter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/modulatedCopies.cpp
     ${CMAKE_CURRENT_LIST_DIR}/partialRedraw.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pictureCache.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pngFile.cpp

@@ -63,6 +63,17 @@ TEST(HeldItemsTest, OnlyStillItemsNothingDrawnAnewBeneathOverlapsAreHeld) {
     held.choose(before, 0, chosen);
     EXPECT_EQ(chosen, (std::vector<std::size_t>{0, 3, 4})) << "the floor lies beneath all, drawn anew or not";
 
+    // An item drawn otherwise from now on is drawn anew, and so is what
+    // lies over it.
+    HeldItems restarted = held;
+    restarted.restart(3);
+    restarted.choose(before, 1, chosen);
+    EXPECT_TRUE(chosen.empty()) << "3 drawn otherwise, and 4 lies over it";
+    restarted = held;
+    restarted.restart(4);
+    restarted.choose(before, 1, chosen);
+    EXPECT_EQ(chosen, (std::vector<std::size_t>{3}));
+
     // A still item that changes starts counting again.
     DrawList changed;
     addBox(changed, 0, 0, 200);
@@ -73,9 +84,6 @@ TEST(HeldItemsTest, OnlyStillItemsNothingDrawnAnewBeneathOverlapsAreHeld) {
     held.count(changed, before);
     held.choose(changed, 1, chosen);
     EXPECT_TRUE(chosen.empty()) << "3 changed, and 4 lies over it";
-    held.reset();
-    held.choose(before, 1, chosen);
-    EXPECT_TRUE(chosen.empty()) << "counts forgotten";
 }
 
 // Through the renderer: a picture moving beneath still ones, into them and
