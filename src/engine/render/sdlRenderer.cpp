@@ -306,8 +306,12 @@ void SdlRenderer::drawText(const TextObject& text, const Affine& toPixels, doubl
     // Glyphs are rendered at their size on screen, for crisp text at any scale.
     const double wanted = std::round(text.size() * largestScale(toPixels));
     const int pixelSize = static_cast<int>(std::clamp(wanted, 1.0, double(largestTextPixelSize)));
-    const TextCache::Rendered* rendered = &texts_.find(text, pixelSize, frame_);
+    const TextCache::Rendered* rendered = &texts_.find(text, pixelSize, color, frame_);
     if (rendered->pixelSize <= 0) return;
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Color tint = color;
+    if (rendered->colour.r != white.r || rendered->colour.g != white.g || rendered->colour.b != white.b)
+        tint = SDL_Color{255, 255, 255, color.a};  // the glyphs have their colour already
     if (rendered->pixelSize != pixelSize) wantsAnotherFrame_ = true;  // rendered again once the size settles
     const Rect box = text.localBounds();
     const double unitsPerPixel = text.size() / rendered->pixelSize;
@@ -324,7 +328,7 @@ void SdlRenderer::drawText(const TextObject& text, const Affine& toPixels, doubl
         if (text.align == TextAlign::center) x += (box.w - w) / 2;
         if (text.align == TextAlign::right) x += box.w - w;
         texturedQuad(line.texture, toPixels, Rect{x, box.y + static_cast<double>(i) * layout.lineHeight, w, h},
-                     Rect{0, 0, 1, 1}, color);
+                     Rect{0, 0, 1, 1}, tint);
     }
 }
 
