@@ -30,11 +30,24 @@ SDL_Texture* textureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
     const Uint32 own = surface->format->format;
     if (wanted == SDL_PIXELFORMAT_UNKNOWN || wanted == own || !SDL_ISPIXELFORMAT_ALPHA(own))
         return SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, wanted, 0);
-    if (!converted) return SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted);
-    SDL_FreeSurface(converted);
-    return texture;
+    // Converted straight into the texture's own pixels: no second copy of
+    // a large picture, however briefly.
+    SDL_Texture* texture = SDL_CreateTexture(renderer, wanted, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (!texture) return SDL_CreateTextureFromSurface(renderer, surface);
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool converted = false;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        if (SDL_LockSurface(surface) == 0) {
+            converted = SDL_ConvertPixels(surface->w, surface->h, own, surface->pixels, surface->pitch, wanted, pixels,
+                                          pitch) == 0;
+            SDL_UnlockSurface(surface);
+        }
+        SDL_UnlockTexture(texture);
+    }
+    if (converted) return texture;
+    SDL_DestroyTexture(texture);
+    return SDL_CreateTextureFromSurface(renderer, surface);
 }
 
 }  // namespace engine
