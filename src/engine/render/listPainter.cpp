@@ -56,6 +56,8 @@ void ListPainter::emit(const DrawList& list, const DrawItem& item) {
         // stretched copy needs, and it mirrors.
         if (!item.plainCopy())
             SDL_RenderCopyExF(renderer_, item.texture, source, &item.dest, 0, nullptr, item.flip);
+        else if (coversWhatLiesBeneath(item))
+            copyUnblended(item, source);
         else
             SDL_RenderCopyF(renderer_, item.texture, source, &item.dest);
         // The picture may be drawn as triangles too, which its modulation
@@ -73,6 +75,23 @@ void ListPainter::emit(const DrawList& list, const DrawItem& item) {
         batchIndices_.push_back(first + i);
         batchIndices_.push_back(first + i + 1);
     }
+}
+
+// A picture without an alpha channel, not faded, hides all beneath it.
+bool ListPainter::coversWhatLiesBeneath(const DrawItem& item) {
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    return item.mod.a == 255 && SDL_QueryTexture(item.texture, &format, nullptr, nullptr, nullptr) == 0 &&
+           !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format);
+}
+
+// SDL's software renderer blends a picture without alpha, opaque as it is,
+// with its slow per-pixel loop; copied unblended it is the same pixels.
+void ListPainter::copyUnblended(const DrawItem& item, const SDL_Rect* source) {
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(item.texture, &blend);
+    SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(renderer_, item.texture, source, &item.dest);
+    SDL_SetTextureBlendMode(item.texture, blend);
 }
 
 void ListPainter::useTexture(SDL_Texture* texture) {

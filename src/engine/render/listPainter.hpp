@@ -40,6 +40,8 @@ public:
 
 private:
     void emit(const DrawList& list, const DrawItem& item);
+    static bool coversWhatLiesBeneath(const DrawItem& item);
+    void copyUnblended(const DrawItem& item, const SDL_Rect* source);
     void useTexture(SDL_Texture* texture);
     void flush();
 
