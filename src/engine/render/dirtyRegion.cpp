@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/drawList.hpp"
 
@@ -90,6 +91,7 @@ void DirtyRegion::reset(int windowW, int windowH) {
     columns_ = (windowW_ + tileSize - 1) / tileSize;
     rows_ = (windowH_ + tileSize - 1) / tileSize;
     tiles_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
+    rowMarked_.assign(static_cast<std::size_t>(rows_), 0);
     whole_ = false;
     any_ = false;
 }
@@ -110,6 +112,8 @@ void DirtyRegion::add(const SDL_Rect& pixels, const SDL_Vertex* outline, std::si
         if (!std::isfinite(outline[i].position.x) || !std::isfinite(outline[i].position.y)) return add(pixels);
     const int r0 = std::clamp(pixels.y / tileSize, 0, rows_ - 1);
     const int r1 = std::clamp((pixels.y + pixels.h - 1) / tileSize, 0, rows_ - 1);
+    // Within one row or one column of tiles the outline reaches as far as the box.
+    if (r0 == r1 || pixels.x / tileSize == (pixels.x + pixels.w - 1) / tileSize) return add(pixels);
     for (int r = r0; r <= r1; ++r) {
         // Pixel rows of the tile row that the item may touch.
         const int top = std::max(r * tileSize, pixels.y), bottom = std::min((r + 1) * tileSize, pixels.y + pixels.h);
@@ -143,12 +147,14 @@ std::vector<DirtyRegion::TileRect> DirtyRegion::coverTiles() const {
         return a.c0 < b.c1 && b.c0 < a.c1 && a.r0 < b.r1 && b.r0 < a.r1;
     };
     for (int r = 0; r < rows_; ++r) {
+        if (!rowMarked_[static_cast<std::size_t>(r)] && open.empty()) continue;
         const unsigned char* row = &tiles_[static_cast<std::size_t>(r) * columns_];
         runs.clear();
         for (int c = 0; c < columns_;) {
             if (!row[c]) {
-                ++c;
-                continue;
+                const void* next = std::memchr(row + c, 1, static_cast<std::size_t>(columns_ - c));
+                if (!next) break;
+                c = static_cast<int>(static_cast<const unsigned char*>(next) - row);
             }
             int end = c + 1;
             for (;;) {
@@ -206,6 +212,7 @@ std::vector<DirtyRegion::TileRect> DirtyRegion::coverTiles() const {
 
 void DirtyRegion::markRow(int row, int c0, int c1) {
     for (int c = c0; c <= c1; ++c) tiles_[static_cast<std::size_t>(row) * columns_ + c] = 1;
+    rowMarked_[static_cast<std::size_t>(row)] = 1;
     any_ = true;
 }
 

@@ -54,6 +54,7 @@ private:
 
     int windowW_ = 0, windowH_ = 0, columns_ = 0, rows_ = 0;
     std::vector<unsigned char> tiles_;
+    std::vector<unsigned char> rowMarked_;  // any tile of the row
     bool whole_ = false, any_ = false;
 };
 
