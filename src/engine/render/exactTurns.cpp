@@ -65,6 +65,20 @@ void within(double start, double step, double span, double& from, double& to) {
     to = std::min(to, b);
 }
 
+// Reads the texels [x0, x1) x [y0, y1) in order, a cache line at a time. A
+// turn walks its source aslant, a new line on nearly every pixel, which
+// the processor cannot foresee: from memory the glow took almost twice as
+// long as from the cache; read in order first, the source is in the cache
+// for little more than the reading.
+void warm(const Uint32* source, int sourceW, std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1) {
+    constexpr std::int64_t texelsPerLine = 64 / sizeof(Uint32);
+    Uint32 sum = 0;
+    for (std::int64_t y = y0; y < y1; ++y)
+        for (std::int64_t x = x0; x < x1; x += texelsPerLine) sum += source[y * sourceW + x];
+    volatile Uint32 read = sum;  // kept, so the reads are made
+    static_cast<void>(read);
+}
+
 }  // namespace
 
 bool turnPixels(const Uint32* source, int sourceW, int sourceH, const SDL_Vertex (&corners)[4], Uint32* out,
@@ -96,6 +110,8 @@ bool turnPixels(const Uint32* source, int sourceW, int sourceH, const SDL_Vertex
     const std::int64_t uFrom = fixed(uLow), uSpan = fixed(uHigh) - uFrom;
     const std::int64_t vFrom = fixed(vLow), vSpan = fixed(vHigh) - vFrom;
 
+    warm(source, sourceW, uFrom >> 16, (uFrom + uSpan + 0xffff) >> 16, vFrom >> 16, (vFrom + vSpan + 0xffff) >> 16);
+
     const SDL_Color mod = corners[0].color;
     const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
     const Modulation modulated(mod);
@@ -117,6 +133,7 @@ bool turnPixels(const Uint32* source, int sourceW, int sourceH, const SDL_Vertex
         std::fill(line, line + first, 0u);
         std::fill(line + last, line + outRect.w, 0u);
         std::int64_t u = fixed(uRow) - uFrom + uStep * first, v = fixed(vRow) - vFrom + vStep * first;
+        int rowLeft = -1, rowRight = 0;
         for (int column = first; column < last; ++column, u += uStep, v += vStep) {
             // Negative offsets turn into huge unsigned ones: one test a side.
             if (static_cast<std::uint64_t>(u) >= static_cast<std::uint64_t>(uSpan) ||
@@ -128,11 +145,15 @@ bool turnPixels(const Uint32* source, int sourceW, int sourceH, const SDL_Vertex
             const Uint32 pixel = plain || texel < 0x01000000u ? texel : modulated(texel);
             line[column] = pixel;
             if (pixel >= 0x01000000u) {
-                shownLeft = std::min(shownLeft, column);
-                shownRight = std::max(shownRight, column + 1);
-                shownTop = std::min(shownTop, row);
-                shownBottom = row + 1;
+                if (rowLeft < 0) rowLeft = column;
+                rowRight = column + 1;
             }
+        }
+        if (rowLeft >= 0) {
+            shownLeft = std::min(shownLeft, rowLeft);
+            shownRight = std::max(shownRight, rowRight);
+            shownTop = std::min(shownTop, row);
+            shownBottom = row + 1;
         }
     }
     if (shown)
