@@ -1,6 +1,9 @@
 #include "engine/render/pictureCache.hpp"
 
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -18,8 +21,10 @@ namespace {
 
 constexpr std::uint64_t keepUnusedFrames = 1800;  // 30 s at 60 fps
 // Pictures from this size as a texture are loaded at the size they are drawn
-// at and let go with their screen; the rest (buttons, beads, links) are
-// cheap to keep and are kept whole, which also keeps their turned copies.
+// at and let go the moment their screen goes; the rest (buttons, beads,
+// links) are kept whole, which keeps their turned copies right, and go at
+// the next sweep: a picture whose objects come and go is not read again on
+// every frame.
 constexpr std::size_t largeBytes = 1u << 20;
 // Grown past this since it was loaded, a picture is loaded at its own size
 // without waiting for its size to settle: it would show coarse meanwhile.
@@ -34,10 +39,6 @@ std::string basePictureOf(const std::string& path) {
     for (std::size_t i = at + 1; i < dot; ++i)
         if (!std::isdigit(static_cast<unsigned char>(path[i]))) return path;
     return path.substr(0, at) + path.substr(dot);
-}
-
-bool sameObject(const std::weak_ptr<void>& a, const std::weak_ptr<void>& b) {
-    return !a.owner_before(b) && !b.owner_before(a);
 }
 
 }  // namespace
@@ -89,12 +90,11 @@ bool PictureCache::noteAsked(Entry& entry, Size wanted, std::uint64_t frame) {
     return true;
 }
 
-void PictureCache::noteDrawer(Entry& entry, const std::weak_ptr<void>& drawer) {
-    if (drawer.expired()) return;
-    for (const std::weak_ptr<void>& known : entry.drawers)
-        if (sameObject(known, drawer)) return;
-    std::erase_if(entry.drawers, [](const std::weak_ptr<void>& known) { return known.expired(); });
-    entry.drawers.push_back(drawer);
+// Drawn by none of the objects alive: the screen that showed it is gone.
+bool PictureCache::orphaned(const Entry& entry, std::uint64_t frame) {
+    if (entry.picture.lastUsed == frame || entry.drawers.empty()) return false;
+    return std::all_of(entry.drawers.begin(), entry.drawers.end(),
+                       [](const std::weak_ptr<void>& drawer) { return drawer.expired(); });
 }
 
 const PictureCache::Picture& PictureCache::find(const std::string& path, std::uint64_t frame, Drawn drawn,
@@ -117,7 +117,7 @@ const PictureCache::Picture& PictureCache::find(const std::string& path, std::ui
         // Only before the frame has the texture: a draw earlier on it holds it.
         loadAgainIfDue(entry, path);
     }
-    if (isLarge(entry)) noteDrawer(entry, drawer);
+    if (!drawer.expired()) entry.drawers.insert(drawer);
     entry.picture.lastUsed = frame;
     return entry.picture;
 }
@@ -157,35 +157,52 @@ void PictureCache::load(Entry& entry, const std::string& path, Size size) {
     }
 }
 
+namespace {
+
+// A screen's pictures and their copies are freed in the middle of the heap,
+// where the allocator keeps the pages: the window would stay as large as it
+// was while the screen showed. Given back once they go, with the screen.
+void giveBackFreedPages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
 bool PictureCache::afterFrame(std::uint64_t frame) {
-    bool waiting = false;
+    bool waiting = false, released = false;
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         Entry& entry = it->second;
-        const bool drawn = entry.picture.lastUsed == frame;
-        const bool orphaned = !drawn && !entry.drawers.empty() &&
-                              std::all_of(entry.drawers.begin(), entry.drawers.end(),
-                                          [](const std::weak_ptr<void>& drawer) { return drawer.expired(); });
-        if (orphaned) {
+        if (isLarge(entry) && orphaned(entry, frame)) {
             destroy(entry.picture.texture);
             it = pictures_.erase(it);
+            released = true;
             continue;
         }
+        const bool drawn = entry.picture.lastUsed == frame;
         waiting = waiting || (drawn && entry.picture.texture && entry.asked != entry.loadedAt);
         ++it;
     }
+    if (released) giveBackFreedPages();
     return waiting;
 }
 
 void PictureCache::dropUnused(std::uint64_t frame) {
+    bool released = false;
     for (auto it = pictures_.begin(); it != pictures_.end();) {
-        Picture& picture = it->second.picture;
-        if (picture.texture && picture.lastUsed + keepUnusedFrames < frame) {
-            destroy(picture.texture);
+        Entry& entry = it->second;
+        const bool unused = entry.picture.texture && entry.picture.lastUsed + keepUnusedFrames < frame;
+        if (unused || orphaned(entry, frame)) {
+            destroy(entry.picture.texture);
             it = pictures_.erase(it);
-        } else {
-            ++it;
+            released = true;
+            continue;
         }
+        std::erase_if(entry.drawers, [](const std::weak_ptr<void>& drawer) { return drawer.expired(); });
+        ++it;
     }
+    if (released) giveBackFreedPages();
 }
 
 std::size_t PictureCache::textureBytes() const {

@@ -9,7 +9,8 @@
 // is loaded again at the new size once that size has held for two frames in
 // a row; while it grows fast, at the file's own size meanwhile, so it never
 // shows coarse. It goes as soon as every object that drew it is gone (the
-// screen that showed it is), not 30 s later.
+// screen that showed it is), not 30 s later; any other picture whose objects
+// are all gone goes at the next sweep, with the copies made of it.
 #include <SDL.h>
 
 #include <cstddef>
@@ -17,8 +18,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "engine/render/textureSerials.hpp"
 
@@ -66,6 +67,8 @@ public:
     // all gone. True while a picture waits to be loaded again at the size
     // it is now drawn at (one more frame is wanted).
     bool afterFrame(std::uint64_t frame);
+    // Now and then: lets go of every picture whose drawers are all gone, and
+    // of those not drawn for 30 s; what went is given back to the system.
     void dropUnused(std::uint64_t frame);
 
     // What the textures hold, for tests and benchmarks.
@@ -87,7 +90,8 @@ private:
         // before it (0 x 0: not drawn then).
         Size asked, lastFrame, frameBefore;
         std::uint64_t askedFrame = 0;
-        std::vector<std::weak_ptr<void>> drawers;  // large pictures only
+        // The objects that drew it, told apart by their life tokens.
+        std::set<std::weak_ptr<void>, std::owner_less<std::weak_ptr<void>>> drawers;
     };
 
     Size sizeFor(const Entry& entry, Drawn drawn) const;
@@ -96,7 +100,7 @@ private:
     static bool noteAsked(Entry& entry, Size wanted, std::uint64_t frame);
     void loadAgainIfDue(Entry& entry, const std::string& path);
     void load(Entry& entry, const std::string& path, Size size);
-    static void noteDrawer(Entry& entry, const std::weak_ptr<void>& drawer);
+    static bool orphaned(const Entry& entry, std::uint64_t frame);
     void destroy(SerialTexture texture);
 
     SDL_Renderer* renderer_;

@@ -172,6 +172,28 @@ TEST_F(PictureSizeTest, GoesWithTheLastObjectThatShowedIt) {
     EXPECT_EQ(renderer->pictureBytes(), 0u);
 }
 
+// A small picture is cheap to keep a while: one hidden for a moment is not
+// read again when it shows. Once the objects that showed it are all gone,
+// it goes at the next sweep, with the copies made of it.
+TEST_F(PictureSizeTest, ASmallPictureGoesAtTheSweepAfterItsObjects) {
+    folder.writeSolidPng("assets/bead.png", 40, 40, red);
+    resizeTo(0.5);
+    auto* hidden = stage->root().add<ImageObject>("assets/bead.png", 40, 40);
+    auto* gone = stage->root().add<ImageObject>("assets/bead2.png", 40, 40);
+    folder.writeSolidPng("assets/bead2.png", 40, 40, blue);
+    renderer->draw(stage->root(), backdrop);
+    ASSERT_TRUE(renderer->holdsPicture("assets/bead.png"));
+    ASSERT_TRUE(renderer->holdsPicture("assets/bead2.png"));
+
+    hidden->isVisible = false;
+    gone->removeSelf();
+    stage->collectGarbage();
+    // A sweep runs every 120 frames: two of them.
+    for (int frame = 0; frame < 240; ++frame) renderer->draw(stage->root(), backdrop);
+    EXPECT_TRUE(renderer->holdsPicture("assets/bead.png")) << "let go while its object is only hidden";
+    EXPECT_FALSE(renderer->holdsPicture("assets/bead2.png")) << "kept after its object went";
+}
+
 // A sheet loaded at half its size keeps each frame on whole texels: a frame
 // shows its own colour to its edges, nothing of its neighbours.
 TEST_F(PictureSizeTest, ASheetLoadedSmallerKeepsItsFramesApart) {
