@@ -183,12 +183,17 @@ std::vector<DirtyRegion::TileRect> DirtyRegion::coverTiles() const {
                 const int waste = (joined.c1 - joined.c0) * (joined.r1 - joined.r0) -
                                   (above.c1 - above.c0) * (above.r1 - above.r0) - (run.c1 - run.c0);
                 if (waste >= bestWaste) continue;
-                // Finished rectangles end in row order: only the last few
-                // reach down beside this one.
+                // Grown only downwards, it meets nothing of the rows above:
+                // the rectangles there keep clear of it already. Grown
+                // sideways, it may meet the finished ones, which end in row
+                // order (only the last few reach down beside it), and the
+                // open ones.
                 bool free = true;
-                for (auto it = done.rbegin(); free && it != done.rend() && it->r1 > joined.r0; ++it)
-                    free = !meets(joined, *it);
-                for (std::size_t j = 0; free && j < open.size(); ++j) free = j == i || !meets(joined, open[j]);
+                if (joined.c0 < above.c0 || joined.c1 > above.c1) {
+                    for (auto it = done.rbegin(); free && it != done.rend() && it->r1 > joined.r0; ++it)
+                        free = !meets(joined, *it);
+                    for (std::size_t j = 0; free && j < open.size(); ++j) free = j == i || !meets(joined, open[j]);
+                }
                 for (std::size_t j = 0; free && j < runs.size(); ++j) free = j == k || !meets(joined, runs[j]);
                 for (std::size_t j = 0; free && j < next.size(); ++j) free = !meets(joined, next[j]);
                 if (!free) continue;
