@@ -1,6 +1,9 @@
 #include "engine/physics/physicsCore.hpp"
 
 #include <cmath>
+#include <numbers>
+
+#include "engine/physics/bodyReach.hpp"
 
 namespace engine {
 namespace {
@@ -44,6 +47,7 @@ Body PhysicsCore::addBody(b2Body* body) {
     slot.isRemoving = false;
     slot.isBound = false;
     slot.display.reset();
+    slot.reach = -1;
     body->GetUserData().pointer = tagOf(index);
     restRule_.forget(index);
     return Body(weak_from_this(), {index, slot.generation});
@@ -179,10 +183,22 @@ void PhysicsCore::moveBoundObjects() {
         DisplayObject* object = slot.isBound && slot.body ? slot.display.get() : nullptr;
         if (!object) continue;
         const b2Vec2 p = slot.body->GetPosition();
-        object->x = units().toUnits(p.x);
-        object->y = units().toUnits(p.y);
-        object->rotation = radiansToDegrees(slot.body->GetAngle());
+        const double x = units().toUnits(p.x), y = units().toUnits(p.y);
+        const double rotation = radiansToDegrees(slot.body->GetAngle());
+        if (!movedPastHold(slot, *object, x, y, rotation)) continue;
+        object->x = x;
+        object->y = y;
+        object->rotation = rotation;
     }
+}
+
+// The farthest any point of the body is from where its picture shows it.
+bool PhysicsCore::movedPastHold(BodySlot& slot, const DisplayObject& object, double x, double y, double rotation) {
+    if (settings_.drawnHold <= 0) return true;
+    if (slot.reach < 0) slot.reach = units().toUnits(reachOf(*slot.body, b2Vec2_zero));
+    const double turned = std::abs(rotation - object.rotation) * std::numbers::pi / 180;
+    const double moved = std::hypot(x - object.x, y - object.y) + turned * slot.reach;
+    return !(moved < settings_.drawnHold);  // a NaN display moves
 }
 
 void PhysicsCore::step() {

@@ -62,6 +62,7 @@ private:
         bool isRemoving = false;
         bool isBound = false;
         Ref<DisplayObject> display;
+        double reach = -1;  // content units from the body's origin; worked out when first needed
     };
     struct JointSlot {
         b2Joint* joint = nullptr;
@@ -80,6 +81,7 @@ private:
     void runDeferred();
     void removeBodiesOfRemovedObjects();
     void moveBoundObjects();
+    bool movedPastHold(BodySlot& slot, const DisplayObject& object, double x, double y, double rotation);
 
     PhysicsSettings settings_;
     b2World world_;

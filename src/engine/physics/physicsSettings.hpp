@@ -20,6 +20,12 @@ struct PhysicsSettings {
     // isSleepingAllowed off, turns the rule off.
     double restDistance = 8;
     double restTime = 1.5;
+    // A bound picture keeps the place it was drawn at until some point of its
+    // body has moved drawnHold content units from it (a pixel on a screen as
+    // wide as the content). A swinging chain's far links tremble by less
+    // than that every frame; following them redrew a sixth of the window's
+    // changed pixels for a motion no one can see. Zero follows every step.
+    double drawnHold = 1;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/bodyReach.hpp"
+
 namespace engine {
 namespace {
 
@@ -11,39 +13,6 @@ float positive(double value) { return std::isfinite(value) && value > 0 ? static
 bool isSolidTouch(b2Contact& contact) {
     return contact.IsEnabled() && contact.IsTouching() && !contact.GetFixtureA()->IsSensor() &&
            !contact.GetFixtureB()->IsSensor();
-}
-
-float reachOf(const b2Shape& shape, b2Vec2 centre) {
-    switch (shape.GetType()) {
-        case b2Shape::e_circle: {
-            const auto& circle = static_cast<const b2CircleShape&>(shape);
-            return (circle.m_p - centre).Length() + circle.m_radius;
-        }
-        case b2Shape::e_polygon: {
-            const auto& polygon = static_cast<const b2PolygonShape&>(shape);
-            float reach = 0;
-            for (int i = 0; i < polygon.m_count; ++i) reach = std::max(reach, (polygon.m_vertices[i] - centre).Length());
-            return reach + polygon.m_radius;
-        }
-        default: {  // edges and chains: the corners of the child boxes
-            float reach = 0;
-            for (int child = 0; child < shape.GetChildCount(); ++child) {
-                b2AABB box;
-                shape.ComputeAABB(&box, b2Transform(b2Vec2_zero, b2Rot(0)), child);
-                for (const b2Vec2 corner : {box.lowerBound, box.upperBound, b2Vec2(box.lowerBound.x, box.upperBound.y),
-                                            b2Vec2(box.upperBound.x, box.lowerBound.y)})
-                    reach = std::max(reach, (corner - centre).Length());
-            }
-            return reach;
-        }
-    }
-}
-
-float reachOf(b2Body& body) {
-    float reach = 0;
-    for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext())
-        reach = std::max(reach, reachOf(*fixture->GetShape(), body.GetLocalCenter()));
-    return reach;
 }
 
 }  // namespace
@@ -113,7 +82,7 @@ void RestRule::recordPoses(b2World& world) {
 
 // Oldest first, so that a body on the move fails at the first comparison.
 void RestRule::record(b2Body& body, Track& track) const {
-    if (track.reach < 0) track.reach = reachOf(body);
+    if (track.reach < 0) track.reach = reachOf(body, body.GetLocalCenter());
     const Pose now{body.GetWorldCenter(), body.GetAngle()};
     const std::size_t held = track.poses.size();
     bool isCalm = true;
