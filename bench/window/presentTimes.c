@@ -1,6 +1,9 @@
 /* Preloaded into a program under measurement: notes the monotonic time of
-   its first and last SDL_RenderPresent and writes them, in seconds, to the
-   file $PRESENT_TIMES when the program ends. */
+   its first and last presented frame and writes them, in seconds, to the
+   file $PRESENT_TIMES when the program ends. A frame is presented by
+   SDL_RenderPresent, or, where the software renderer draws into the
+   window's own surface, by sending the surface (or its changed parts) to
+   the display. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -15,12 +18,32 @@ static double now(void) {
     return t.tv_sec + t.tv_nsec / 1e9;
 }
 
+static void presented(void) {
+    last = now();
+    if (first < 0) first = last;
+}
+
 void SDL_RenderPresent(void* renderer) {
     static void (*real)(void*) = 0;
     if (!real) real = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
     real(renderer);
-    last = now();
-    if (first < 0) first = last;
+    presented();
+}
+
+int SDL_UpdateWindowSurface(void* window) {
+    static int (*real)(void*) = 0;
+    if (!real) real = (int (*)(void*))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurface");
+    const int result = real(window);
+    if (result == 0) presented();
+    return result;
+}
+
+int SDL_UpdateWindowSurfaceRects(void* window, const void* rects, int count) {
+    static int (*real)(void*, const void*, int) = 0;
+    if (!real) real = (int (*)(void*, const void*, int))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects");
+    const int result = real(window, rects, count);
+    if (result == 0) presented();
+    return result;
 }
 
 __attribute__((destructor)) static void report(void) {

@@ -89,6 +89,8 @@ class Runner:
         subprocess.run(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         end = time.monotonic()
         first, last = (float(v) for v in open(times).read().split())
+        if first < 0:
+            raise SystemExit("windowCost: %s presented no frame that the shim could see" % command[0])
         return first - start, last - start, end - start
 
     def app(self, scale, settings, script_lines, extra=()):
