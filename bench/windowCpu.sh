@@ -31,13 +31,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number nobody uses.
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1200x2000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and names it (-displayfd), so two runs
+# side by side never share one.
+Xvfb -displayfd 3 -screen 0 1200x2000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-[ -e "/tmp/.X11-unix/X$display" ] || { echo "windowCpu: Xvfb did not start"; cat "$work/xvfb.log"; exit 2; }
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+display="$(head -n1 "$work/display" 2>/dev/null)"
+[ -n "$display" ] || { echo "windowCpu: Xvfb did not start"; cat "$work/xvfb.log"; exit 2; }
 
 ticks=$(getconf CLK_TCK)
 cpuTicks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }

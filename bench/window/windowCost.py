@@ -46,17 +46,19 @@ def build(work):
 
 
 def start_xvfb(work):
-    display = 90
-    while os.path.exists("/tmp/.X11-unix/X%d" % display) or os.path.exists("/tmp/.X%d-lock" % display):
-        display += 1
+    """Xvfb picks a free display itself and names it on a pipe (-displayfd): two
+    runs side by side never share one."""
     log = open(os.path.join(work, "xvfb.log"), "w")
-    xvfb = subprocess.Popen(["Xvfb", ":%d" % display, "-screen", "0", "1200x2000x24", "-nolisten", "tcp"],
-                            stdout=log, stderr=log)
-    for _ in range(50):
-        if os.path.exists("/tmp/.X11-unix/X%d" % display):
-            return xvfb, ":%d" % display
-        time.sleep(0.1)
-    raise SystemExit("windowCost: Xvfb did not start")
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1200x2000x24", "-nolisten", "tcp"],
+                            stdout=log, stderr=log, pass_fds=(write_end,))
+    os.close(write_end)
+    with os.fdopen(read_end) as named:
+        display = named.readline().strip()
+    if not display.isdigit():
+        xvfb.kill()
+        raise SystemExit("windowCost: Xvfb did not start")
+    return xvfb, ":" + display
 
 
 class Runner:
