@@ -12,6 +12,25 @@
 namespace engine {
 namespace {
 
+// A weightless world with one dynamic box bound to a picture at (x, y).
+struct BoundBox {
+    explicit BoundBox(double hold, double x, double y, double w, double h) : world(withHold(hold)) {
+        picture = stage.root().add<RectShape>(w, h);
+        picture->x = x;
+        picture->y = y;
+        body = world.attach(*picture, testing::boxBody(BodyType::dynamicBody, x, y, w, h));
+    }
+    static PhysicsSettings withHold(double hold) {
+        PhysicsSettings settings = testing::weightless();
+        settings.drawnHold = hold;
+        return settings;
+    }
+    PhysicsWorld world;
+    Stage stage;
+    RectShape* picture = nullptr;
+    Body body;
+};
+
 struct HoldCase {
     std::string name;
     double hold;           // PhysicsSettings::drawnHold
@@ -25,14 +44,10 @@ class DrawnHold : public ::testing::TestWithParam<HoldCase> {};
 // by 0.3 degrees 1.05 units.
 TEST_P(DrawnHold, APictureMovesOnlyWhenSomePointOfItsBodyHasMovedAUnit) {
     const HoldCase& c = GetParam();
-    PhysicsSettings settings = testing::weightless();
-    settings.drawnHold = c.hold;
-    PhysicsWorld world(settings);
-    Stage stage;
-    RectShape* bar = stage.root().add<RectShape>(400, 10);
-    bar->x = 500;
-    bar->y = 500;
-    Body body = world.attach(*bar, testing::boxBody(BodyType::dynamicBody, 500, 500, 400, 10));
+    BoundBox bound(c.hold, 500, 500, 400, 10);
+    RectShape* bar = bound.picture;
+    Body& body = bound.body;
+    PhysicsWorld& world = bound.world;
     ASSERT_TRUE(body.isValid());
     const double drawnX = bar->x, drawnY = bar->y;  // the body's place, as Box2D's floats hold it
 
@@ -58,13 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Small moves add up: the picture is held while the body creeps, then shows
 // the body exactly where it is once the creep passes the hold.
 TEST(DrawnHoldCreep, ACreepIsShownOnceItAddsUpToAUnitAndThenExactly) {
-    PhysicsSettings settings = testing::weightless();
-    PhysicsWorld world(settings);
-    Stage stage;
-    RectShape* box = stage.root().add<RectShape>(20, 20);
-    box->x = 300;
-    box->y = 300;
-    Body body = world.attach(*box, testing::boxBody(BodyType::dynamicBody, 300, 300, 20, 20));
+    BoundBox bound(PhysicsSettings{}.drawnHold, 300, 300, 20, 20);
+    RectShape* box = bound.picture;
+    Body& body = bound.body;
+    PhysicsWorld& world = bound.world;
     ASSERT_TRUE(body.isValid());
 
     double drawnX = box->x;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/color.hpp"
 #include "support/tempFolder.hpp"
 
 namespace engine::testing {
@@ -42,6 +43,12 @@ public:
         writePng(relative, w, h, [colour](int, int) { return colour; });
     }
 };
+
+// The pure colours the render tests paint their pictures in.
+inline constexpr SDL_Color red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255},
+    yellow{255, 255, 0, 255};
+// The window colour behind them, where a test needs one that is none of them.
+inline const Color testBackdrop = Color::rgb255(77, 127, 159);
 
 inline bool sameColour(SDL_Color a, SDL_Color b, int tolerance = 2) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;

@@ -24,9 +24,12 @@ using testing::describe;
 using testing::Frame;
 using testing::sameColour;
 
-const Color backdrop = Color::rgb255(77, 127, 159);
+const Color backdrop = testing::testBackdrop;
 const SDL_Color backdrop255{77, 127, 159, 255};
-const SDL_Color red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, yellow{255, 255, 0, 255};
+using testing::red;
+using testing::green;
+using testing::blue;
+using testing::yellow;
 
 class SdlRendererTest : public ::testing::Test {
 protected:

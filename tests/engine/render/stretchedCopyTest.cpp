@@ -28,8 +28,11 @@ using testing::describe;
 using testing::Frame;
 using testing::sameColour;
 
-const Color backdrop = Color::rgb255(77, 127, 159);
-const SDL_Color red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, yellow{255, 255, 0, 255};
+const Color backdrop = testing::testBackdrop;
+using testing::red;
+using testing::green;
+using testing::blue;
+using testing::yellow;
 
 // How many pixels differ, and by how much at most.
 struct Difference {

@@ -23,7 +23,10 @@ namespace {
 using testing::Frame;
 
 const Color backdrop = Color::rgb255(0, 0, 0);
-const SDL_Color red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, yellow{255, 255, 0, 255};
+using testing::red;
+using testing::green;
+using testing::blue;
+using testing::yellow;
 
 // Where a colour lies in a frame: its centre and how many pixels show it.
 struct Spot {
